@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "forms/console.hpp"
+
+namespace forms {
+
+inline constexpr int StatusRow = 25;
+
+// Row 25 holds one message or question at a time, written from its own column, with blanks
+// before it and after it up to column 78, in the current colours.
+void showStatus(Console& console, int column, std::string_view message);
+void clearStatusLine(Console& console);
+void errorTone(Console& console);
+// Waits for one key press, clears the status line and gives the key to callers that care.
+platform::Key waitAnyKey(Console& console);
+// Asks until the answer is Y or N in either case; every other key sounds the error tone.
+bool askYesNo(Console& console, int column, std::string_view question);
+
+} // namespace forms

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Little-endian fields at fixed offsets of a record. Every record view reads through these, so
+// no field is ever read outside its record: a field past the end of the span reads as zero.
+using ByteSpan = std::span<const std::uint8_t>;
+using MutableByteSpan = std::span<std::uint8_t>;
+
+inline std::uint8_t readByte(ByteSpan bytes, std::size_t offset) {
+    return offset < bytes.size() ? bytes[offset] : 0;
+}
+
+inline std::int16_t readInt16(ByteSpan bytes, std::size_t offset) {
+    const auto low = readByte(bytes, offset);
+    const auto high = readByte(bytes, offset + 1);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+inline std::string readText(ByteSpan bytes, std::size_t offset, std::size_t width) {
+    std::string text(width, '\0');
+    for (std::size_t i = 0; i < width; ++i) {
+        text[i] = static_cast<char>(readByte(bytes, offset + i));
+    }
+    return text;
+}
+
+inline void writeByte(MutableByteSpan bytes, std::size_t offset, std::uint8_t value) {
+    if (offset < bytes.size()) {
+        bytes[offset] = value;
+    }
+}
+
+inline void writeInt16(MutableByteSpan bytes, std::size_t offset, std::int16_t value) {
+    const auto word = static_cast<std::uint16_t>(value);
+    writeByte(bytes, offset, static_cast<std::uint8_t>(word & 0xFF));
+    writeByte(bytes, offset + 1, static_cast<std::uint8_t>(word >> 8));
+}
+
+// Writes exactly `width` bytes: the text, then blank fill.
+inline void writeText(MutableByteSpan bytes, std::size_t offset, std::size_t width,
+                      std::string_view text) {
+    for (std::size_t i = 0; i < width; ++i) {
+        writeByte(bytes, offset + i, i < text.size() ? static_cast<std::uint8_t>(text[i]) : ' ');
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A text of a fixed width, as the suite's files and the session block hold them: a value
+// stored into it is left-aligned and padded with blanks or cut, and comparisons include
+// the blanks. Characters are code page 437 bytes.
+class FixedText {
+  public:
+    FixedText() = default;
+    explicit FixedText(std::size_t width) : text_(width, ' ') {}
+    FixedText(std::size_t width, std::string_view value) : text_(width, ' ') { assign(value); }
+
+    // A text whose width is the value's own length.
+    static FixedText of(std::string_view value) { return FixedText(value.size(), value); }
+
+    void assign(std::string_view value) {
+        const std::size_t n = value.size() < text_.size() ? value.size() : text_.size();
+        text_.replace(0, n, value.substr(0, n));
+        text_.replace(n, text_.size() - n, text_.size() - n, ' ');
+    }
+    FixedText& operator=(std::string_view value) {
+        assign(value);
+        return *this;
+    }
+
+    std::size_t width() const { return text_.size(); }
+    std::string_view view() const { return text_; }
+    const std::string& str() const { return text_; }
+    char operator[](std::size_t i) const { return text_[i]; }
+    void set(std::size_t i, char c) { text_[i] = c; }
+
+    // The text without its trailing blanks, as a name is handed to the file system.
+    std::string_view trimmed() const {
+        std::string_view v = text_;
+        while (!v.empty() && v.back() == ' ') {
+            v.remove_suffix(1);
+        }
+        return v;
+    }
+
+    friend bool operator==(const FixedText&, const FixedText&) = default;
+
+  private:
+    std::string text_;
+};
+
+} // namespace platform

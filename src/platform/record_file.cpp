@@ -1,0 +1,188 @@
+#include "platform/record_file.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+std::filesystem::path resolveFileName(std::string_view storedName) {
+    while (!storedName.empty() && storedName.back() == ' ') {
+        storedName.remove_suffix(1);
+    }
+    const std::filesystem::path written{std::string(storedName)};
+    std::error_code ec;
+    if (written.empty() || std::filesystem::exists(written, ec)) {
+        return written;
+    }
+    const auto folder = written.has_parent_path() ? written.parent_path() : ".";
+    const auto wanted = written.filename().string();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const auto candidate = it->path().filename().string();
+        if (sameIgnoringCase(candidate, wanted)) {
+            return written.has_parent_path() ? folder / candidate
+                                             : std::filesystem::path(candidate);
+        }
+    }
+    return written;
+}
+
+bool canRead(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_),
+      path_(std::move(other.path_)) {
+    other.fd_ = -1;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.fd_;
+        recordLength_ = other.recordLength_;
+        mode_ = other.mode_;
+        path_ = std::move(other.path_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode mode) {
+    close();
+    if (recordLength <= 0 || path.empty()) {
+        return false;
+    }
+    int flags = O_CLOEXEC;
+    switch (mode) {
+    case Mode::ReadOnly: flags |= O_RDONLY; break;
+    case Mode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case Mode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    }
+    const int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    recordLength_ = recordLength;
+    mode_ = mode == Mode::Create ? Mode::ReadWrite : mode;
+    path_ = path;
+    return true;
+}
+
+bool RecordFile::reopen(int recordLength) {
+    if (!isOpen()) {
+        return false;
+    }
+    const auto path = path_;
+    const auto mode = mode_;
+    return open(path, recordLength, mode);
+}
+
+void RecordFile::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
+    record.assign(recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0, 0);
+    if (!isOpen() || n < 1) {
+        return false;
+    }
+    const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
+    std::size_t done = 0;
+    while (done < record.size()) {
+        const ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
+                                    offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (got == 0) {
+            break; // past the end: the rest stays zero
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> RecordFile::read(long n) const {
+    std::vector<std::uint8_t> record;
+    read(n, record);
+    return record;
+}
+
+bool RecordFile::write(long n, ByteSpan record) {
+    if (!isOpen() || mode_ == Mode::ReadOnly || n < 1) {
+        return false;
+    }
+    std::vector<std::uint8_t> full(static_cast<std::size_t>(recordLength_), 0);
+    std::copy_n(record.begin(), std::min(record.size(), full.size()), full.begin());
+    const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
+    std::size_t done = 0;
+    while (done < full.size()) {
+        const ssize_t put = ::pwrite(fd_, full.data() + done, full.size() - done,
+                                     offset + static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+std::uint64_t RecordFile::sizeInBytes() const {
+    struct stat info {};
+    if (!isOpen() || ::fstat(fd_, &info) != 0) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+long RecordFile::recordCount() const {
+    if (recordLength_ <= 0) {
+        return 0;
+    }
+    const auto size = sizeInBytes();
+    return static_cast<long>((size + static_cast<std::uint64_t>(recordLength_) - 1) /
+                             static_cast<std::uint64_t>(recordLength_));
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/bytes.hpp"
+
+namespace platform {
+
+// The path a stored, blank-padded file name stands for. Trailing blanks are not part of the
+// name; a name that does not exist as written is looked up case-insensitively in its folder
+// (the name fields upper-case what is typed), and a missing one keeps the name as written.
+std::filesystem::path resolveFileName(std::string_view storedName);
+
+// Whether the file can be opened for reading, without creating it.
+bool canRead(const std::filesystem::path& path);
+
+// A file of fixed-length records numbered from 1. Part of a record past the end of the file
+// reads as zero bytes. Every operation reports failure by its result; nothing throws.
+class RecordFile {
+  public:
+    enum class Mode { ReadOnly, ReadWrite, Create };
+
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    ~RecordFile() { close(); }
+
+    // Create truncates an existing file; ReadWrite creates a missing one.
+    bool open(const std::filesystem::path& path, int recordLength, Mode mode = Mode::ReadOnly);
+    // The same file with another record length.
+    bool reopen(int recordLength);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    int recordLength() const { return recordLength_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    // Reads record n (1-based) into `record`, sized to the record length.
+    bool read(long n, std::vector<std::uint8_t>& record) const;
+    std::vector<std::uint8_t> read(long n) const;
+    bool write(long n, ByteSpan record);
+    // Whole and partial records in the file.
+    long recordCount() const;
+    std::uint64_t sizeInBytes() const;
+
+  private:
+    int fd_ = -1;
+    int recordLength_ = 0;
+    Mode mode_ = Mode::ReadOnly;
+    std::filesystem::path path_;
+};
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/session_block_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "dbkit/session_defaults.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+TEST(SessionBlockFile, DecodingThenEncodingGivesBackTheSameBytes) {
+    auto block = dbkit::defaultSessionBlock();
+    block.reserved = -1234;
+    block.programSettings[7] = platform::FixedText::of("belongs to another program\x01\xFF");
+    const auto bytes = platform::encodeSessionBlock(block);
+    std::string error;
+    const auto decoded = platform::decodeSessionBlock(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    EXPECT_EQ(*decoded, block);
+    EXPECT_EQ(platform::encodeSessionBlock(*decoded), bytes);
+}
+
+TEST(SessionBlockFile, DamagedFilesAreRefusedWithAReason) {
+    const auto good = platform::encodeSessionBlock(dbkit::defaultSessionBlock());
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    auto truncated = good;
+    truncated.resize(good.size() / 2);
+    auto trailing = good;
+    trailing.push_back(0);
+    auto hugeArray = good;
+    hugeArray[10 + 8] = 0xFF; // upper bound of the foreground colours
+    hugeArray[10 + 9] = 0x7F;
+    for (const auto& c : {Case{"empty", {}}, Case{"truncated", truncated},
+                          Case{"trailing", trailing}, Case{"huge array", hugeArray}}) {
+        std::string error;
+        EXPECT_FALSE(platform::decodeSessionBlock(c.bytes, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(SessionBlockFile, WritingReplacesTheFileWhole) {
+    testing_support::TempDir dir;
+    const auto path = dir / "SESSION.BLK";
+    auto block = dbkit::defaultSessionBlock();
+    std::string error;
+    ASSERT_TRUE(platform::writeSessionBlockFile(path, block, error)) << error;
+    block.toneFrequency = 440;
+    ASSERT_TRUE(platform::writeSessionBlockFile(path, block, error)) << error;
+    const auto read = platform::readSessionBlockFile(path, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->toneFrequency, 440);
+    EXPECT_FALSE(std::filesystem::exists(dir / "SESSION.BLK.new"));
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "dbkit/session_defaults.hpp"
+
+#include <string>
+
+namespace dbkit {
+namespace {
+
+using platform::FixedText;
+
+constexpr int NameWidth = 14;
+constexpr int DestinationWidth = 5;
+
+// Foreground and background of colour elements 0 to 15; the PC palette is black 0, blue 1,
+// green 2, cyan 3, red 4, magenta 5, brown 6, light grey 7, and 8 to 15 their bright forms.
+struct ElementColours {
+    int foreground;
+    int background;
+};
+constexpr ElementColours Palette[16] = {
+    {7, 0},  {7, 0},  {7, 0},  {7, 0},
+    {14, 0}, // 4 shown values: yellow
+    {15, 4}, // 5 highlighted choice: white on red
+    {11, 0}, // 6 headings: light cyan
+    {0, 7},  // 7 text fields: black on light grey
+    {15, 1}, // 8 upper-case fields: white on blue
+    {0, 3},  // 9 number fields: black on cyan
+    {8, 0},  // 10 frame not in use: dark grey
+    {15, 0}, // 11 frame in use: white
+    {7, 0},  {7, 0},  {7, 0},  {7, 0},
+};
+
+startup::TextArray texts(int count, std::size_t width) {
+    startup::TextArray array;
+    array.entries.assign(static_cast<std::size_t>(count), FixedText(width));
+    return array;
+}
+
+} // namespace
+
+startup::SessionBlock defaultSessionBlock() {
+    startup::SessionBlock block;
+    block.toneFrequency = 800;
+    block.toneDuration = 2;
+    block.frameChars = FixedText::of("\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC");
+
+    for (const auto& colours : Palette) {
+        block.foregroundColours.entries.push_back(static_cast<std::int16_t>(colours.foreground));
+        block.backgroundColours.entries.push_back(static_cast<std::int16_t>(colours.background));
+    }
+
+    block.printerSettings = texts(6, 0);
+    block.printerSettings[startup::PrinterBytesEntry] = FixedText::of(std::string{1, 0, 80, 66});
+
+    block.fileNames = texts(16, NameWidth);
+    block.fileNames[startup::names::PrinterDestination] = FixedText(DestinationWidth, "LPT1:");
+    block.fileNames[startup::names::PrinterSetupTable] = "PRINTER.TBL";
+    block.fileNames[startup::names::NameFile] = "NAME.DAT";
+    block.fileNames[startup::names::AddressFile] = "ADDRESS.DAT";
+    block.fileNames[startup::names::MiscFile] = "MISC.DAT";
+    block.fileNames[startup::names::IndexFile] = "INDEX.DAT";
+    block.fileNames[startup::names::SelectWorkFile] = "SELECT.WRK";
+    block.fileNames[startup::names::ReportFile] = "REPORT.TXT";
+    block.fileNames[startup::names::RelationshipWorkFile] = "RELATION.WRK";
+
+    block.programSettings = texts(10, 0);
+    block.programSettings[startup::DateFormatEntry] = FixedText::of(std::string(1, '\x01'));
+    return block;
+}
+
+} // namespace dbkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/database.hpp"
 #include "forms/console.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
@@ -33,6 +34,7 @@ struct Program {
     platform::Handover& handover;
     forms::Console console;
     platform::FileHandles files;
+    database::Database database{files};
     WorkingState work;
     selection::SelectionState selection;
     report::OptionsEditor options;

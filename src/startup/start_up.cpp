@@ -1,7 +1,7 @@
 #include "startup/start_up.hpp"
 
 #include "forms/layout.hpp"
-#include "kinship/dates.hpp"
+#include "kinship/long_date.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "selection/reset_selection.hpp"
 #include "startup/main_screen.hpp"

@@ -36,6 +36,7 @@ struct Database {
     std::vector<std::uint8_t> addressBuffer;
     std::vector<std::uint8_t> miscBuffer;
     std::vector<std::uint8_t> workBuffer;
+    std::vector<std::uint8_t> indexBuffer;
 
     // From the NAME header at the last successful open.
     std::int16_t individualCount = 0;

@@ -12,59 +12,36 @@
 #include <optional>
 #include <string_view>
 
-namespace quorvine_db {
+namespace qdb {
 namespace {
 
-constexpr const char* RelativesHelp =
-    "Lists everyone a relationship work file relates to its root, in ID order: the ID, the\n"
-    "relationship word and the name (surname first, in capitals).\n"
-    "\n"
-    "  WORKFILE         the relationship work file\n"
-    "  --name NAMEFILE  the NAME file the work file was made from\n"
-    "  --civil          count cousins by the civil rule (2Cousin) instead of 1C1R\n"
-    "  --tsv            tab-separated fields without a heading\n";
-
-struct Arguments {
+struct Options {
     std::string workFile;
     std::string nameFile;
     kinship::CousinRule rule = kinship::CousinRule::Common;
     bool tsv = false;
-    bool help = false;
 };
 
-// The reason the arguments cannot be used, or nothing.
-std::optional<std::string> parse(std::span<const std::string> args, Arguments& parsed) {
+std::optional<Options> parse(Arguments args) {
+    Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-        } else if (arg == "--civil") {
-            parsed.rule = kinship::CousinRule::Civil;
+        if (arg == "--civil") {
+            options.rule = kinship::CousinRule::Civil;
         } else if (arg == "--tsv") {
-            parsed.tsv = true;
-        } else if (arg == "--name") {
-            if (i + 1 == args.size()) {
-                return "--name needs a NAME file";
-            }
-            parsed.nameFile = args[++i];
-        } else if (arg.starts_with("-")) {
-            return "unknown option " + std::string(arg);
-        } else if (parsed.workFile.empty()) {
-            parsed.workFile = arg;
+            options.tsv = true;
+        } else if (arg == "--name" && i + 1 < args.size() && options.nameFile.empty()) {
+            options.nameFile = args[++i];
+        } else if (!arg.starts_with("-") && options.workFile.empty()) {
+            options.workFile = arg;
         } else {
-            return "more than one WORKFILE";
+            return std::nullopt;
         }
     }
-    if (parsed.help) {
+    if (options.workFile.empty() || options.nameFile.empty()) {
         return std::nullopt;
     }
-    if (parsed.workFile.empty()) {
-        return "WORKFILE missing";
-    }
-    if (parsed.nameFile.empty()) {
-        return "--name NAMEFILE missing";
-    }
-    return std::nullopt;
+    return options;
 }
 
 // The readers tell of a failed open on the status line and then wait for a key. Off screen,
@@ -74,7 +51,9 @@ class StatusKeeper final : public platform::KeySource {
     explicit StatusKeeper(const platform::ScreenBuffer& screen) : screen_(screen) {}
     std::optional<platform::Key> poll() override { return std::nullopt; }
     platform::Key wait() override {
-        message_ = platform::FixedText::of(screen_.text(forms::StatusRow, 1, 78)).trimmed();
+        auto line = screen_.text(forms::StatusRow, 1, 78);
+        line.erase(0, line.find_first_not_of(' '));
+        message_ = platform::FixedText::of(line).trimmed();
         return platform::Key::character(platform::EscapeChar);
     }
     const std::string& message() const { return message_; }
@@ -110,17 +89,17 @@ void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
         << name << '\n';
 }
 
-} // namespace
+int openFailure(Streams io, std::string_view kind, const std::string& path,
+                const std::string& message) {
+    io.err << "quorvine-db relatives: " << kind << ' ' << path << ": "
+           << (message.empty() ? "cannot be read" : message) << '\n';
+    return exit_status::Failed;
+}
 
-int runRelatives(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    Arguments arguments;
-    if (const auto problem = parse(args, arguments)) {
-        err << "quorvine-db relatives: " << *problem << '\n' << RelativesUsage << '\n';
-        return 2;
-    }
-    if (arguments.help) {
-        out << RelativesUsage << "\n\n" << RelativesHelp;
-        return 0;
+int runRelatives(Arguments args, Streams io) {
+    const auto options = parse(args);
+    if (!options) {
+        return usageError(relativesCommand, io);
     }
 
     platform::ScreenBuffer screen;
@@ -130,20 +109,17 @@ int runRelatives(std::span<const std::string> args, std::ostream& out, std::ostr
     forms::Console console{screen, keys, tone, block};
     platform::FileHandles files;
     database::Database db(files);
-
-    if (!database::openNameFile(console, platform::FixedText::of(arguments.nameFile), db, true)) {
-        err << "quorvine-db relatives: " << keys.message() << '\n';
-        return 1;
-    }
     kinship::RelativeIndex index;
-    if (!kinship::buildRelativeIndex(console, platform::FixedText::of(arguments.workFile), db,
+    if (!database::openNameFile(console, platform::FixedText::of(options->nameFile), db, true)) {
+        return openFailure(io, "NAME file", options->nameFile, keys.message());
+    }
+    if (!kinship::buildRelativeIndex(console, platform::FixedText::of(options->workFile), db,
                                      index)) {
-        err << "quorvine-db relatives: " << keys.message() << '\n';
-        return 1;
+        return openFailure(io, "work file", options->workFile, keys.message());
     }
 
-    if (!arguments.tsv) {
-        out << "   ID  RELATION      NAME\n";
+    if (!options->tsv) {
+        io.out << "   ID  RELATION      NAME\n";
     }
     for (int id = 0; id < index.size(); ++id) {
         if (!index.relativeOf(id)) {
@@ -153,10 +129,26 @@ int runRelatives(std::span<const std::string> args, std::ostream& out, std::ostr
         const bool named = id >= 1 && id <= db.individualCount;
         const auto person = named ? database::readIndividual(db, static_cast<std::int16_t>(id))
                                   : database::IndividualRecord{};
-        const auto word = kinship::relationshipWord(index, id, person.sex, arguments.rule);
-        printLine(out, arguments.tsv, id, trimmed(word), named ? displayedName(person) : "");
+        const auto word = kinship::relationshipWord(index, id, person.sex, options->rule);
+        printLine(io.out, options->tsv, id, trimmed(word), named ? displayedName(person) : "");
     }
-    return 0;
+    return exit_status::Ok;
 }
 
-} // namespace quorvine_db
+} // namespace
+
+const Command relativesCommand{
+    "relatives",
+    "relatives WORKFILE --name NAMEFILE [--civil] [--tsv]",
+    "lists how everyone in a relationship work file is related to its root",
+    "One line per related individual, in ID order: the ID, the relationship word of the\n"
+    "report's RELATION column and the name, surname first in capitals.\n"
+    "\n"
+    "  WORKFILE         the relationship work file\n"
+    "  --name NAMEFILE  the NAME file it was made from (the stamps must match)\n"
+    "  --civil          count cousins by the civil rule (2Cousin) instead of 1C1R\n"
+    "  --tsv            the three fields separated by tabs, without a heading\n",
+    runRelatives,
+};
+
+} // namespace qdb

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <ostream>
-#include <span>
-#include <string>
+#include "command.hpp"
 
-namespace quorvine_db {
+namespace qdb {
 
-inline constexpr const char* RelativesUsage =
-    "usage: quorvine-db relatives WORKFILE --name NAMEFILE [--civil] [--tsv]";
+// `relatives WORKFILE --name NAMEFILE [--civil] [--tsv]`: everyone the relationship work file
+// relates to its root, in ID order, with the relationship word and the name.
+extern const Command relativesCommand;
 
-// Lists everyone the relationship work file relates to its root: ID, relationship word and
-// name, in ID order. `args` are the words after "relatives". Returns the exit status.
-int runRelatives(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-
-} // namespace quorvine_db
+} // namespace qdb

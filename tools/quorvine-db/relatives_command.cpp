@@ -45,7 +45,8 @@ std::optional<Options> parse(Arguments args) {
 }
 
 // The readers tell of a failed open on the status line and then wait for a key. Off screen,
-// the wait answers at once and keeps the message for standard error.
+// the wait answers at once and keeps the message for standard error; the answer is N so that
+// a yes/no question could not ask forever either.
 class StatusKeeper final : public platform::KeySource {
   public:
     explicit StatusKeeper(const platform::ScreenBuffer& screen) : screen_(screen) {}
@@ -54,7 +55,7 @@ class StatusKeeper final : public platform::KeySource {
         auto line = screen_.text(forms::StatusRow, 1, 78);
         line.erase(0, line.find_first_not_of(' '));
         message_ = platform::FixedText::of(line).trimmed();
-        return platform::Key::character(platform::EscapeChar);
+        return platform::Key::character('N');
     }
     const std::string& message() const { return message_; }
 

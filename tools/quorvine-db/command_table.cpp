@@ -1,6 +1,7 @@
 #include "command_table.hpp"
 
 #include "dump_command.hpp"
+#include "relatives_command.hpp"
 #include "session_command.hpp"
 #include "setup_table_command.hpp"
 
@@ -13,6 +14,7 @@ std::span<const Command* const> commandTable() {
         &sessionCommand,
         &setupTableCommand,
         &dumpCommand,
+        &relativesCommand,
     };
     return table;
 }

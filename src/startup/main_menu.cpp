@@ -11,6 +11,7 @@ namespace startup {
 namespace {
 
 constexpr int LabelColumn = 8;
+constexpr int ExitLabelRow = 21;
 
 bool isMenuCommand(platform::Key key) {
     return key.extended && ((key.code >= platform::scan::F1 && key.code <= platform::scan::F6) ||
@@ -20,7 +21,8 @@ bool isMenuCommand(platform::Key key) {
 // The "Fn" of a function key's label, in the current colour: highlighted while its command
 // runs, normal again afterwards.
 void writeKeyLabel(Program& program, int scanCode) {
-    forms::hideCursorAt(program.console, scanCode - 45, LabelColumn);
+    const int row = scanCode == platform::scan::F9 ? ExitLabelRow : scanCode - 45;
+    forms::hideCursorAt(program.console, row, LabelColumn);
     program.console.screen.writeAtCursor("F" + numberText(scanCode - 58));
 }
 

@@ -52,11 +52,12 @@ TEST(PrinterParameters, DestinationIsUpperCasedAndOffsetLastsOnlyWhileTheProgram
 
 TEST(PrinterParameters, EscapeDiscardsEveryEdit) {
     ProgramFixture fixture;
+    fixture.start();
     const auto before = fixture.program->block;
     fixture.keys.scan(scan::F2).type("LPT2:");
     toWidth(fixture);
     fixture.keys.type("132").escape();
-    EXPECT_FALSE(fixture.run());
+    EXPECT_FALSE(fixture.runMenu());
     EXPECT_EQ(fixture.program->block, before);
     EXPECT_EQ(fixture.text(6, 54, 5), "LPT1:");
     EXPECT_EQ(fixture.text(7, 53, 3), " 80");

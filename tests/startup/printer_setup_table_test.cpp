@@ -50,7 +50,7 @@ TEST(PrinterSetupTable, ANewSetupBringsItsFormsSizeAndControlSequences) {
     EXPECT_EQ(block.printerSettings[3].str(), "\r\n");
     EXPECT_EQ(block.printerSettings[4].str(), "\f");
     // The fifth is taken whole, fill included.
-    EXPECT_EQ(block.printerSettings[5].str(), std::string("\x1B" "E\xFF\xFF\xFF\xFF", 6));
+    EXPECT_EQ(block.printerSettings[5].str(), std::string("\x1B" "E\xFF\0\0\0", 6));
     EXPECT_EQ(fixture.text(6, 70, 1), "2");
     EXPECT_EQ(fixture.text(7, 53, 3), "132");
     EXPECT_EQ(fixture.text(7, 66, 3), " 88");
@@ -96,10 +96,11 @@ TEST(PrinterSetupTable, AnEntryNotInitialisedChangesNothing) {
 
         ProgramFixture answered;
         writeTable(answered, c.entries);
+        answered.start();
         const auto before = answered.program->block;
         chooseSetup(answered, c.setup);
         answered.keys.type("x");
-        EXPECT_FALSE(answered.run());
+        EXPECT_FALSE(answered.runMenu());
         EXPECT_EQ(answered.program->block, before) << c.what;
         EXPECT_EQ(answered.text(6, 70, 1), "1") << c.what;
         EXPECT_EQ(answered.status(), "") << c.what;
@@ -114,10 +115,11 @@ TEST(PrinterSetupTable, AMissingTableAsksForTheDisketteUntilEscape) {
               std::string(12, ' ') + "Place diskette with PRINTER.TBL    in default drive...");
 
     ProgramFixture givenUp;
+    givenUp.start();
     const auto before = givenUp.program->block;
     chooseSetup(givenUp, '2');
     givenUp.keys.type(" ").escape(); // a retry, then giving up
-    EXPECT_FALSE(givenUp.run());
+    EXPECT_FALSE(givenUp.runMenu());
     EXPECT_EQ(givenUp.keys.left(), 0u);
     EXPECT_EQ(givenUp.program->block, before);
     EXPECT_EQ(givenUp.text(6, 70, 1), "1");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/handover.hpp"
+#include "support/session_block_printer.hpp"
 #include "startup/program.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/recording_tone.hpp"

@@ -1,0 +1,22 @@
+#include "command_table.hpp"
+
+#include "dump_command.hpp"
+#include "relatives_command.hpp"
+#include "session_command.hpp"
+#include "setup_table_command.hpp"
+
+#include <array>
+
+namespace qdb {
+
+std::span<const Command* const> commandTable() {
+    static const std::array table{
+        &sessionCommand,
+        &setupTableCommand,
+        &dumpCommand,
+        &relativesCommand,
+    };
+    return table;
+}
+
+} // namespace qdb

@@ -1,3 +1,4 @@
+#include "database/married_surname.hpp"
 #include "database/misc_file.hpp"
 #include "database_fixture.hpp"
 
@@ -182,6 +183,35 @@ TEST_F(Marriages, DamagedCommentChainsEndPromptly) {
             EXPECT_EQ(pieces.back(), std::string(38, '\0'));
         }
         files.closeAll();
+    }
+}
+
+
+TEST_F(Marriages, AWifeTakesTheSurnameOfHerLatestSpouseUnlessSheKeepsHerOwn) {
+    const auto alone = people.add("LONE", "Una", 'F');
+    const auto keeper = people.add("KEEP", "Vera", 'F');
+    people.person(keeper).nameFlags = 0x80;
+    people.marry(amos, keeper);
+    const auto widow = people.add("WIDOW", "Wilma", 'F');
+    dbkit::Marriage unknownHusband;
+    unknownHusband.partner1Id = widow;
+    people.marry(unknownHusband);
+    write(dbkit::encodeDatabase(people.family()));
+    openBoth();
+    struct Case {
+        std::int16_t id;
+        std::optional<std::string> surname;
+    };
+    const Case cases[] = {{jane, "TYE"},        {ida, "HOLT"},         {kate, "HOLT"},
+                          {amos, std::nullopt}, {alone, std::nullopt}, {keeper, std::nullopt},
+                          {widow, std::nullopt}};
+    for (const auto& c : cases) {
+        const auto person = database::readIndividual(db, c.id);
+        const auto surname = database::husbandsSurname(db, person, c.id);
+        ASSERT_EQ(surname.has_value(), c.surname.has_value()) << c.id;
+        if (surname) {
+            EXPECT_EQ(surname->trimmed(), *c.surname) << c.id;
+        }
     }
 }
 

@@ -25,8 +25,8 @@ std::optional<NameContext> nameContextOf(const std::filesystem::path& path, cons
     NameContext names;
     names.path = path;
     names.header = database::NameHeader::from(set.record(1));
-    const long held = std::min<long>(std::max<int>(names.header.individualCount, 0),
-                                     set.itemCount());
+    const long held =
+        std::min<long>(std::max<int>(names.header.individualCount, 0), set.itemCount());
     for (long id = 1; id <= held; ++id) {
         names.individuals.push_back(database::IndividualRecord::from(set.record(id + 1)));
     }
@@ -46,8 +46,7 @@ std::optional<NameContext> loadNameContext(const std::filesystem::path& path, st
     return names;
 }
 
-void showStampMatch(const NameContext& names, const database::FileStamp& stamp,
-                    DumpOutput& dump) {
+void showStampMatch(const NameContext& names, const database::FileStamp& stamp, DumpOutput& dump) {
     if (stamp == names.header.fileStamp) {
         dump.line() << "stamp matches the NAME file " << names.path.string() << '\n';
     } else {

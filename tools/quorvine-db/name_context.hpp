@@ -1,13 +1,13 @@
 #pragma once
 
+#include "database/name_record.hpp"
+#include "dump_output.hpp"
+#include "record_reader.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "database/name_record.hpp"
-#include "dump_output.hpp"
-#include "record_reader.hpp"
 
 namespace qdb {
 
@@ -33,7 +33,6 @@ std::optional<NameContext> nameContextOf(const std::filesystem::path& path, cons
 std::optional<NameContext> loadNameContext(const std::filesystem::path& path, std::string& error);
 
 // Says whether a companion file's copy of the stamp matches the NAME file's.
-void showStampMatch(const NameContext& names, const database::FileStamp& stamp,
-                    DumpOutput& dump);
+void showStampMatch(const NameContext& names, const database::FileStamp& stamp, DumpOutput& dump);
 
 } // namespace qdb

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "dump_output.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include "dump_output.hpp"
 
 namespace qdb {
 
@@ -28,9 +28,10 @@ struct RecordSet {
 };
 
 // Empty when the file cannot be opened or read.
-std::optional<RecordSet> readRecordSet(const std::filesystem::path& path, int recordLength);
+std::optional<RecordSet> readRecordSet(const std::filesystem::path& path, int recordLength,
+                                       long maxRecords = RecordSet::MaxRecords);
 
-// Notes a last record that is cut short and a file longer than any database can be.
-void noteShape(const RecordSet& set, DumpOutput& dump);
+// Notes a last record that is cut short and a file longer than was read.
+void noteShape(const RecordSet& set, DumpOutput& dump, long maxRecords = RecordSet::MaxRecords);
 
 } // namespace qdb

@@ -1,21 +1,30 @@
 #include "dump_command.hpp"
 
+#include "dump_address_file.hpp"
+#include "dump_index_file.hpp"
+#include "dump_misc_file.hpp"
+#include "dump_name_file.hpp"
 #include "dump_session_block.hpp"
 #include "dump_setup_table.hpp"
+#include "dump_work_file.hpp"
 #include "file_kind.hpp"
+#include "name_context.hpp"
 #include "platform/record_file.hpp"
 #include "platform/session_block_file.hpp"
 
 namespace qdb {
 namespace {
 
-using Dumper = bool (*)(const DumpRequest&, DumpOutput&);
+using Dumper = bool (*)(const std::filesystem::path&, const NameContext*, DumpOutput&);
 
-bool sessionBlock(const DumpRequest& request, DumpOutput& dump) {
-    return dumpSessionBlock(request.file, dump);
+bool sessionBlock(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
+    return dumpSessionBlock(path, dump);
 }
-bool setupTable(const DumpRequest& request, DumpOutput& dump) {
-    return dumpSetupTable(request.file, dump);
+bool setupTable(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
+    return dumpSetupTable(path, dump);
+}
+bool nameFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
+    return dumpNameFile(path, dump);
 }
 
 Dumper dumperFor(FileKind kind) {
@@ -24,6 +33,16 @@ Dumper dumperFor(FileKind kind) {
         return sessionBlock;
     case FileKind::SetupTable:
         return setupTable;
+    case FileKind::Name:
+        return nameFile;
+    case FileKind::Address:
+        return dumpAddressFile;
+    case FileKind::Misc:
+        return dumpMiscFile;
+    case FileKind::Index:
+        return dumpIndexFile;
+    case FileKind::RelationshipWork:
+        return dumpWorkFile;
     default:
         return nullptr;
     }
@@ -88,8 +107,17 @@ int dumpFile(const DumpRequest& request, Streams io) {
                << ", which this version cannot show\n";
         return exit_status::Failed;
     }
+    std::optional<NameContext> names;
+    if (request.nameFile) {
+        std::string error;
+        names = loadNameContext(*request.nameFile, error);
+        if (!names) {
+            io.err << "quorvine-db: " << error << '\n';
+            return exit_status::Failed;
+        }
+    }
     DumpOutput dump(io.out);
-    if (!dumper(request, dump)) {
+    if (!dumper(request.file, names ? &*names : nullptr, dump)) {
         io.err << "quorvine-db: cannot read " << request.file.string() << '\n';
         return exit_status::Failed;
     }

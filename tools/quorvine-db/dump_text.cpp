@@ -1,5 +1,9 @@
 #include "dump_text.hpp"
 
+#include "kinship/long_date.hpp"
+
+#include <cstdio>
+
 namespace qdb {
 namespace {
 
@@ -38,6 +42,16 @@ std::string hexBytes(std::span<const std::uint8_t> bytes) {
         appendHex(text, byte);
     }
     return text;
+}
+
+std::string dateText(database::DateValue date) {
+    char stored[16];
+    std::snprintf(stored, sizeof stored, date.monthDay >= 0 ? "%d/%04d" : "%d/%d", date.year,
+                  date.monthDay);
+    if (date.isEmpty()) {
+        return stored;
+    }
+    return std::string(stored) + ' ' + quoted(kinship::formatLongDate(date).view());
 }
 
 } // namespace qdb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/date_value.hpp"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,5 +16,9 @@ std::string quoted(std::span<const std::uint8_t> bytes);
 
 // The bytes as two hex digits each, separated by blanks.
 std::string hexBytes(std::span<const std::uint8_t> bytes);
+
+// A date as stored, year/monthday, then in the report's long form: 1850/0315 "15 Mar 1850".
+// No date at all is just 0/0.
+std::string dateText(database::DateValue date);
 
 } // namespace qdb

@@ -186,7 +186,6 @@ TEST_F(Marriages, DamagedCommentChainsEndPromptly) {
     }
 }
 
-
 TEST_F(Marriages, AWifeTakesTheSurnameOfHerLatestSpouseUnlessSheKeepsHerOwn) {
     const auto alone = people.add("LONE", "Una", 'F');
     const auto keeper = people.add("KEEP", "Vera", 'F');

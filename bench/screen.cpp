@@ -20,11 +20,13 @@ void perItem(benchmark::State& state, std::size_t items) {
                             static_cast<std::int64_t>(items));
 }
 
-// Items painted per second: texts and field templates alike.
+// Texts and field templates alike, onto a cleared screen: painted over itself, the buffer
+// would find every cell unchanged and measure less than a real change of screens does.
 void BM_PaintMainMenuLayout(benchmark::State& state) {
     bench::OffscreenConsole ui;
     const auto layout = layouts::mainMenuLayout();
     for (auto _ : state) {
+        ui.screen.clear();
         forms::paintLayout(ui.console, layout);
         benchmark::DoNotOptimize(ui.screen);
     }
@@ -37,6 +39,7 @@ void BM_PaintMainScreenFrames(benchmark::State& state) {
     bench::OffscreenConsole ui;
     const auto layout = layouts::mainMenuLayout();
     for (auto _ : state) {
+        ui.screen.clear();
         forms::useElement(ui.console, startup::element::FrameActive);
         forms::drawFrame(ui.console, layouts::OuterFrame);
         forms::paintLayout(ui.console, layout);

@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <numeric>
-#include <vector>
 
 namespace {
 
@@ -48,28 +46,36 @@ void BM_OpenNameFileAndReadEveryIndividual(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenNameFileAndReadEveryIndividual)->Unit(benchmark::kMillisecond);
 
-// ID order, or scattered as an INDEX order visits the file.
 void BM_ReadIndividual(benchmark::State& state) {
     OpenDatabase open(Companions::None);
     if (!open.usable(state)) {
         return;
     }
-    std::vector<std::int16_t> order(static_cast<std::size_t>(open.count()));
-    std::iota(order.begin(), order.end(), std::int16_t{1});
-    if (state.range(0) != 0) {
-        // 7919 is prime and does not divide the count, so every ID comes once.
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            order[i] = static_cast<std::int16_t>(1 + (i * 7919) % order.size());
-        }
-    }
     for (auto _ : state) {
-        for (const auto id : order) {
+        for (std::int16_t id = 1; id <= open.count(); ++id) {
             benchmark::DoNotOptimize(database::readIndividual(open.db, id));
         }
     }
     everyIndividual(state, open.count());
 }
-BENCHMARK(BM_ReadIndividual)->ArgName("scattered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIndividual)->Unit(benchmark::kMillisecond);
+
+// An "INDEXed List" visits the NAME file in name order, one index entry per individual.
+void BM_ReadInIndexOrder(benchmark::State& state) {
+    OpenDatabase open(Companions::Index);
+    if (!open.usable(state)) {
+        return;
+    }
+    const auto entries = open.db.index.entryCount;
+    for (auto _ : state) {
+        for (long i = 1; i <= entries; ++i) {
+            benchmark::DoNotOptimize(
+                database::readIndividual(open.db, database::indexEntry(open.db, i)));
+        }
+    }
+    everyIndividual(state, entries);
+}
+BENCHMARK(BM_ReadInIndexOrder)->Unit(benchmark::kMillisecond);
 
 void BM_ForEachChild(benchmark::State& state) {
     OpenDatabase open(Companions::None);

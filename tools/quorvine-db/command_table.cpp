@@ -1,5 +1,6 @@
 #include "command_table.hpp"
 
+#include "demo_command.hpp"
 #include "dump_command.hpp"
 #include "relatives_command.hpp"
 #include "session_command.hpp"
@@ -11,10 +12,7 @@ namespace qdb {
 
 std::span<const Command* const> commandTable() {
     static const std::array table{
-        &sessionCommand,
-        &setupTableCommand,
-        &dumpCommand,
-        &relativesCommand,
+        &sessionCommand, &setupTableCommand, &dumpCommand, &demoCommand, &relativesCommand,
     };
     return table;
 }

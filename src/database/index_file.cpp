@@ -80,7 +80,8 @@ bool openIndexFile(forms::Console& console, const platform::FixedText& storedNam
     if (!file.reopen(index_layout::EntryRecordLength)) {
         return unable();
     }
-    db.index.headerRecords = keys + 7;
+    db.index.headerRecords =
+        (index_layout::FixedHeaderBytes + 2 * keys) / index_layout::EntryRecordLength;
     db.index.entryCount = header.entryCount;
     db.index.keyColumns = keyColumnsOf(db.index);
     return true;

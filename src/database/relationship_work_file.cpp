@@ -28,6 +28,13 @@ bool openRelationshipWorkFile(forms::Console& console, const platform::FixedText
     return true;
 }
 
+std::int16_t readWorkRoot(Database& db) {
+    if (!db.files.work.read(work_layout::FirstListHeadRecord, db.workBuffer)) {
+        return 0;
+    }
+    return WorkListHead::from(db.workBuffer).rootId;
+}
+
 void forEachMember(Database& db, const std::function<void(const WorkMember&)>& visit) {
     const auto& file = db.files.work;
     auto& buffer = db.workBuffer;

@@ -13,6 +13,9 @@ namespace database {
 bool openRelationshipWorkFile(forms::Console& console, const platform::FixedText& storedName,
                               Database& db);
 
+// The individual the file was made for, named in the first list head.
+std::int16_t readWorkRoot(Database& db);
+
 struct WorkMember {
     int listIndex = 0;
     int blockIndex = 0; // generations below the list's common ancestor

@@ -1,4 +1,5 @@
 #include "database/name_file.hpp"
+#include "database/work_records.hpp"
 #include "kin_family.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "support/console_fixture.hpp"
@@ -81,6 +82,19 @@ TEST_F(BuildRelativeIndex, SkipsIdsBeyondTheNameFile) {
     EXPECT_EQ(index.relativeOf(23), std::nullopt);
     EXPECT_EQ(index.relativeOf(0), std::nullopt);
     EXPECT_EQ(index.relativeOf(11), (Relation{-1, 0}));
+}
+
+TEST_F(BuildRelativeIndex, ALoopOfBlocksEndsTheWalk) {
+    ASSERT_TRUE(dbkit::writeDatabase(dir.path(), kin_family::family()));
+    auto image = dbkit::encodeWork(kin_family::workFile());
+    const auto& blocks = image.blockRecords[1];
+    image.file.setInt16(blocks.back(), database::work_layout::block::NextBlockRec,
+                        static_cast<std::int16_t>(blocks.front()));
+    ASSERT_TRUE(image.file.write(dir / "RELATION.WRK"));
+    ASSERT_TRUE(database::openNameFile(fixture.console, NameFile, db, true));
+    ASSERT_TRUE(build());
+    EXPECT_EQ(index.relativeOf(kin_family::id::Ed), (Relation{-1, -1}));
+    EXPECT_EQ(index.relativeOf(kin_family::id::Ian), std::nullopt);
 }
 
 TEST_F(BuildRelativeIndex, AFailedOpenKeepsThePreviousIndex) {

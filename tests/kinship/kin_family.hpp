@@ -31,7 +31,10 @@ inline dbkit::Family family() {
         {"Smith", "Adam", 'M', 0, 0},
         {"Smith", "Eve", 'F', 0, 0},
         {"Smith", "Bob", 'M', id::Adam, id::Eve},
-        {"Jones", "Carol", 'F', 0, 0},
+        {"M\x81ller",
+         "Ren\x82"
+         "e",
+         'F', 0, 0},
         {"Smith", "Dan", 'M', id::Adam, id::Eve},
         {"Smith", "Ed", 'M', id::Bob, id::Carol},
         {"Brown", "Fay", 'F', 0, 0},

@@ -44,7 +44,7 @@ TEST_F(RelativesCommand, NamesEveryRelativeUnderBothRules) {
         {"1\tggFather\tSMITH, Adam", nullptr},
         {"2\tggMother\tSMITH, Eve", nullptr},
         {"3\tgFather\tSMITH, Bob", nullptr},
-        {"4\tgMother\tJONES, Carol", nullptr},
+        {"4\tgMother\tM\u00fcLLER, Ren\u00e9e", nullptr},
         {"5\tgUncle\tSMITH, Dan", nullptr},
         {"6\tFather\tSMITH, Ed", nullptr},
         {"7\tMother\tBROWN, Fay", nullptr},

@@ -6,6 +6,7 @@
 #include "kinship/build_relative_index.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
+#include "platform/code_page_437.hpp"
 #include "platform/screen_buffer.hpp"
 #include "startup/text_helpers.hpp"
 
@@ -45,7 +46,8 @@ std::optional<Options> parse(Arguments args) {
 }
 
 // The readers tell of a failed open on the status line and then wait for a key. Off screen,
-// the wait answers at once and keeps the message for standard error.
+// the wait answers at once and keeps the message for standard error; the answer is N so that
+// a yes/no question could not ask forever either.
 class StatusKeeper final : public platform::KeySource {
   public:
     explicit StatusKeeper(const platform::ScreenBuffer& screen) : screen_(screen) {}
@@ -54,7 +56,7 @@ class StatusKeeper final : public platform::KeySource {
         auto line = screen_.text(forms::StatusRow, 1, 78);
         line.erase(0, line.find_first_not_of(' '));
         message_ = platform::FixedText::of(line).trimmed();
-        return platform::Key::character(platform::EscapeChar);
+        return platform::Key::character('N');
     }
     const std::string& message() const { return message_; }
 
@@ -73,10 +75,31 @@ std::string trimmed(const platform::FixedText& text) {
     return std::string(text.trimmed());
 }
 
+// Names are stored in the PC character set; the listing is read in UTF-8 terminals and
+// scripts, and no byte of a name may reach them as a control code (or a tab).
+std::string utf8Text(std::string_view pcText) {
+    std::string text;
+    for (const char byte : pcText) {
+        const char32_t c =
+            byte == '\0' ? U' ' : platform::codePage437Glyph(static_cast<std::uint8_t>(byte));
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
 std::string displayedName(const database::IndividualRecord& person) {
     const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
                                    person.given.view()};
-    return trimmed(kinship::formatName(parts, kinship::NameStyle{true, true}));
+    return utf8Text(trimmed(kinship::formatName(parts, kinship::NameStyle{true, true})));
 }
 
 void printLine(std::ostream& out, bool tsv, int id, const std::string& word,

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// The character a code page 437 byte shows on the PC screen. Byte 0 is a blank, and 1 to 31
+// and 127 are the PC's glyphs, so no byte of the data can ever act as a control code.
+char32_t codePage437Glyph(std::uint8_t byte);
+
+// The code page 437 byte for a typed character, when the PC character set has it.
+std::optional<std::uint8_t> codePage437Byte(char32_t character);
+
+} // namespace platform

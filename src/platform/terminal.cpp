@@ -1,0 +1,427 @@
+#include "platform/terminal.hpp"
+
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <poll.h>
+#include <string_view>
+#include <unistd.h>
+
+#define NCURSES_NOMACROS
+#include "platform/code_page_437.hpp"
+#include "platform/terminal_guard.hpp"
+
+#include <curses.h>
+#include <term.h>
+
+namespace platform {
+namespace {
+
+constexpr int Rows = ScreenBuffer::Rows;
+constexpr int Columns = ScreenBuffer::Columns;
+
+// Escape alone must answer at once; sequences arrive far faster than this.
+constexpr int EscapeDelayMs = 25;
+// How often a waiting program looks at the signal flags when no key comes.
+constexpr int WakeUpMs = 200;
+
+constexpr std::string_view SizeNotice =
+    "quorvine needs a terminal of at least 80 columns and 25 rows";
+
+bool usable(const char* capability) {
+    return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&
+           *capability != '\0';
+}
+
+// Terminfo strings may carry padding ($<5>) that only tputs understands.
+std::string withoutPadding(const char* capability) {
+    std::string out;
+    if (!usable(capability)) {
+        return out;
+    }
+    for (const char* p = capability; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        out.push_back(*p);
+    }
+    return out;
+}
+
+// What endwin would send, kept ready for a crash: cursor to the bottom line, plain colours,
+// cursor shown, keypad and alternate screen off.
+std::string restoreSequence() {
+    std::string out;
+    const char* cup = tigetstr("cup");
+    if (usable(cup)) {
+        out += withoutPadding(tiparm(cup, LINES > 0 ? LINES - 1 : 0, 0));
+    }
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+        out += withoutPadding(tigetstr(name));
+    }
+    return out;
+}
+
+bool isUtf8Locale() {
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+} // namespace
+
+Terminal::Terminal(ScreenBuffer& screen) : Terminal(screen, TerminalStreams{}) {}
+
+Terminal::Terminal(ScreenBuffer& screen, TerminalStreams streams)
+    : screen_(screen), streams_(std::move(streams)) {}
+
+Terminal::~Terminal() {
+    stop();
+}
+
+const char* Terminal::typeOrNull() const {
+    return streams_.type.empty() ? nullptr : streams_.type.c_str();
+}
+
+bool Terminal::start(std::string& error) {
+    if (curses_ != nullptr) {
+        return true;
+    }
+    const int input = fileno(streams_.input);
+    const int output = fileno(streams_.output);
+    if (input < 0 || output < 0 || isatty(input) == 0 || isatty(output) == 0) {
+        error = "needs a terminal: standard input and output must not be redirected";
+        return false;
+    }
+    if (!checkTerminalType(error)) {
+        return false;
+    }
+    if (!useUnicodeCharacters(error)) {
+        return false;
+    }
+    if (!terminal_guard::arm(output)) {
+        std::setlocale(LC_CTYPE, savedLocale_.c_str());
+        error = "the terminal is already in use";
+        return false;
+    }
+    curses_ = newterm(typeOrNull(), streams_.output, streams_.input);
+    if (curses_ == nullptr) {
+        terminal_guard::disarm();
+        std::setlocale(LC_CTYPE, savedLocale_.c_str());
+        error = "the terminal could not be set up";
+        return false;
+    }
+    set_term(curses_);
+    setUpModes();
+    keyCodes_.learn();
+    fitToSize();
+    return true;
+}
+
+// The screen goes out as Unicode, so the characters must be UTF-8 whatever the locale says.
+bool Terminal::useUnicodeCharacters(std::string& error) {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    savedLocale_ = current != nullptr ? current : "C";
+    for (const char* name : {"", "C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+        if (std::setlocale(LC_CTYPE, name) != nullptr && isUtf8Locale()) {
+            return true;
+        }
+    }
+    std::setlocale(LC_CTYPE, savedLocale_.c_str());
+    error = "needs a UTF-8 locale such as C.UTF-8";
+    return false;
+}
+
+// Asks terminfo before curses writes anything, so a terminal that cannot show the screen is
+// left untouched.
+bool Terminal::checkTerminalType(std::string& error) const {
+    const std::string name = streams_.type.empty()
+                                 ? (std::getenv("TERM") != nullptr ? std::getenv("TERM") : "")
+                                 : streams_.type;
+    if (name.empty()) {
+        error = "TERM is not set, so the terminal type is not known";
+        return false;
+    }
+    int status = 0;
+    if (setupterm(name.c_str(), fileno(streams_.output), &status) != OK) {
+        error = status == 0 ? "the terminal \"" + name + "\" cannot show a full screen"
+                            : "the terminal type \"" + name + "\" is not known";
+        return false;
+    }
+    const bool canPlaceCursor = usable(tigetstr("cup")) && tigetflag("hc") <= 0;
+    del_curterm(cur_term);
+    if (!canPlaceCursor) {
+        error = "the terminal \"" + name + "\" cannot show a full screen";
+        return false;
+    }
+    return true;
+}
+
+void Terminal::setUpModes() {
+    cbreak(); // Ctrl+C still raises SIGINT, which the guard turns into an orderly exit
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    scrollok(stdscr, FALSE);
+    typeahead(-1);
+    set_escdelay(EscapeDelayMs);
+    if (has_colors()) {
+        start_color();
+    }
+    depth_ = colourDepth(has_colors(), COLORS);
+    styles_.fill(CellStyle{});
+    pairs_.clear();
+    nextPair_ = 1;
+}
+
+void Terminal::stop() {
+    if (curses_ == nullptr) {
+        return;
+    }
+    endwin();
+    delscreen(curses_);
+    curses_ = nullptr;
+    terminal_guard::disarm();
+    std::setlocale(LC_CTYPE, savedLocale_.c_str());
+}
+
+void Terminal::fitToSize() {
+    tooSmall_ = LINES < Rows || COLS < Columns;
+    shownCursor_.reset();
+    werase(stdscr);
+    clearok(stdscr, TRUE);
+    terminal_guard::setRestoreSequence(restoreSequence());
+    if (tooSmall_) {
+        showSizeNotice();
+        return;
+    }
+    screen_.damageAll();
+    render();
+}
+
+// The notice stands alone, word-wrapped to whatever width there is.
+void Terminal::showSizeNotice() {
+    curs_set(0);
+    wattrset(stdscr, A_NORMAL);
+    int row = 0;
+    std::string line;
+    auto flush = [&] {
+        if (!line.empty() && row < LINES) {
+            mvwaddnstr(stdscr, row, 0, line.c_str(), COLS);
+        }
+        ++row;
+        line.clear();
+    };
+    std::string_view rest = SizeNotice;
+    while (!rest.empty()) {
+        const auto blank = rest.find(' ');
+        const auto word = rest.substr(0, blank);
+        rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > COLS) {
+            flush();
+        }
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += word;
+    }
+    flush();
+    wrefresh(stdscr);
+}
+
+void Terminal::render() {
+    if (curses_ == nullptr || tooSmall_) {
+        return;
+    }
+    bool changed = false;
+    for (int row = 1; row <= Rows; ++row) {
+        if (screen_.rowDamaged(row)) {
+            paintRow(row);
+            changed = true;
+        }
+    }
+    screen_.clearDamage();
+    const ShownCursor wanted{screen_.cursorVisible(), screen_.cursorRow(), screen_.cursorColumn()};
+    if (!changed && shownCursor_ == wanted) {
+        return;
+    }
+    if (!shownCursor_ || shownCursor_->visible != wanted.visible) {
+        curs_set(wanted.visible ? 1 : 0);
+    }
+    wmove(stdscr, wanted.row - 1, wanted.column - 1);
+    wrefresh(stdscr);
+    shownCursor_ = wanted;
+}
+
+void Terminal::paintRow(int row) {
+    std::array<cchar_t, Columns> cells{};
+    for (int column = 1; column <= Columns; ++column) {
+        const auto cell = screen_.cell(row, column);
+        const auto& style = styleFor(cell.attribute);
+        const wchar_t text[2] = {static_cast<wchar_t>(codePage437Glyph(cell.character)), L'\0'};
+        setcchar(&cells[column - 1], text, static_cast<attr_t>(style.attributes), style.pair,
+                 nullptr);
+    }
+    mvwadd_wchnstr(stdscr, row - 1, 0, cells.data(), Columns);
+}
+
+const Terminal::CellStyle& Terminal::styleFor(std::uint8_t attribute) {
+    auto& style = styles_[attribute];
+    if (!style.known) {
+        const auto wanted = terminalStyle(attribute, depth_);
+        attr_t attributes = A_NORMAL;
+        if (wanted.bold) {
+            attributes |= A_BOLD;
+        }
+        if (wanted.blink) {
+            attributes |= A_BLINK;
+        }
+        if (wanted.reverse) {
+            attributes |= A_REVERSE;
+        }
+        style = {attributes, pairFor(wanted.foreground, wanted.background), true};
+    }
+    return style;
+}
+
+// Pairs are made as colours are first used; a terminal with too few keeps its default colours
+// for the rest rather than failing.
+short Terminal::pairFor(int foreground, int background) {
+    if (foreground < 0 && background < 0) {
+        return 0;
+    }
+    const auto key = std::make_pair(foreground, background);
+    if (const auto found = pairs_.find(key); found != pairs_.end()) {
+        return found->second;
+    }
+    short pair = 0;
+    if (nextPair_ < COLOR_PAIRS && nextPair_ <= SHRT_MAX &&
+        init_pair(static_cast<short>(nextPair_), static_cast<short>(foreground),
+                  static_cast<short>(background)) == OK) {
+        pair = static_cast<short>(nextPair_++);
+    }
+    pairs_.emplace(key, pair);
+    return pair;
+}
+
+std::optional<Key> Terminal::poll() {
+    if (curses_ == nullptr) {
+        return std::nullopt;
+    }
+    leaveOnSignal();
+    render();
+    return takeKey();
+}
+
+Key Terminal::wait() {
+    if (curses_ == nullptr) {
+        return Key::character(EscapeChar);
+    }
+    for (;;) {
+        if (const auto key = poll()) {
+            return *key;
+        }
+        waitForInput();
+    }
+}
+
+void Terminal::sound(int, int) {
+    if (curses_ != nullptr) {
+        beep();
+    }
+}
+
+std::optional<Key> Terminal::takeKey() {
+    wtimeout(stdscr, 0);
+    for (;;) {
+        wint_t value = 0;
+        const int kind = wget_wch(stdscr, &value);
+        if (kind == ERR) {
+            return std::nullopt;
+        }
+        std::optional<Key> key;
+        if (kind == KEY_CODE_YES) {
+            if (value == KEY_RESIZE) {
+                fitToSize();
+                continue;
+            }
+            key = keyCodes_.keyFor(static_cast<int>(value));
+        } else if (value == EscapeChar) {
+            key = escapeOrSequence();
+        } else {
+            key = keyForCharacter(static_cast<char32_t>(value));
+        }
+        if (!key) {
+            continue;
+        }
+        // Keys typed at a screen the user cannot see are refused, not acted on.
+        if (tooSmall_) {
+            beep();
+            continue;
+        }
+        return key;
+    }
+}
+
+// curses hands back Escape alone both when it stood alone and when the sequence after it is
+// one it does not know; what follows at once tells the two apart.
+std::optional<Key> Terminal::escapeOrSequence() {
+    wint_t next = 0;
+    const int kind = wget_wch(stdscr, &next);
+    if (kind == ERR) {
+        return Key::character(EscapeChar);
+    }
+    if (kind == OK && (next == '[' || next == 'O')) {
+        skipSequence(next);
+        return std::nullopt;
+    }
+    if (kind == KEY_CODE_YES) {
+        ungetch(static_cast<int>(next));
+    } else {
+        unget_wch(static_cast<wchar_t>(next));
+    }
+    return Key::character(EscapeChar);
+}
+
+// A key we have no use for (Shift+F1, say) is dropped whole instead of typing its tail.
+void Terminal::skipSequence(unsigned introducer) {
+    constexpr int LongestSequence = 16;
+    for (int i = 0; i < LongestSequence; ++i) {
+        wint_t value = 0;
+        if (wget_wch(stdscr, &value) != OK) {
+            return;
+        }
+        const bool final = introducer == 'O' || (value >= 0x40 && value <= 0x7E) || value == '$';
+        if (final) {
+            return;
+        }
+    }
+}
+
+void Terminal::waitForInput() {
+    pollfd input{fileno(streams_.input), POLLIN, 0};
+    if (::poll(&input, 1, WakeUpMs) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        // The terminal has gone away: nobody is left to press a key.
+        leave(SIGHUP);
+    }
+}
+
+void Terminal::leaveOnSignal() {
+    if (const int signal = terminal_guard::pendingSignal(); signal != 0) {
+        leave(signal);
+    }
+}
+
+void Terminal::leave(int signal) {
+    stop();
+    std::exit(128 + signal);
+}
+
+} // namespace platform

@@ -11,9 +11,15 @@
 namespace qdb {
 
 std::span<const Command* const> commandTable() {
+    // clang-format off
     static const std::array table{
-        &sessionCommand, &setupTableCommand, &dumpCommand, &demoCommand, &relativesCommand,
+        &sessionCommand,
+        &setupTableCommand,
+        &dumpCommand,
+        &demoCommand,
+        &relativesCommand,
     };
+    // clang-format on
     return table;
 }
 

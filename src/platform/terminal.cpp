@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <string_view>
+#include <termios.h>
 #include <unistd.h>
 
 #define NCURSES_NOMACROS
@@ -163,6 +164,14 @@ bool Terminal::checkTerminalType(std::string& error) const {
 
 void Terminal::setUpModes() {
     cbreak(); // Ctrl+C still raises SIGINT, which the guard turns into an orderly exit
+    // Ctrl+S and Ctrl+Q are keys like any other, not flow control that seems to freeze the
+    // screen.
+    termios modes{};
+    if (tcgetattr(fileno(streams_.output), &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(fileno(streams_.output), TCSANOW, &modes);
+        def_prog_mode();
+    }
     noecho();
     nonl();
     intrflush(stdscr, FALSE);

@@ -39,7 +39,8 @@ TEST(TerminalKeys, NamedKeysArriveAsPcCodesWhetherWaitingOrPolling) {
         {"C-End", "scan 117"}, {"C-NPage", "scan 118"}, {"C-PPage", "scan 132"},
         {"M-F2", "scan 105"},  {"Escape", "char 27"},   {"Enter", "char 13"},
         {"BSpace", "char 8"},  {"Tab", "char 9"},       {"Space", "char 32"},
-        {"a", "char 97"},      {"C-a", "char 1"},       {"Escape", "char 27"},
+        {"a", "char 97"},      {"C-a", "char 1"},       {"C-s", "char 19"},
+        {"C-q", "char 17"},    {"Escape", "char 27"},   {"Escape", "char 27"},
     };
     for (const bool polling : {false, true}) {
         TmuxSession session(probeCommand(polling));

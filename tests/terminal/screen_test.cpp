@@ -40,7 +40,7 @@ TEST(TerminalScreen, EveryByteShowsAsItsPcGlyphWhateverTheLocale) {
             EXPECT_EQ(session.row(3 + index), expectedCharacterRow(index))
                 << environment << " row " << 3 + index;
         }
-        EXPECT_EQ(session.row(25), "Q quits");
+        EXPECT_EQ(session.row(25), "Q quits" + std::string(72, ' ') + "#");
         EXPECT_EQ(session.query("#{cursor_flag} #{cursor_x} #{cursor_y}"), "1 0 19");
     }
 }
@@ -90,7 +90,7 @@ TEST(TerminalScreen, TooSmallATerminalGetsANoticeAndRefusesKeys) {
     ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
     session.press({"F2"});
     ASSERT_TRUE(session.waitForRow(ProbeKeyRow, "key 1: scan 60")) << session.dump();
-    EXPECT_EQ(session.row(25), "Q quits");
+    EXPECT_EQ(session.row(25), "Q quits" + std::string(72, ' ') + "#");
     for (int row = 26; row <= 30; ++row) {
         EXPECT_EQ(session.row(row), "") << row;
     }

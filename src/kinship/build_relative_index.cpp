@@ -1,7 +1,6 @@
 #include "kinship/build_relative_index.hpp"
 
 #include "database/relationship_work_file.hpp"
-#include "database/work_records.hpp"
 #include "forms/status_line.hpp"
 
 namespace kinship {
@@ -17,9 +16,7 @@ bool buildRelativeIndex(forms::Console& console, const platform::FixedText& work
     database::forEachMember(db, [&index](const database::WorkMember& member) {
         index.recordMember(member.blockIndex, member.ancestorGeneration, member.memberId);
     });
-    const auto rootHead = database::WorkListHead::from(
-        db.files.work.read(database::work_layout::FirstListHeadRecord));
-    index.clear(rootHead.rootId);
+    index.clear(database::readWorkRoot(db));
     db.files.work.close();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "forms/field_editor.hpp"
 #include "forms/layout.hpp"
+#include "layouts/main_menu_layout.hpp"
 #include "support/console_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -14,39 +15,7 @@ namespace element = startup::element;
 
 constexpr std::string_view Blanks14 = "              ";
 
-// The upper half of the main screen: headings, the file names and the printer parameters.
-constexpr LayoutItem MainScreenTop[] = {
-    {6, 3, 0, "", "* * *  Search/Select LIST Program  * * *"},
-    {6, 5, 5, "", "FILE Names:"},
-    {1, 6, 8, "", "NAME File:"},
-    {8, 6, 19, "NFS", Blanks14},
-    {1, 7, 8, "", "ADDR File:"},
-    {8, 7, 19, "AFS", Blanks14},
-    {1, 8, 8, "", "MISC File:"},
-    {8, 8, 19, "MFS", Blanks14},
-    {1, 9, 8, "", "INDX File:"},
-    {8, 9, 19, "IFS", Blanks14},
-    {1, 10, 8, "", "REL WORK :"},
-    {8, 10, 19, "RFW", Blanks14},
-    {1, 11, 8, "", "SELECT   :"},
-    {8, 11, 19, "SFW", Blanks14},
-    {6, 5, 38, "", "PRINTER Parameters:"},
-    {1, 6, 40, "", "Printer DEST:"},
-    {8, 6, 54, "pdest", "     "},
-    {1, 6, 61, "", "SETUP #:"},
-    {9, 6, 70, "psetup", " "},
-    {1, 7, 40, "", "Forms WIDTH:"},
-    {9, 7, 53, "fwidth", "   "},
-    {1, 7, 58, "", "LENGTH:"},
-    {9, 7, 66, "flength", "   "},
-    {1, 8, 58, "", "OFFSET:"},
-    {9, 8, 66, "foffset", "   "},
-    {6, 9, 38, "", "Selection BASE"},
-    {6, 9, 63, "", "Selected Records"},
-    {1, 10, 38, "", "A.FullFile B.Select File (      of      )"},
-    {4, 10, 64, "slctcnt", "     "},
-    {4, 10, 73, "filecnt", "     "},
-};
+const forms::ScreenLayout MainScreen = layouts::mainMenuLayout();
 
 std::vector<std::string> namesOf(forms::Console& console, LayoutWalk walk) {
     std::vector<std::string> names;
@@ -80,7 +49,7 @@ TEST_F(Layout, CentredTextStartsHalfwayAcrossColumnsOneTo79) {
 
 TEST_F(Layout, PaintsEveryItemInItsColourOverWhatIsThere) {
     f.screen.write(6, 1, std::string(80, 'x'));
-    forms::paintLayout(f.console, MainScreenTop);
+    forms::paintLayout(f.console, MainScreen);
     EXPECT_EQ(f.row(3).substr(19, 40), "* * *  Search/Select LIST Program  * * *");
     EXPECT_EQ(f.row(6).substr(0, 40), "xxxxxxxNAME File:x" + std::string(Blanks14) + "xxxxxxxP");
     EXPECT_EQ(f.screen.attributeAt(6, 18), f.attribute(element::Normal));
@@ -103,25 +72,25 @@ TEST_F(Layout, AnUnnamedBlankItemDrawsBlanksInItsColour) {
 }
 
 TEST_F(Layout, AWalkCountsEveryExaminedItemAgainstItsLimit) {
-    auto fromDestination = LayoutWalk::from(MainScreenTop, "Printer DEST:");
+    auto fromDestination = LayoutWalk::from(MainScreen, "Printer DEST:");
     fromDestination.remaining = 12;
     EXPECT_EQ(namesOf(f.console, fromDestination),
               (std::vector<std::string>{"pdest", "psetup", "fwidth", "flength", "foffset"}));
 
-    const auto whole = namesOf(f.console, LayoutWalk::whole(MainScreenTop));
+    const auto whole = namesOf(f.console, LayoutWalk::whole(MainScreen));
     ASSERT_GE(whole.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(whole.begin(), whole.begin() + 6),
               (std::vector<std::string>{"NFS", "AFS", "MFS", "IFS", "RFW", "SFW"}));
 
-    EXPECT_TRUE(namesOf(f.console, LayoutWalk::from(MainScreenTop, "no such text")).empty());
+    EXPECT_TRUE(namesOf(f.console, LayoutWalk::from(MainScreen, "no such text")).empty());
     // A limit beyond the layout's end stops at the end.
-    EXPECT_EQ(namesOf(f.console, {MainScreenTop, 28, 100}),
+    EXPECT_EQ(namesOf(f.console, {MainScreen, 28, 100}),
               (std::vector<std::string>{"slctcnt", "filecnt"}));
 }
 
 TEST_F(Layout, TheNamedItemBecomesTheCurrentFieldUnderAHiddenCursor) {
     f.screen.showCursor(true);
-    auto walk = LayoutWalk::from(MainScreenTop, "Forms WIDTH:");
+    auto walk = LayoutWalk::from(MainScreen, "Forms WIDTH:");
     const LayoutItem* item = forms::nextNamedItem(f.console, walk);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name, "fwidth");
@@ -135,16 +104,16 @@ TEST_F(Layout, TheNamedItemBecomesTheCurrentFieldUnderAHiddenCursor) {
 }
 
 TEST_F(Layout, ReadNamedFieldKeepsTheFieldsBlanks) {
-    forms::paintLayout(f.console, MainScreenTop);
+    forms::paintLayout(f.console, MainScreen);
     f.screen.write(6, 19, "NAMES.DAT");
-    auto walk = LayoutWalk::whole(MainScreenTop);
+    auto walk = LayoutWalk::whole(MainScreen);
     const auto field = forms::readNamedField(f.console, walk);
     ASSERT_TRUE(field);
     EXPECT_EQ(field->item->name, "NFS");
     EXPECT_EQ(field->text, "NAMES.DAT     ");
     EXPECT_EQ(forms::readFieldText(f.console), field->text);
 
-    auto empty = LayoutWalk::from(MainScreenTop, "no such text");
+    auto empty = LayoutWalk::from(MainScreen, "no such text");
     EXPECT_FALSE(forms::readNamedField(f.console, empty));
 }
 

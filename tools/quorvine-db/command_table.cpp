@@ -1,5 +1,6 @@
 #include "command_table.hpp"
 
+#include "demo_command.hpp"
 #include "dump_command.hpp"
 #include "relatives_command.hpp"
 #include "session_command.hpp"
@@ -10,12 +11,15 @@
 namespace qdb {
 
 std::span<const Command* const> commandTable() {
+    // clang-format off
     static const std::array table{
         &sessionCommand,
         &setupTableCommand,
         &dumpCommand,
+        &demoCommand,
         &relativesCommand,
     };
+    // clang-format on
     return table;
 }
 

@@ -16,8 +16,8 @@ void appendHex(std::string& text, std::uint8_t byte) {
 
 } // namespace
 
-std::string quoted(std::span<const std::uint8_t> bytes) {
-    std::string text = "\"";
+std::string escaped(std::span<const std::uint8_t> bytes) {
+    std::string text;
     for (const std::uint8_t byte : bytes) {
         if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
             text += static_cast<char>(byte);
@@ -26,7 +26,15 @@ std::string quoted(std::span<const std::uint8_t> bytes) {
             appendHex(text, byte);
         }
     }
-    return text + '"';
+    return text;
+}
+
+std::string quoted(std::span<const std::uint8_t> bytes) {
+    return '"' + escaped(bytes) + '"';
+}
+
+std::string escaped(std::string_view bytes) {
+    return escaped(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::string quoted(std::string_view bytes) {
@@ -45,12 +53,12 @@ std::string hexBytes(std::span<const std::uint8_t> bytes) {
 }
 
 std::string dateText(database::DateValue date) {
+    if (date.isEmpty()) {
+        return "0/0";
+    }
     char stored[16];
     std::snprintf(stored, sizeof stored, date.monthDay >= 0 ? "%d/%04d" : "%d/%d", date.year,
                   date.monthDay);
-    if (date.isEmpty()) {
-        return stored;
-    }
     return std::string(stored) + ' ' + quoted(kinship::formatLongDate(date).view());
 }
 

@@ -14,6 +14,10 @@ namespace qdb {
 std::string quoted(std::string_view bytes);
 std::string quoted(std::span<const std::uint8_t> bytes);
 
+// The same without the quotes, for names inside a line.
+std::string escaped(std::string_view bytes);
+std::string escaped(std::span<const std::uint8_t> bytes);
+
 // The bytes as two hex digits each, separated by blanks.
 std::string hexBytes(std::span<const std::uint8_t> bytes);
 

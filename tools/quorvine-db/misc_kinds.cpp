@@ -64,7 +64,7 @@ class KindFinder {
                              std::to_string(MaxMarriages));
                 return;
             }
-            const bool first = use(item, MiscKind::Marriage, "marriage of " + owner);
+            const bool first = use(item, MiscKind::Marriage, owner);
             if (item > misc_.itemCount()) {
                 return;
             }

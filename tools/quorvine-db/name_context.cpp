@@ -11,9 +11,9 @@ std::string NameContext::label(int id) const {
     if (hasId(id)) {
         const auto& person = individual(id);
         text += ' ';
-        text += person.surname.trimmed();
+        text += escaped(person.surname.trimmed());
         text += ", ";
-        text += person.given.trimmed();
+        text += escaped(person.given.trimmed());
     }
     return text;
 }

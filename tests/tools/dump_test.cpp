@@ -58,8 +58,7 @@ TEST(Dump, NameFileHeaderAndIndividuals) {
                  "birth=1850/0315 \"15 Mar 1850\" death=0/0 father=0 mother=0 firstChild=3",
                  "#2 recordId=2 surname=\"M\\x81ller\"", "(never under a spouse's surname)",
                  "#3 recordId=3 surname=\"Smith\" given=\"Jos\\x82\"", "father=1 mother=2",
-                 "given=\"Mary\" sex=\"\\x1B\"",
-                 "no damage found"});
+                 "given=\"Mary\" sex=\"\\x1B\"", "no damage found"});
 }
 
 TEST(Dump, MiscRecordsUnderTheKindTheirLinkGives) {

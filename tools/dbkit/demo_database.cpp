@@ -154,7 +154,7 @@ constexpr std::array<const char*, 3> MarriageComments = {
 constexpr int Generations = 8;
 constexpr int FirstBirthYear = 1762;
 constexpr int LastYear = 2024;
-constexpr int MaxCouplesPerGeneration = 13;
+constexpr int MaxCouplesPerGeneration = 14;
 
 struct Couple {
     std::int16_t husband;
@@ -242,7 +242,9 @@ class Generator {
     }
 
     std::int16_t addOutsider(char sex, int year, int generation) {
-        return addPerson(random_.pick(SpouseSurnames), sex, year, generation, -1);
+        // In turn, so every family of the list marries in.
+        const auto* surname = SpouseSurnames[outsiders_++ % SpouseSurnames.size()];
+        return addPerson(surname, sex, year, generation, -1);
     }
 
     Person& person(std::int16_t id) { return builder_.person(id); }
@@ -288,9 +290,17 @@ class Generator {
         const int fatherLine = lineOf_[std::size_t(couple.husband - 1)];
         const int line = fatherLine >= 0 ? fatherLine : int(Lines.size()) + couple.husband;
         const int wifeBorn = person(couple.wife).birth.year;
-        const int children = 2 + random_.below(g <= 3 ? 4 : 3);
+        const int children = 2 + random_.below(g <= 4 ? 4 : 3);
         int year = couple.year + 1 + random_.below(2);
-        for (int c = 0; c < children && year <= LastYear - 2 && year - wifeBorn <= 44; ++c) {
+        // No child is born after its mother's death or a year after its father's.
+        auto canBeBorn = [&](int year) {
+            const auto& father = person(couple.husband).death;
+            const auto& mother = person(couple.wife).death;
+            return year <= LastYear - 2 && year - wifeBorn <= 44 &&
+                   (father.isEmpty() || year <= father.year + 1) &&
+                   (mother.isEmpty() || year <= mother.year);
+        };
+        for (int c = 0; c < children && canBeBorn(year); ++c) {
             const char sex = random_.chance(50) ? 'M' : 'F';
             const auto child = addPerson(person(couple.husband).surname, sex, year, g, line);
             builder_.setParents(child, couple.husband, couple.wife);
@@ -332,9 +342,28 @@ class Generator {
         return 0;
     }
 
+    // Moves a death that came too early to some years after `year`, or drops it when that
+    // would be in the future.
+    void outlive(std::int16_t id, int year) {
+        auto& death = person(id).death;
+        if (death.isEmpty() || death.year > year) {
+            return;
+        }
+        const int later = year + 5 + random_.below(30);
+        if (later < LastYear) {
+            death.year = static_cast<std::int16_t>(later);
+        } else {
+            death = {};
+            person(id).deathPlace.clear();
+        }
+    }
+
     Couple wed(std::int16_t husband, std::int16_t wife, int g) {
         const int born = std::max<int>(person(husband).birth.year, person(wife).birth.year);
-        const int married = born + 20 + random_.below(8);
+        const int married = std::min(born + 20 + random_.below(8), LastYear - 1);
+        for (const auto partner : {husband, wife}) {
+            outlive(partner, married);
+        }
         const int marriage = marry(husband, wife, married, g);
         if (g >= 6 && random_.chance(12)) {
             builder_.marriage(marriage).endDate =
@@ -350,7 +379,7 @@ class Generator {
         std::vector<std::int16_t> marrying;
         for (const auto& couple : couples) {
             for (const auto child : addChildren(couple, g)) {
-                if (person(child).birth.year <= 2000 && random_.chance(65)) {
+                if (person(child).birth.year <= LastYear - 26 && random_.chance(65)) {
                     marrying.push_back(child);
                 }
             }
@@ -399,7 +428,10 @@ class Generator {
         builder_.marriage(m2).comments = commentPieces(MarriageComments[1]);
         keepOwnSurname(wife2);
 
+        outlive(husband, first + 16);
+        outlive(wife2, first + 13);
         const auto wife3 = addOutsider('F', born + 12, g);
+        outlive(wife3, first + 16);
         const int m3 = marry(husband, wife3, first + 16, g);
         builder_.marriage(m3).comments = commentPieces(MarriageComments[0]);
         next.push_back({husband, wife3, m3, first + 16});
@@ -588,6 +620,7 @@ class Generator {
     FamilyBuilder builder_;
     DemoDatabase demo_;
     std::vector<int> lineOf_; // [id - 1]: the founder's line, -1 for those who married in
+    std::size_t outsiders_ = 0;
 };
 
 DatabaseFileNames fileNamesOf(const startup::SessionBlock& block) {

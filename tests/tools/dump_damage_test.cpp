@@ -99,6 +99,15 @@ const std::vector<DamageCase> Cases = {
          writeIndex(db, {1, 2, 3}, 50);
      },
      "INDEX.DAT", false, "the header counts 50 entries but the file holds 3"},
+    {"INDEX header cut short",
+     [](SmallDatabase& db) {
+         dbkit::IndexSpec spec;
+         spec.entries = {1, 2};
+         auto image = dbkit::encodeIndex(spec);
+         image.truncate(9);
+         ASSERT_TRUE(image.write(db.path("INDEX.DAT")));
+     },
+     "INDEX.DAT", false, "the file ends inside the header, at byte 9"},
     {"INDEX entry past the individuals",
      [](SmallDatabase& db) {
          writeIndex(db, {1, 99, 2});

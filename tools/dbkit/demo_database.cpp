@@ -132,19 +132,25 @@ constexpr std::array<const char*, 10> NewTrades = {
 // past the end of their first record.
 struct PersonComment {
     char sex;
+    int bornFrom; // the years in which whoever it tells of was born
+    int bornTo;
     const char* text;
 };
 constexpr std::array<PersonComment, 8> PersonComments = {{
-    {'M', "Emigrated to America in 1848 with his brother; settled near the lake.\\Naturalised "
-          "1855."},
-    {'M', "Served in the war {see the letters kept by his daughter} and returned home in 1866."},
-    {'M', "{Private: not to be published, see the family file} Farmer all his life."},
-    {'F', "Baptised in the parish church.\\\\Godparents: her uncle and aunt."},
-    {'F', "Kept the family bible {now with the Boston branch of the family} until her death."},
-    {'F', "Known to all as Granny.\\Ran the village school for thirty years."},
-    {'M', "Left for the gold fields in 1852 {never heard of again, says the family} and did not "
-          "write."},
-    {'F', "Lived with her daughter's family after the fire of 1871."},
+    {'M', 1800, 1830,
+     "Emigrated to America in 1848 with his brother; settled near the lake.\\Naturalised "
+     "1855."},
+    {'M', 1820, 1847,
+     "Served in the war {see the letters kept by his daughter} and returned home in 1866."},
+    {'M', 1770, 1900, "{Private: not to be published, see the family file} Farmer all his life."},
+    {'F', 1850, 1950, "Baptised in the parish church.\\\\Godparents: her uncle and aunt."},
+    {'F', 1830, 1900,
+     "Kept the family bible {now with the Boston branch of the family} until her death."},
+    {'F', 1850, 1930, "Known to all as Granny.\\Ran the village school for thirty years."},
+    {'M', 1815, 1834,
+     "Left for the gold fields in 1852 {never heard of again, says the family} and did not "
+     "write."},
+    {'F', 1790, 1850, "Lived with her daughter's family after the fire of 1871."},
 }};
 constexpr std::array<const char*, 3> MarriageComments = {
     "Married by banns in the parish church.\\Witnesses: the bride's two brothers.",
@@ -437,17 +443,22 @@ class Generator {
         next.push_back({husband, wife3, m3, first + 16});
     }
 
-    // Each comment goes to the next person of its sex after a spacing, the thrice married
-    // man's first.
+    // Each comment goes to someone of its sex born in its years, the thrice married man
+    // first when it fits him.
     void addComments() {
-        const auto count = static_cast<std::int16_t>(builder_.family().people.size());
-        std::int16_t id = demo_.thriceMarriedId;
+        const int count = static_cast<int>(builder_.family().people.size());
+        int start = demo_.thriceMarriedId - 1;
         for (const auto& comment : PersonComments) {
-            while (id <= count && (person(id).sex != comment.sex || !person(id).comments.empty())) {
-                id = static_cast<std::int16_t>(id % count + 1);
+            for (int step = 0; step < count; ++step) {
+                const auto id = static_cast<std::int16_t>((start + step) % count + 1);
+                auto& p = person(id);
+                if (p.sex == comment.sex && p.comments.empty() &&
+                    p.birth.year >= comment.bornFrom && p.birth.year <= comment.bornTo) {
+                    p.comments = commentPieces(comment.text);
+                    start = id + 37;
+                    break;
+                }
             }
-            person(id).comments = commentPieces(comment.text);
-            id = static_cast<std::int16_t>((id + 37) % count + 1);
         }
     }
 

@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <string_view>
+#include <termios.h>
 #include <unistd.h>
 
 #define NCURSES_NOMACROS
@@ -95,7 +96,7 @@ bool Terminal::start(std::string& error) {
     const int input = fileno(streams_.input);
     const int output = fileno(streams_.output);
     if (input < 0 || output < 0 || isatty(input) == 0 || isatty(output) == 0) {
-        error = "needs a terminal: standard input and output must not be redirected";
+        error = "standard input and output must be a terminal";
         return false;
     }
     if (!checkTerminalType(error)) {
@@ -144,19 +145,18 @@ bool Terminal::checkTerminalType(std::string& error) const {
                                  ? (std::getenv("TERM") != nullptr ? std::getenv("TERM") : "")
                                  : streams_.type;
     if (name.empty()) {
-        error = "TERM is not set, so the terminal type is not known";
+        error = "TERM is not set";
         return false;
     }
     int status = 0;
     if (setupterm(name.c_str(), fileno(streams_.output), &status) != OK) {
-        error = status == 0 ? "the terminal \"" + name + "\" cannot show a full screen"
-                            : "the terminal type \"" + name + "\" is not known";
+        error = "the terminal type \"" + name + "\" is not known";
         return false;
     }
     const bool canPlaceCursor = usable(tigetstr("cup")) && tigetflag("hc") <= 0;
     del_curterm(cur_term);
     if (!canPlaceCursor) {
-        error = "the terminal \"" + name + "\" cannot show a full screen";
+        error = "the terminal type \"" + name + "\" cannot show a full screen";
         return false;
     }
     return true;
@@ -164,6 +164,14 @@ bool Terminal::checkTerminalType(std::string& error) const {
 
 void Terminal::setUpModes() {
     cbreak(); // Ctrl+C still raises SIGINT, which the guard turns into an orderly exit
+    // Ctrl+S and Ctrl+Q are keys like any other, not flow control that seems to freeze the
+    // screen.
+    termios modes{};
+    if (tcgetattr(fileno(streams_.output), &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(fileno(streams_.output), TCSANOW, &modes);
+        def_prog_mode();
+    }
     noecho();
     nonl();
     intrflush(stdscr, FALSE);

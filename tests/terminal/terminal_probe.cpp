@@ -27,6 +27,7 @@ void paintTestScreen(platform::ScreenBuffer& screen) {
     screen.put(12, 18, 'B', 0x9E); // blinking yellow on blue
     screen.setAttribute(0x07);
     screen.write(25, 1, "Q quits");
+    screen.put(25, 80, '#', 0x07); // the bottom right cell is the one terminals scroll on
     screen.write(KeyRow, 1, "key 0: none");
     screen.moveCursor(KeyRow, 1);
     screen.showCursor(true);

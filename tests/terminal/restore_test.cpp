@@ -1,0 +1,80 @@
+#include "terminal/probe.hpp"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+namespace {
+
+using namespace terminal_testing;
+
+// The probe runs under the checking shell, so it is the pane process's child.
+pid_t probeProcess(const TmuxSession& session) {
+    const auto shell = session.query("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
+}
+
+TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
+    struct Case {
+        const char* what;
+        const char* key; // or nullptr to send `signal` to the probe
+        int signal;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"quitting", "Q", 0, "restored 0"},
+        {"Ctrl+C at a key wait", "C-c", 0, "restored 130"},
+        {"SIGTERM", nullptr, SIGTERM, "restored 143"},
+        {"SIGHUP", nullptr, SIGHUP, "restored 129"},
+        // Fatal signals restore, then end the program as the signal would.
+        {"Ctrl+\\ (SIGQUIT)", "C-\\", 0, "restored 131"},
+        {"SIGSEGV", nullptr, SIGSEGV, "restored 139"},
+        {"SIGABRT", nullptr, SIGABRT, "restored 134"},
+    };
+    for (const auto& c : cases) {
+        TmuxSession session(probeInCheckingShell());
+        ASSERT_TRUE(session.started()) << session.failure();
+        ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << c.what << session.dump();
+        if (c.key != nullptr) {
+            session.press({c.key});
+        } else {
+            const pid_t probe = probeProcess(session);
+            ASSERT_GT(probe, 0) << c.what;
+            ASSERT_EQ(::kill(probe, c.signal), 0) << c.what;
+        }
+        ASSERT_TRUE(session.waitFor(c.reported)) << c.what << session.dump();
+        // Cursor shown, normal screen, cursor keys and keypad back in normal mode.
+        EXPECT_EQ(session.query("#{cursor_flag}#{alternate_on}#{keypad_cursor_flag}#{keypad_flag}"),
+                  "1000")
+            << c.what;
+    }
+}
+
+TEST(TerminalRestore, WithoutAUsableTerminalTheProgramSaysWhyAndLeavesTheScreenAlone) {
+    struct Case {
+        const char* launch;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"\"$0\" </dev/null", "standard input and output must be a terminal"},
+        {"\"$0\" >/dev/null", "standard input and output must be a terminal"},
+        {"TERM=dumb \"$0\"", "the terminal type \"dumb\" cannot show a full screen"},
+        {"TERM=no-such-terminal \"$0\"", "the terminal type \"no-such-terminal\" is not known"},
+        {"env -u TERM \"$0\"", "TERM is not set"},
+    };
+    for (const auto& c : cases) {
+        TmuxSession session(
+            {"sh", "-c", std::string(c.launch) + "; echo \"status $?\"", TERMINAL_PROBE_BINARY});
+        ASSERT_TRUE(session.started()) << session.failure();
+        ASSERT_TRUE(session.waitFor("status 2")) << c.launch << session.dump();
+        EXPECT_EQ(session.row(1), std::string("terminal_probe: ") + c.reason) << c.launch;
+        EXPECT_EQ(session.row(2), "status 2") << c.launch;
+        EXPECT_EQ(session.query("#{alternate_on}#{keypad_cursor_flag}"), "00") << c.launch;
+    }
+}
+
+} // namespace

@@ -80,6 +80,16 @@ const std::vector<DamageCase> Cases = {
                                      comments[0]);
      },
      "MISC.DAT", true, "the comment chain of 4 Smith, Mary loops back to"},
+    {"marriage naming someone else",
+     [](SmallDatabase& db) {
+         db.images.misc.setItemInt16(marriageItem(db, 2), mm::Partner1Id, 99);
+     },
+     "MISC.DAT", true, "marriage 6: partner 99 is past the last individual 6"},
+    {"marriage in the wrong chain",
+     [](SmallDatabase& db) {
+         db.images.name.setItemInt16(4, ni::MarriageRec, marriageItem(db, 1));
+     },
+     "MISC.DAT", true, "marriage 5 in the chain of 4 Smith, Mary names neither partner as 4"},
     {"places past the MISC end",
      [](SmallDatabase& db) { db.images.name.setItemInt16(1, ni::PlacesRec, 500); }, "MISC.DAT",
      true, "1 Smith, John: places link 500 is past the end of the MISC file"},

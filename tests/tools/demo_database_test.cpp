@@ -280,7 +280,7 @@ TEST_F(DemoDatabase, OwnAndCoupleAddressesCurrentAndEndedInTheWideLayout) {
         }
     }
     EXPECT_EQ(own, (std::set<bool>{false, true}));
-    EXPECT_TRUE(couple.contains(true));
+    EXPECT_EQ(couple, (std::set<bool>{false, true}));
 }
 
 TEST_F(DemoDatabase, IndexHoldsEveryoneBySurnameThenGivenNames) {

@@ -490,11 +490,17 @@ class Generator {
         std::set<std::int16_t> housed;
         for (std::size_t m = 0; m < marriages.size(); ++m) {
             const auto& marriage = marriages[m];
-            if (!living(marriage.partner1Id) || !living(marriage.partner2Id) ||
-                !marriage.endDate.isEmpty()) {
+            if (!living(marriage.partner1Id) || !living(marriage.partner2Id)) {
                 continue;
             }
-            builder_.marriage(int(m) + 1).address = randomAddress(marriage.date.year);
+            auto home = randomAddress(marriage.date.year);
+            if (!marriage.endDate.isEmpty()) {
+                // The divorced keep the home they shared as an ended address and live apart.
+                home.to = marriage.endDate;
+                builder_.marriage(int(m) + 1).address = home;
+                continue;
+            }
+            builder_.marriage(int(m) + 1).address = home;
             for (const auto partner : {marriage.partner1Id, marriage.partner2Id}) {
                 housed.insert(partner);
                 if (random_.chance(30)) {

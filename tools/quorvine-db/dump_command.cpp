@@ -81,6 +81,20 @@ std::optional<DumpRequest> parseArguments(Arguments args) {
     return request;
 }
 
+// A pipe or a device could block the reads or never end, so only plain files are read.
+bool readableFile(const std::filesystem::path& path, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        err << "quorvine-db: " << path.string() << " is not a plain file\n";
+        return false;
+    }
+    if (!platform::canRead(path)) {
+        err << "quorvine-db: cannot read " << path.string() << '\n';
+        return false;
+    }
+    return true;
+}
+
 void explainUnknown(const DumpRequest& request, std::ostream& err) {
     std::string error;
     platform::readSessionBlockFile(request.file, error);
@@ -99,13 +113,10 @@ int runDump(Arguments args, Streams io) {
 } // namespace
 
 int dumpFile(const DumpRequest& request, Streams io) {
-    if (!platform::canRead(request.file)) {
-        io.err << "quorvine-db: cannot read " << request.file.string() << '\n';
-        return exit_status::Failed;
-    }
-    if (request.nameFile && !platform::canRead(*request.nameFile)) {
-        io.err << "quorvine-db: cannot read " << request.nameFile->string() << '\n';
-        return exit_status::Failed;
+    for (const auto* path : {&request.file, request.nameFile ? &*request.nameFile : nullptr}) {
+        if (path != nullptr && !readableFile(*path, io.err)) {
+            return exit_status::Failed;
+        }
     }
     const Dumper dumper = dumperFor(detectFileKind(request.file));
     if (dumper == nullptr) {

@@ -134,6 +134,34 @@ TEST_F(DemoDatabase, HoldsHundredsOfIndividualsOverSevenGenerations) {
               7);
 }
 
+TEST_F(DemoDatabase, LivesHangTogether) {
+    const auto& family = files().demo.family;
+    auto at = [&](int id) -> const dbkit::Person& { return family.people.at(std::size_t(id - 1)); };
+    auto diedBefore = [](const dbkit::Person& p, int year) {
+        return !p.death.isEmpty() && p.death.year < year;
+    };
+    for (std::size_t i = 0; i < family.people.size(); ++i) {
+        const auto& p = family.people[i];
+        EXPECT_LT(p.birth.year, 2025) << i + 1;
+        EXPECT_TRUE(p.death.isEmpty() || (p.death.year >= p.birth.year && p.death.year < 2025))
+            << i + 1;
+        for (const int parent : {p.fatherId, p.motherId}) {
+            if (parent > 0) {
+                EXPECT_GE(p.birth.year - at(parent).birth.year, 16) << i + 1;
+                EXPECT_FALSE(diedBefore(at(parent), p.birth.year - 1)) << i + 1;
+            }
+        }
+    }
+    for (const auto& m : family.marriages) {
+        EXPECT_NE(at(m.partner1Id).sex, at(m.partner2Id).sex);
+        for (const int partner : {m.partner1Id, m.partner2Id}) {
+            EXPECT_GE(m.date.year - at(partner).birth.year, 16) << partner;
+            EXPECT_FALSE(diedBefore(at(partner), m.date.year)) << partner;
+        }
+        EXPECT_TRUE(m.endDate.isEmpty() || m.endDate.year >= m.date.year);
+    }
+}
+
 TEST_F(DemoDatabase, EveryLinkStaysInsideItsFileAndEveryChainEnds) {
     const int addressItems = static_cast<int>(files().address.size()) - 1;
     auto inside = [](int link, int last) { return link >= 0 && link <= last; };
@@ -252,7 +280,7 @@ TEST_F(DemoDatabase, OwnAndCoupleAddressesCurrentAndEndedInTheWideLayout) {
         }
     }
     EXPECT_EQ(own, (std::set<bool>{false, true}));
-    EXPECT_TRUE(couple.contains(true));
+    EXPECT_EQ(couple, (std::set<bool>{false, true}));
 }
 
 TEST_F(DemoDatabase, IndexHoldsEveryoneBySurnameThenGivenNames) {

@@ -80,6 +80,16 @@ const std::vector<DamageCase> Cases = {
                                      comments[0]);
      },
      "MISC.DAT", true, "the comment chain of 4 Smith, Mary loops back to"},
+    {"marriage naming someone else",
+     [](SmallDatabase& db) {
+         db.images.misc.setItemInt16(marriageItem(db, 2), mm::Partner1Id, 99);
+     },
+     "MISC.DAT", true, "marriage 6: partner 99 is past the last individual 6"},
+    {"marriage in the wrong chain",
+     [](SmallDatabase& db) {
+         db.images.name.setItemInt16(4, ni::MarriageRec, marriageItem(db, 1));
+     },
+     "MISC.DAT", true, "marriage 5 in the chain of 4 Smith, Mary names neither partner as 4"},
     {"places past the MISC end",
      [](SmallDatabase& db) { db.images.name.setItemInt16(1, ni::PlacesRec, 500); }, "MISC.DAT",
      true, "1 Smith, John: places link 500 is past the end of the MISC file"},
@@ -99,6 +109,15 @@ const std::vector<DamageCase> Cases = {
          writeIndex(db, {1, 2, 3}, 50);
      },
      "INDEX.DAT", false, "the header counts 50 entries but the file holds 3"},
+    {"INDEX header cut short",
+     [](SmallDatabase& db) {
+         dbkit::IndexSpec spec;
+         spec.entries = {1, 2};
+         auto image = dbkit::encodeIndex(spec);
+         image.truncate(9);
+         ASSERT_TRUE(image.write(db.path("INDEX.DAT")));
+     },
+     "INDEX.DAT", false, "the file ends inside the header, at byte 9"},
     {"INDEX entry past the individuals",
      [](SmallDatabase& db) {
          writeIndex(db, {1, 99, 2});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,6 +56,8 @@ TEST(Tool, FilesThatCannotBeReadOrWrittenGiveAMessageAndStatus1) {
     const auto missing = (dir / "no such folder" / "FILE").string();
     const auto notAFolder = dir / "plain";
     std::ofstream(notAFolder) << "some text that is no database file";
+    const auto pipe = dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::vector<std::vector<std::string>> cases = {
         {"session", "init", missing},
         {"setup-table", missing},
@@ -62,6 +65,9 @@ TEST(Tool, FilesThatCannotBeReadOrWrittenGiveAMessageAndStatus1) {
         {"dump", missing},
         {"dump", notAFolder.string()},
         {"dump", notAFolder.string(), "--name", missing},
+        {"dump", dir.path().string()},
+        {"dump", pipe.string()},
+        {"dump", notAFolder.string(), "--name", pipe.string()},
     };
     for (const auto& args : cases) {
         const auto run = runTool(args);

@@ -132,19 +132,25 @@ constexpr std::array<const char*, 10> NewTrades = {
 // past the end of their first record.
 struct PersonComment {
     char sex;
+    int bornFrom; // the years in which whoever it tells of was born
+    int bornTo;
     const char* text;
 };
 constexpr std::array<PersonComment, 8> PersonComments = {{
-    {'M', "Emigrated to America in 1848 with his brother; settled near the lake.\\Naturalised "
-          "1855."},
-    {'M', "Served in the war {see the letters kept by his daughter} and returned home in 1866."},
-    {'M', "{Private: not to be published, see the family file} Farmer all his life."},
-    {'F', "Baptised in the parish church.\\\\Godparents: her uncle and aunt."},
-    {'F', "Kept the family bible {now with the Boston branch of the family} until her death."},
-    {'F', "Known to all as Granny.\\Ran the village school for thirty years."},
-    {'M', "Left for the gold fields in 1852 {never heard of again, says the family} and did not "
-          "write."},
-    {'F', "Lived with her daughter's family after the fire of 1871."},
+    {'M', 1800, 1830,
+     "Emigrated to America in 1848 with his brother; settled near the lake.\\Naturalised "
+     "1855."},
+    {'M', 1820, 1847,
+     "Served in the war {see the letters kept by his daughter} and returned home in 1866."},
+    {'M', 1770, 1900, "{Private: not to be published, see the family file} Farmer all his life."},
+    {'F', 1850, 1950, "Baptised in the parish church.\\\\Godparents: her uncle and aunt."},
+    {'F', 1830, 1900,
+     "Kept the family bible {now with the Boston branch of the family} until her death."},
+    {'F', 1850, 1930, "Known to all as Granny.\\Ran the village school for thirty years."},
+    {'M', 1815, 1834,
+     "Left for the gold fields in 1852 {never heard of again, says the family} and did not "
+     "write."},
+    {'F', 1790, 1850, "Lived with her daughter's family after the fire of 1871."},
 }};
 constexpr std::array<const char*, 3> MarriageComments = {
     "Married by banns in the parish church.\\Witnesses: the bride's two brothers.",
@@ -154,7 +160,7 @@ constexpr std::array<const char*, 3> MarriageComments = {
 constexpr int Generations = 8;
 constexpr int FirstBirthYear = 1762;
 constexpr int LastYear = 2024;
-constexpr int MaxCouplesPerGeneration = 13;
+constexpr int MaxCouplesPerGeneration = 14;
 
 struct Couple {
     std::int16_t husband;
@@ -242,7 +248,9 @@ class Generator {
     }
 
     std::int16_t addOutsider(char sex, int year, int generation) {
-        return addPerson(random_.pick(SpouseSurnames), sex, year, generation, -1);
+        // In turn, so every family of the list marries in.
+        const auto* surname = SpouseSurnames[outsiders_++ % SpouseSurnames.size()];
+        return addPerson(surname, sex, year, generation, -1);
     }
 
     Person& person(std::int16_t id) { return builder_.person(id); }
@@ -288,9 +296,17 @@ class Generator {
         const int fatherLine = lineOf_[std::size_t(couple.husband - 1)];
         const int line = fatherLine >= 0 ? fatherLine : int(Lines.size()) + couple.husband;
         const int wifeBorn = person(couple.wife).birth.year;
-        const int children = 2 + random_.below(g <= 3 ? 4 : 3);
+        const int children = 2 + random_.below(g <= 4 ? 4 : 3);
         int year = couple.year + 1 + random_.below(2);
-        for (int c = 0; c < children && year <= LastYear - 2 && year - wifeBorn <= 44; ++c) {
+        // No child is born after its mother's death or a year after its father's.
+        auto canBeBorn = [&](int year) {
+            const auto& father = person(couple.husband).death;
+            const auto& mother = person(couple.wife).death;
+            return year <= LastYear - 2 && year - wifeBorn <= 44 &&
+                   (father.isEmpty() || year <= father.year + 1) &&
+                   (mother.isEmpty() || year <= mother.year);
+        };
+        for (int c = 0; c < children && canBeBorn(year); ++c) {
             const char sex = random_.chance(50) ? 'M' : 'F';
             const auto child = addPerson(person(couple.husband).surname, sex, year, g, line);
             builder_.setParents(child, couple.husband, couple.wife);
@@ -332,9 +348,28 @@ class Generator {
         return 0;
     }
 
+    // Moves a death that came too early to some years after `year`, or drops it when that
+    // would be in the future.
+    void outlive(std::int16_t id, int year) {
+        auto& death = person(id).death;
+        if (death.isEmpty() || death.year > year) {
+            return;
+        }
+        const int later = year + 5 + random_.below(30);
+        if (later < LastYear) {
+            death.year = static_cast<std::int16_t>(later);
+        } else {
+            death = {};
+            person(id).deathPlace.clear();
+        }
+    }
+
     Couple wed(std::int16_t husband, std::int16_t wife, int g) {
         const int born = std::max<int>(person(husband).birth.year, person(wife).birth.year);
-        const int married = born + 20 + random_.below(8);
+        const int married = std::min(born + 20 + random_.below(8), LastYear - 1);
+        for (const auto partner : {husband, wife}) {
+            outlive(partner, married);
+        }
         const int marriage = marry(husband, wife, married, g);
         if (g >= 6 && random_.chance(12)) {
             builder_.marriage(marriage).endDate =
@@ -350,7 +385,7 @@ class Generator {
         std::vector<std::int16_t> marrying;
         for (const auto& couple : couples) {
             for (const auto child : addChildren(couple, g)) {
-                if (person(child).birth.year <= 2000 && random_.chance(65)) {
+                if (person(child).birth.year <= LastYear - 26 && random_.chance(65)) {
                     marrying.push_back(child);
                 }
             }
@@ -399,23 +434,31 @@ class Generator {
         builder_.marriage(m2).comments = commentPieces(MarriageComments[1]);
         keepOwnSurname(wife2);
 
+        outlive(husband, first + 16);
+        outlive(wife2, first + 13);
         const auto wife3 = addOutsider('F', born + 12, g);
+        outlive(wife3, first + 16);
         const int m3 = marry(husband, wife3, first + 16, g);
         builder_.marriage(m3).comments = commentPieces(MarriageComments[0]);
         next.push_back({husband, wife3, m3, first + 16});
     }
 
-    // Each comment goes to the next person of its sex after a spacing, the thrice married
-    // man's first.
+    // Each comment goes to someone of its sex born in its years, the thrice married man
+    // first when it fits him.
     void addComments() {
-        const auto count = static_cast<std::int16_t>(builder_.family().people.size());
-        std::int16_t id = demo_.thriceMarriedId;
+        const int count = static_cast<int>(builder_.family().people.size());
+        int start = demo_.thriceMarriedId - 1;
         for (const auto& comment : PersonComments) {
-            while (id <= count && (person(id).sex != comment.sex || !person(id).comments.empty())) {
-                id = static_cast<std::int16_t>(id % count + 1);
+            for (int step = 0; step < count; ++step) {
+                const auto id = static_cast<std::int16_t>((start + step) % count + 1);
+                auto& p = person(id);
+                if (p.sex == comment.sex && p.comments.empty() &&
+                    p.birth.year >= comment.bornFrom && p.birth.year <= comment.bornTo) {
+                    p.comments = commentPieces(comment.text);
+                    start = id + 37;
+                    break;
+                }
             }
-            person(id).comments = commentPieces(comment.text);
-            id = static_cast<std::int16_t>((id + 37) % count + 1);
         }
     }
 
@@ -447,11 +490,17 @@ class Generator {
         std::set<std::int16_t> housed;
         for (std::size_t m = 0; m < marriages.size(); ++m) {
             const auto& marriage = marriages[m];
-            if (!living(marriage.partner1Id) || !living(marriage.partner2Id) ||
-                !marriage.endDate.isEmpty()) {
+            if (!living(marriage.partner1Id) || !living(marriage.partner2Id)) {
                 continue;
             }
-            builder_.marriage(int(m) + 1).address = randomAddress(marriage.date.year);
+            auto home = randomAddress(marriage.date.year);
+            if (!marriage.endDate.isEmpty()) {
+                // The divorced keep the home they shared as an ended address and live apart.
+                home.to = marriage.endDate;
+                builder_.marriage(int(m) + 1).address = home;
+                continue;
+            }
+            builder_.marriage(int(m) + 1).address = home;
             for (const auto partner : {marriage.partner1Id, marriage.partner2Id}) {
                 housed.insert(partner);
                 if (random_.chance(30)) {
@@ -588,6 +637,7 @@ class Generator {
     FamilyBuilder builder_;
     DemoDatabase demo_;
     std::vector<int> lineOf_; // [id - 1]: the founder's line, -1 for those who married in
+    std::size_t outsiders_ = 0;
 };
 
 DatabaseFileNames fileNamesOf(const startup::SessionBlock& block) {

@@ -4,6 +4,8 @@
 #include "dump_index_file.hpp"
 #include "dump_misc_file.hpp"
 #include "dump_name_file.hpp"
+#include "dump_option_file.hpp"
+#include "dump_select_file.hpp"
 #include "dump_session_block.hpp"
 #include "dump_setup_table.hpp"
 #include "dump_work_file.hpp"
@@ -27,6 +29,10 @@ bool nameFile(const std::filesystem::path& path, const NameContext*, DumpOutput&
     return dumpNameFile(path, dump);
 }
 
+bool optionFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
+    return dumpOptionFile(path, dump);
+}
+
 Dumper dumperFor(FileKind kind) {
     switch (kind) {
     case FileKind::SessionBlock:
@@ -43,9 +49,14 @@ Dumper dumperFor(FileKind kind) {
         return dumpIndexFile;
     case FileKind::RelationshipWork:
         return dumpWorkFile;
-    default:
-        return nullptr;
+    case FileKind::SelectWork:
+        return dumpSelectFile;
+    case FileKind::OptionFile:
+        return optionFile;
+    case FileKind::Unknown:
+        break;
     }
+    return nullptr;
 }
 
 std::optional<DumpRequest> parseArguments(Arguments args) {
@@ -70,6 +81,20 @@ std::optional<DumpRequest> parseArguments(Arguments args) {
     return request;
 }
 
+// A pipe or a device could block the reads or never end, so only plain files are read.
+bool readableFile(const std::filesystem::path& path, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        err << "quorvine-db: " << path.string() << " is not a plain file\n";
+        return false;
+    }
+    if (!platform::canRead(path)) {
+        err << "quorvine-db: cannot read " << path.string() << '\n';
+        return false;
+    }
+    return true;
+}
+
 void explainUnknown(const DumpRequest& request, std::ostream& err) {
     std::string error;
     platform::readSessionBlockFile(request.file, error);
@@ -88,23 +113,14 @@ int runDump(Arguments args, Streams io) {
 } // namespace
 
 int dumpFile(const DumpRequest& request, Streams io) {
-    if (!platform::canRead(request.file)) {
-        io.err << "quorvine-db: cannot read " << request.file.string() << '\n';
-        return exit_status::Failed;
+    for (const auto* path : {&request.file, request.nameFile ? &*request.nameFile : nullptr}) {
+        if (path != nullptr && !readableFile(*path, io.err)) {
+            return exit_status::Failed;
+        }
     }
-    if (request.nameFile && !platform::canRead(*request.nameFile)) {
-        io.err << "quorvine-db: cannot read " << request.nameFile->string() << '\n';
-        return exit_status::Failed;
-    }
-    const FileKind kind = detectFileKind(request.file);
-    const Dumper dumper = dumperFor(kind);
-    if (kind == FileKind::Unknown) {
-        explainUnknown(request, io.err);
-        return exit_status::Failed;
-    }
+    const Dumper dumper = dumperFor(detectFileKind(request.file));
     if (dumper == nullptr) {
-        io.err << "quorvine-db: " << request.file.string() << " is a " << kindName(kind)
-               << ", which this version cannot show\n";
+        explainUnknown(request, io.err);
         return exit_status::Failed;
     }
     std::optional<NameContext> names;
@@ -132,13 +148,13 @@ int dumpFile(const DumpRequest& request, Streams io) {
 const Command dumpCommand{
     "dump",
     "dump FILE [--name NAMEFILE]",
-    "shows a session block, printer setup table or database file as text",
+    "shows a session block, setup table, database, SELECT or option file as text",
     "The kind of FILE is told from its content. Texts are shown between double quotes with\n"
     "unprintable bytes as \\xNN; dates as stored (year/monthday) and in the long form.\n"
-    "With --name, the links of a MISC, ADDRESS, INDEX or work file are read from NAMEFILE:\n"
-    "each MISC record is shown as the kind its link gives, and the file's stamp is\n"
-    "compared with the NAME file's. Damage (records cut short, links past the end, loops)\n"
-    "is reported on lines that start with 'damage:'.\n",
+    "With --name, the links and the stamp of a MISC, ADDRESS, INDEX, work or SELECT file\n"
+    "are checked against NAMEFILE, and each MISC record is shown as the kind its link\n"
+    "gives. Damage (records cut short, links past the end, loops) is reported on lines\n"
+    "that start with 'damage:'.\n",
     runDump,
 };
 

@@ -64,6 +64,10 @@ bool dumpIndexFile(const std::filesystem::path& path, const NameContext* names, 
                 << " bytes, entries from byte " << 2 * headerRecords << '\n';
     showHeader(header, dump.line());
     noteShape(*entrySet, dump, MaxEntryRecords);
+    if (entrySet->sizeInBytes < static_cast<std::uint64_t>(2 * headerRecords)) {
+        dump.damage("the file ends inside the header, at byte " +
+                    std::to_string(entrySet->sizeInBytes));
+    }
     checkHeader(header, held, dump);
     if (names != nullptr) {
         showStampMatch(*names, header.fileStamp, dump);

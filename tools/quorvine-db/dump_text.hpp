@@ -13,6 +13,10 @@ namespace qdb {
 // shows as \xNN, so a dump never sends a control sequence to the terminal.
 std::string quoted(std::string_view bytes);
 std::string quoted(std::span<const std::uint8_t> bytes);
+// Exact for a std::string, so that std::quoted, found by argument lookup, never wins.
+inline std::string quoted(const std::string& bytes) {
+    return quoted(std::string_view(bytes));
+}
 
 // The same without the quotes, for names inside a line.
 std::string escaped(std::string_view bytes);

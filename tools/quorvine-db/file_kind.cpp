@@ -89,30 +89,4 @@ FileKind detectFileKind(const std::filesystem::path& path) {
     }
 }
 
-std::string_view kindName(FileKind kind) {
-    switch (kind) {
-    case FileKind::SessionBlock:
-        return "session block";
-    case FileKind::SetupTable:
-        return "printer setup table";
-    case FileKind::Name:
-        return "NAME file";
-    case FileKind::Address:
-        return "ADDRESS file";
-    case FileKind::Misc:
-        return "MISC file";
-    case FileKind::Index:
-        return "INDEX file";
-    case FileKind::RelationshipWork:
-        return "relationship work file";
-    case FileKind::SelectWork:
-        return "SELECT work file";
-    case FileKind::OptionFile:
-        return "option file";
-    case FileKind::Unknown:
-        break;
-    }
-    return "file of unknown kind";
-}
-
 } // namespace qdb

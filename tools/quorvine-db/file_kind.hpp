@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 namespace qdb {
 
@@ -20,7 +19,5 @@ enum class FileKind {
 
 // Tells the kind of a file from its content alone, whatever it is called.
 FileKind detectFileKind(const std::filesystem::path& path);
-
-std::string_view kindName(FileKind kind);
 
 } // namespace qdb

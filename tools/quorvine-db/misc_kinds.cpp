@@ -69,8 +69,19 @@ class KindFinder {
                 return;
             }
             const auto marriage = database::MarriageRecord::from(record(item));
+            if (marriage.partner1Id != id && marriage.partner2Id != id) {
+                dump_.damage("marriage " + std::to_string(item) + " in the chain of " + owner +
+                             " names neither partner as " + std::to_string(id));
+            }
             if (first) {
                 const std::string self = "marriage " + std::to_string(item);
+                for (const int partner : {marriage.partner1Id, marriage.partner2Id}) {
+                    if (partner > names.count()) {
+                        dump_.damage(self + ": partner " + std::to_string(partner) +
+                                     " is past the last individual " +
+                                     std::to_string(names.count()));
+                    }
+                }
                 use(marriage.placeRec, MiscKind::MarriagePlace, self);
                 comments(marriage.commentRec, self);
             }

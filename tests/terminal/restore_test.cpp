@@ -9,9 +9,9 @@ namespace {
 
 using namespace terminal_testing;
 
-// The probe runs under the checking shell, so it is the pane process's child.
+// The probe runs under the checking shell, as its child.
 pid_t probeProcess(const TmuxSession& session) {
-    const auto shell = session.query("#{pane_pid}");
+    const auto shell = std::to_string(session.programProcess());
     std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
     pid_t pid = 0;
     children >> pid;

@@ -32,7 +32,7 @@ std::string hexBytes(std::string_view bytes) {
 } // namespace
 
 TmuxSession::TmuxSession(const std::vector<std::string>& command, TmuxOptions options)
-    : socket_((dir_ / "tmux.socket").string()) {
+    : socket_((dir_ / "tmux.socket").string()), statusFile_(dir_ / "exit.status") {
     const auto config = dir_ / "tmux.conf";
     std::ofstream(config) << "set -g default-terminal \"" << options.term << "\"\n"
                           << "set -g status off\n"
@@ -47,6 +47,11 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, TmuxOptions op
     if (!options.directory.empty()) {
         arguments.insert(arguments.end(), {"-c", options.directory.string()});
     }
+    // tmux now and then leaves an ended program unreaped and so never learns its status; a
+    // small shell records it instead. Its traps let the program take the signals itself.
+    arguments.insert(arguments.end(),
+                     {"sh", "-c", "trap : INT QUIT TERM HUP; f=$1; shift; \"$@\"; echo $? >\"$f\"",
+                      "sh", statusFile_.string()});
     arguments.insert(arguments.end(), command.begin(), command.end());
     const auto result = tmux(arguments);
     started_ = result.status == 0;
@@ -186,23 +191,23 @@ std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) c
     std::optional<int> status;
     pollUntil(
         [&] {
-            std::istringstream fields(
-                query("#{pane_dead} #{?pane_dead_status,#{pane_dead_status},-} "
-                      "#{?pane_dead_signal,#{pane_dead_signal},-}"));
-            std::string dead, exitStatus, signal;
-            fields >> dead >> exitStatus >> signal;
-            if (dead != "1") {
-                return false;
-            }
-            if (exitStatus != "-") {
-                status = std::stoi(exitStatus);
-            } else if (signal != "-") {
-                status = 128 + std::stoi(signal);
+            std::ifstream file(statusFile_);
+            int value = 0;
+            if (file >> value) {
+                status = value;
             }
             return status.has_value();
         },
         timeout);
     return status;
+}
+
+pid_t TmuxSession::programProcess() const {
+    const auto shell = query("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
 }
 
 std::string TmuxSession::dump() const {

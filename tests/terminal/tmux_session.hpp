@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace terminal_testing {
@@ -30,7 +31,6 @@ struct TmuxOptions {
 // the pane stays after the program ends, so its last screen and exit status can be read.
 class TmuxSession {
   public:
-    // A command of more than one word runs as it stands; tmux gives a single word to sh -c.
     explicit TmuxSession(const std::vector<std::string>& command, TmuxOptions options = {});
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
@@ -64,6 +64,9 @@ class TmuxSession {
     // after the time-out.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = DefaultTimeout) const;
 
+    // The process id of the command, for tests that send it signals; 0 when it has ended.
+    pid_t programProcess() const;
+
     // The whole pane, framed, for failure messages.
     std::string dump() const;
 
@@ -78,6 +81,7 @@ class TmuxSession {
 
     testing_support::TempDir dir_;
     std::string socket_;
+    std::filesystem::path statusFile_;
     bool started_ = false;
     std::string failure_;
 };

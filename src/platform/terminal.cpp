@@ -325,7 +325,11 @@ std::optional<Key> Terminal::poll() {
     }
     leaveOnSignal();
     render();
-    return takeKey();
+    auto key = takeKey();
+    if (!key) {
+        awaitInput(0);
+    }
+    return key;
 }
 
 Key Terminal::wait() {
@@ -336,7 +340,7 @@ Key Terminal::wait() {
         if (const auto key = poll()) {
             return *key;
         }
-        waitForInput();
+        awaitInput(WakeUpMs);
     }
 }
 
@@ -413,9 +417,10 @@ void Terminal::skipSequence(unsigned introducer) {
     }
 }
 
-void Terminal::waitForInput() {
+void Terminal::awaitInput(int milliseconds) {
     pollfd input{fileno(streams_.input), POLLIN, 0};
-    if (::poll(&input, 1, WakeUpMs) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if (::poll(&input, 1, milliseconds) > 0 &&
+        (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         // The terminal has gone away: nobody is left to press a key.
         leave(SIGHUP);
     }

@@ -74,7 +74,8 @@ class Terminal final : public KeySource, public ToneDevice {
     std::optional<Key> takeKey();
     std::optional<Key> escapeOrSequence();
     void skipSequence(unsigned introducer);
-    void waitForInput();
+    // Waits up to `milliseconds` for input; a terminal that has gone away ends the program.
+    void awaitInput(int milliseconds);
     void leaveOnSignal();
     [[noreturn]] void leave(int signal);
     const char* typeOrNull() const;

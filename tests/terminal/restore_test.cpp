@@ -1,9 +1,11 @@
 #include "terminal/probe.hpp"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <thread>
 
 namespace {
 
@@ -51,6 +53,29 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
         EXPECT_EQ(session.query("#{cursor_flag}#{alternate_on}#{keypad_cursor_flag}#{keypad_flag}"),
                   "1000")
             << c.what;
+    }
+}
+
+bool ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    return !(stat >> pidField >> name >> state) || state == "Z";
+}
+
+TEST(TerminalRestore, AProgramThatIgnoresHangUpsStillEndsWhenItsTerminalGoes) {
+    for (const bool polling : {false, true}) {
+        TmuxSession session({"sh", "-c", "trap '' HUP; exec \"$@\"", "sh", TERMINAL_PROBE_BINARY,
+                             polling ? "poll" : "wait"});
+        ASSERT_TRUE(session.started()) << session.failure();
+        ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+        const pid_t probe = session.programProcess();
+        ASSERT_GT(probe, 0);
+        session.hangUp();
+        const auto deadline = std::chrono::steady_clock::now() + DefaultTimeout;
+        while (!ended(probe) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_TRUE(ended(probe)) << (polling ? "polling" : "waiting");
     }
 }
 

@@ -1,7 +1,9 @@
 #include "terminal/tmux_session.hpp"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -48,10 +50,11 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, TmuxOptions op
         arguments.insert(arguments.end(), {"-c", options.directory.string()});
     }
     // tmux now and then leaves an ended program unreaped and so never learns its status; a
-    // small shell records it instead. Its traps let the program take the signals itself.
+    // small shell records it instead. It outlives the keyboard's signals, which the program
+    // takes itself, but not a hang-up, so nothing is left behind.
     arguments.insert(arguments.end(),
-                     {"sh", "-c", "trap : INT QUIT TERM HUP; f=$1; shift; \"$@\"; echo $? >\"$f\"",
-                      "sh", statusFile_.string()});
+                     {"sh", "-c", "trap : INT QUIT; f=$1; shift; \"$@\"; echo $? >\"$f\"", "sh",
+                      statusFile_.string()});
     arguments.insert(arguments.end(), command.begin(), command.end());
     const auto result = tmux(arguments);
     started_ = result.status == 0;
@@ -59,7 +62,12 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, TmuxOptions op
 }
 
 TmuxSession::~TmuxSession() {
+    const auto group = std::atoi(query("#{pane_pid}").c_str());
     tmux({"kill-server"});
+    // Whatever survived the hang-up (a program that ignores it) goes too.
+    if (group > 0) {
+        ::kill(-group, SIGKILL);
+    }
 }
 
 TmuxSession::Result TmuxSession::tmux(std::vector<std::string> arguments) const {
@@ -122,6 +130,10 @@ void TmuxSession::sendBytes(std::string_view bytes) const {
 
 void TmuxSession::resize(int columns, int rows) const {
     tmux({"resize-window", "-t", Pane, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+void TmuxSession::hangUp() const {
+    tmux({"kill-server"});
 }
 
 std::vector<std::string> TmuxSession::screen() const {

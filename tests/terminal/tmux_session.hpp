@@ -47,6 +47,8 @@ class TmuxSession {
     // Bytes exactly as a terminal would send them, for keys tmux has no name for.
     void sendBytes(std::string_view bytes) const;
     void resize(int columns, int rows) const;
+    // Takes the terminal away from under the program, as a closed terminal window does.
+    void hangUp() const;
 
     // The pane's rows as text, trailing blanks cut; row(1) is the top row.
     std::vector<std::string> screen() const;

@@ -38,7 +38,7 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
         {"SIGABRT", nullptr, SIGABRT, "restored 134"},
     };
     for (const auto& c : cases) {
-        TmuxSession session(probeInCheckingShell());
+        TmuxSession session(checkingTerminalModes(probeCommand()));
         ASSERT_TRUE(session.started()) << session.failure();
         ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << c.what << session.dump();
         if (c.key != nullptr) {

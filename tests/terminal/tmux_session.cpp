@@ -230,4 +230,15 @@ std::string TmuxSession::dump() const {
     return out;
 }
 
+std::vector<std::string> checkingTerminalModes(const std::vector<std::string>& command) {
+    std::vector<std::string> shell = {
+        "sh", "-c",
+        "trap : INT QUIT; ulimit -c 0; before=$(stty -g); \"$@\"; status=$?; "
+        "if [ \"$(stty -g)\" = \"$before\" ]; then echo \"restored $status\"; "
+        "else echo \"changed $status\"; fi; exec sleep 600",
+        "sh"};
+    shell.insert(shell.end(), command.begin(), command.end());
+    return shell;
+}
+
 } // namespace terminal_testing

@@ -88,4 +88,9 @@ class TmuxSession {
     std::string failure_;
 };
 
+// `command` run from a shell that, once it ends, prints "restored STATUS" when the terminal
+// modes are what they were before it started, or "changed STATUS", and then stays, so that
+// the pane's modes can still be queried.
+std::vector<std::string> checkingTerminalModes(const std::vector<std::string>& command);
+
 } // namespace terminal_testing

@@ -1,1 +1,69 @@
-int main() { return 0; }
+// quorvine: the search-and-list program of the family-history suite. Its one argument is the
+// session block file the suite hands it.
+#include <cstdio>
+#include <string>
+
+#include "platform/clock.hpp"
+#include "platform/handover.hpp"
+#include "platform/session_block_file.hpp"
+#include "platform/terminal.hpp"
+#include "startup/main_menu.hpp"
+#include "startup/program.hpp"
+#include "startup/start_up.hpp"
+
+namespace {
+
+constexpr int NoBlockStatus = 2;
+
+// Without a block there is nothing to work with: the suite's initialiser takes over when it is
+// installed; otherwise the user is told how to make a block. The screen is never touched.
+int withoutBlock(const std::string& why) {
+    if (const auto initialiser = platform::findOnPath(platform::InitialiserProgram)) {
+        platform::replaceProcess(*initialiser, {platform::InitialiserProgram});
+    }
+    std::fprintf(stderr,
+                 "quorvine: %s; make one with 'quorvine-db session init SESSION.BLK' and run "
+                 "'quorvine SESSION.BLK'\n",
+                 why.c_str());
+    return NoBlockStatus;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        return withoutBlock(argc < 2 ? "no session block was handed over"
+                                     : "the one argument is the session block file");
+    }
+    const std::string blockFile = argv[1];
+    std::string error;
+    auto block = platform::readSessionBlockFile(blockFile, error);
+    if (!block) {
+        return withoutBlock("cannot read the session block " + blockFile + ": " + error);
+    }
+    if (block->toneFrequency == 0) {
+        return withoutBlock("the session block " + blockFile + " holds no session");
+    }
+    if (const std::string missing = startup::missingSessionMember(*block); !missing.empty()) {
+        return withoutBlock("the session block " + blockFile + " is not usable: " + missing);
+    }
+
+    platform::ScreenBuffer screen;
+    platform::Terminal terminal(screen);
+    if (!terminal.start(error)) {
+        std::fprintf(stderr, "quorvine: %s\n", error.c_str());
+        return 1;
+    }
+    platform::SystemClock clock;
+    platform::SuiteHandover handover(
+        blockFile, [&] { terminal.stop(); },
+        [&] {
+            std::string ignored;
+            terminal.start(ignored);
+        });
+    startup::Program program(std::move(*block), {screen, terminal, terminal, clock, handover});
+    startup::startProgram(program);
+    startup::runMainMenu(program);
+    terminal.stop();
+    return 0;
+}

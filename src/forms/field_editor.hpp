@@ -19,7 +19,8 @@ struct EditRegion {
 using EndKey = int;
 
 // Edits the fields inside `region` in place on the screen, starting in the field that begins
-// at (startRow, startColumn). Fields are found by their colour alone.
+// at (startRow, startColumn). Fields are found by their colour alone; a region found to hold no
+// field at all ends the edit as Escape does.
 EndKey editRegion(Console& console, EditRegion region, int startRow, int startColumn);
 // Edits the one field that begins at (row, left) and ends no later than `right`.
 EndKey editField(Console& console, int row, int left, int right);

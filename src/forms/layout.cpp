@@ -1,5 +1,6 @@
 #include "forms/layout.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace forms {
@@ -17,8 +18,9 @@ void paintLayout(Console& console, ScreenLayout layout) {
     for (const auto& item : layout) {
         useElement(console, item.element);
         const int length = static_cast<int>(item.text.size());
-        // Centring rounds half up: the 40-character title lands on column 20.
-        const int column = item.col == 0 ? (79 - length + 1) / 2 : item.col;
+        // Centring rounds half up: the 40-character title lands on column 20. A text too long
+        // to centre starts at column 1 rather than wherever the cursor happened to be.
+        const int column = item.col == 0 ? std::max(1, (79 - length + 1) / 2) : item.col;
         hideCursorAt(console, item.row, column);
         console.screen.writeAtCursor(item.text);
     }
@@ -44,15 +46,17 @@ std::optional<NamedField> readNamedField(Console& console, LayoutWalk& walk) {
     if (item == nullptr) {
         return std::nullopt;
     }
-    return NamedField{item, console.screen.text(item->row, item->col,
-                                                static_cast<int>(item->text.size()))};
+    return NamedField{
+        item, console.screen.text(item->row, item->col, static_cast<int>(item->text.size()))};
 }
 
 void drawFrame(Console& console, FrameBox box) {
     const auto& c = console.block.frameChars;
     auto& screen = console.screen;
-    const std::string top = c[0] + std::string(static_cast<std::size_t>(box.right - box.left - 1), c[1]) + c[2];
-    const std::string bottom = c[5] + std::string(static_cast<std::size_t>(box.right - box.left - 1), c[6]) + c[7];
+    const std::string top =
+        c[0] + std::string(static_cast<std::size_t>(box.right - box.left - 1), c[1]) + c[2];
+    const std::string bottom =
+        c[5] + std::string(static_cast<std::size_t>(box.right - box.left - 1), c[6]) + c[7];
     screen.showCursor(false);
     screen.write(box.top, box.left, top);
     for (int row = box.top + 1; row < box.bottom; ++row) {

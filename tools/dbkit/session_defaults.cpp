@@ -17,16 +17,15 @@ struct ElementColours {
     int background;
 };
 constexpr ElementColours Palette[16] = {
-    {7, 0},  {7, 0},  {7, 0},  {7, 0},
-    {14, 0}, // 4 shown values: yellow
-    {15, 4}, // 5 highlighted choice: white on red
-    {11, 0}, // 6 headings: light cyan
-    {0, 7},  // 7 text fields: black on light grey
-    {15, 1}, // 8 upper-case fields: white on blue
-    {0, 3},  // 9 number fields: black on cyan
-    {8, 0},  // 10 frame not in use: dark grey
-    {15, 0}, // 11 frame in use: white
-    {7, 0},  {7, 0},  {7, 0},  {7, 0},
+    {7, 0},  {7, 0}, {7, 0}, {7, 0}, {14, 0}, // 4 shown values: yellow
+    {15, 4},                                  // 5 highlighted choice: white on red
+    {11, 0},                                  // 6 headings: light cyan
+    {0, 7},                                   // 7 text fields: black on light grey
+    {15, 1},                                  // 8 upper-case fields: white on blue
+    {0, 3},                                   // 9 number fields: black on cyan
+    {8, 0},                                   // 10 frame not in use: dark grey
+    {15, 0},                                  // 11 frame in use: white
+    {7, 0},  {7, 0}, {7, 0}, {7, 0},
 };
 
 startup::TextArray texts(int count, std::size_t width) {

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "database/address_file.hpp"
+#include "database/database.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+#include "dbkit/session_defaults.hpp"
+#include "forms/console.hpp"
+#include "platform/bytes.hpp"
+#include "platform/file_handles.hpp"
+#include "platform/fixed_text.hpp"
+#include "platform/keys.hpp"
+#include "platform/screen_buffer.hpp"
+#include "platform/tone.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fuzzing {
+
+// Every question is answered yes, so the readers go as far as a file lets them.
+class YesKeys final : public platform::KeySource {
+  public:
+    std::optional<platform::Key> poll() override { return platform::Key::character('y'); }
+    platform::Key wait() override { return platform::Key::character('y'); }
+};
+
+class SilentTone final : public platform::ToneDevice {
+  public:
+    void sound(int, int) override {}
+};
+
+// The input holds a NAME file and one companion file: its first byte says how many bytes of
+// NAME file follow (in quarter records), the rest is the companion file. The companion gets the
+// NAME file's stamp so that the fuzzer reaches the reading behind the checks.
+struct Input {
+    platform::ByteSpan name;
+    platform::ByteSpan companion;
+
+    static Input split(const std::uint8_t* data, std::size_t size) {
+        const platform::ByteSpan all(data, size);
+        if (all.empty()) {
+            return {};
+        }
+        const std::size_t nameLength = std::min<std::size_t>(all.size() - 1, all[0] * 25u);
+        return {all.subspan(1, nameLength), all.subspan(1 + nameLength)};
+    }
+};
+
+// One database on a silent console, its files in a folder of its own.
+struct FuzzBench {
+    FuzzBench()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("quorvine-fuzz-" + std::to_string(::getpid()))),
+          block(dbkit::defaultSessionBlock()), console{screen, keys, tone, block}, db(files) {
+        std::filesystem::create_directories(folder);
+    }
+
+    // Writes `bytes` as a file and gives its stored name.
+    platform::FixedText file(const std::string& name, platform::ByteSpan bytes) {
+        const auto path = folder / name;
+        if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fclose(out);
+        }
+        return platform::FixedText::of(path.string());
+    }
+
+    // The companion file, with the NAME file's stamp laid over its own where it fits.
+    platform::FixedText companion(const std::string& name, platform::ByteSpan bytes,
+                                  std::size_t stampOffset) {
+        std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+        for (std::size_t i = 0; i < database::FileStampWidth; ++i) {
+            platform::writeByte(copy, stampOffset + i, db.fileStamp[i]);
+        }
+        return file(name, copy);
+    }
+
+    bool openName(platform::ByteSpan bytes) {
+        files.closeAll();
+        return database::openNameFile(console, file("NAME.DAT", bytes), db, true);
+    }
+
+    std::filesystem::path folder;
+    startup::SessionBlock block;
+    platform::ScreenBuffer screen;
+    YesKeys keys;
+    SilentTone tone;
+    forms::Console console;
+    platform::FileHandles files;
+    database::Database db;
+};
+
+// Everything the program reads about the first individuals: their children, marriages,
+// spouses, comments, places, occupation and residence.
+inline void walkIndividuals(database::Database& db) {
+    constexpr std::int16_t MostWalked = 64;
+    const auto last = std::min(db.individualCount, MostWalked);
+    for (std::int16_t id = 1; id <= last; ++id) {
+        database::forEachChild(db, id, [](std::int16_t, const database::IndividualRecord&) {});
+        database::forEachMarriage(
+            db, id, [&](std::int16_t, const database::MarriageRecord& m, std::int16_t spouse) {
+                database::forEachCommentPiece(db, m.commentRec, [](const platform::FixedText&) {});
+                database::readPlaces(db, m.placeRec);
+                database::readIndividual(db, spouse);
+            });
+        const auto person = database::readIndividual(db, id);
+        database::forEachCommentPiece(db, person.commentRec, [](const platform::FixedText&) {});
+        database::readPlaces(db, person.placesRec);
+        database::readOccupation(db, person.occupationRec);
+        database::findLatestResidence(db, person, person.marriageRec);
+    }
+}
+
+} // namespace fuzzing

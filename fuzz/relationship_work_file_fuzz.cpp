@@ -1,0 +1,20 @@
+#include "database/relationship_work_file.hpp"
+#include "database/work_records.hpp"
+#include "fuzz_bench.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzing::FuzzBench bench;
+    const auto input = fuzzing::Input::split(data, size);
+    if (!bench.openName(input.name)) {
+        return 0;
+    }
+    const auto name = bench.companion("RELATION.WRK", input.companion,
+                                      database::work_layout::header::FileStampAt);
+    if (database::openRelationshipWorkFile(bench.console, name, bench.db)) {
+        database::readWorkRoot(bench.db);
+        database::forEachMember(bench.db, [&](const database::WorkMember& member) {
+            database::readIndividual(bench.db, member.memberId);
+        });
+    }
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "database/address_file.hpp"
+
+#include "database/file_messages.hpp"
+#include "database/misc_file.hpp"
+#include "database/open_record_file.hpp"
+
+namespace database {
+namespace {
+
+// The header's first record tells the layout; the file is then read with that layout's
+// record length from the header on.
+bool openInItsLayout(Database& db, const platform::FixedText& storedName) {
+    auto& file = db.files.address;
+    if (!openAndReadHeader(file, storedName, address_layout::ShortRecordLength, db.addressBuffer)) {
+        return false;
+    }
+    const auto layout = addressLayoutOf(AddressHeader::from(db.addressBuffer).layoutVersion);
+    if (layout == AddressLayout::Wide && !file.reopen(address_layout::WideRecordLength)) {
+        return false;
+    }
+    return file.read(1, db.addressBuffer);
+}
+
+} // namespace
+
+bool openAddressFile(forms::Console& console, const platform::FixedText& storedName, Database& db) {
+    if (!openInItsLayout(db, storedName)) {
+        db.files.address.close();
+        showOpenFailure(console, 22, unableToOpen("Unable to open file ", storedName),
+                        AfterKey::ClearStatus);
+        return false;
+    }
+    const auto header = AddressHeader::from(db.addressBuffer);
+    if (header.fileType != address_layout::FileType) {
+        showOpenFailure(console, 28, "Invalid ADDRESS File...", AfterKey::ClearStatus);
+        return false;
+    }
+    if (header.fileStamp != db.fileStamp) {
+        showOpenFailure(console, 23, "Unmatched NAME & ADDRESS Files...", AfterKey::KeepStatus);
+        return false;
+    }
+    db.layoutVersion = header.layoutVersion;
+    return true;
+}
+
+AddressRecord readAddress(Database& db, std::int16_t n) {
+    auto& file = db.files.address;
+    if (n < 1 || !file.read(n + 1L, db.addressBuffer)) {
+        db.addressBuffer.assign(static_cast<std::size_t>(file.recordLength()), 0);
+    }
+    return db.address();
+}
+
+std::int16_t findLatestResidence(Database& db, const IndividualRecord& individual,
+                                 std::int16_t marriageItem) {
+    const std::int16_t own = individual.addressRec > 0 ? individual.addressRec : 0;
+    const DateValue ownFrom = own > 0 ? readAddress(db, own).fromDate : DateValue{};
+    std::int16_t chosen = own;
+    if (marriageItem > 0) {
+        const auto couple = readMarriage(db, marriageItem).addressRec;
+        // On equal dates the couple's address wins.
+        if (couple > 0 && readAddress(db, couple).fromDate >= ownFrom) {
+            chosen = couple;
+        }
+    }
+    if (chosen > 0) {
+        readAddress(db, chosen);
+    }
+    return chosen;
+}
+
+} // namespace database

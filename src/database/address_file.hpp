@@ -1,0 +1,24 @@
+#pragma once
+
+#include "database/database.hpp"
+#include "forms/console.hpp"
+#include "platform/fixed_text.hpp"
+
+#include <cstdint>
+
+namespace database {
+
+// Opens the ADDRESS file as handle 2 in the layout its header names and checks its stamp
+// against the open NAME file's.
+bool openAddressFile(forms::Console& console, const platform::FixedText& storedName, Database& db);
+
+// Reads item n into the ADDRESS buffer.
+AddressRecord readAddress(Database& db, std::int16_t n);
+
+// The address item where the individual lives now: the own address, or the couple address of
+// marriage `marriageItem` when that is as recent or more recent. 0 when there is none; the
+// chosen address is left in the ADDRESS buffer. Reads the MISC file for the marriage.
+std::int16_t findLatestResidence(Database& db, const IndividualRecord& individual,
+                                 std::int16_t marriageItem);
+
+} // namespace database

@@ -1,0 +1,97 @@
+#include "database/index_file.hpp"
+
+#include "database/file_messages.hpp"
+#include "database/open_record_file.hpp"
+#include "forms/status_line.hpp"
+
+#include <algorithm>
+
+namespace database {
+namespace {
+
+constexpr int SexKey = 7;
+constexpr int KeyListEnd = 8;
+
+// Key lists that do not end with code 8 number the codes above 4 one lower.
+void translateKeyCodes(IndexState& index) {
+    if (index.keyCount == 0 || index.keyCode(index.keyCount) == KeyListEnd) {
+        return;
+    }
+    for (int i = 0; i < index.keyCount; ++i) {
+        auto& code = index.keyCodes[static_cast<std::size_t>(i)];
+        if (code > 4) {
+            ++code;
+        }
+    }
+}
+
+// Sex and a second key make two key columns; any other key list one, or none.
+int keyColumnsOf(const IndexState& index) {
+    if (index.keyCount <= 1) {
+        return index.keyCount;
+    }
+    return index.keyCode(1) == SexKey ? 2 : 1;
+}
+
+bool answeredYes(platform::Key key) {
+    return key.isChar('Y') || key.isChar('y');
+}
+
+} // namespace
+
+bool openIndexFile(forms::Console& console, const platform::FixedText& storedName, Database& db) {
+    db.index = IndexState{};
+    auto& file = db.files.index;
+    const auto unable = [&] {
+        file.close();
+        showOpenFailure(console, 23, unableToOpen("Unable to Open File ", storedName),
+                        AfterKey::KeepStatus);
+        return false;
+    };
+    if (!openAndReadHeader(file, storedName, index_layout::HeaderRecordLength, db.indexBuffer)) {
+        return unable();
+    }
+    const auto header = IndexHeader::from(db.indexBuffer);
+    if (header.fileType != index_layout::FileType) {
+        showOpenFailure(console, 30, "Invalid INDEX File...", AfterKey::KeepStatus);
+        return false;
+    }
+    if (header.fileStamp != db.fileStamp) {
+        showOpenFailure(console, 25, "Unmatched NAME & INDEX Files...", AfterKey::KeepStatus);
+        return false;
+    }
+    db.index.husbandSurnameFlag = header.husbandSurname();
+    // A damaged length below the fixed part holds no keys; only 7 key words are read.
+    const int keys = std::max(0, (header.headerLengthBytes() - index_layout::FixedHeaderBytes) / 2);
+
+    if (db.individualCount > header.entryCount) {
+        forms::useElement(console, startup::element::Normal);
+        forms::showStatus(console, 14, "INDEX File is incomplete...Continue (Y/N)?");
+        if (!answeredYes(console.keys.wait())) {
+            return false;
+        }
+    }
+    db.index.keyCount = std::min(keys, index_layout::MaxKeys);
+    for (int i = 0; i < db.index.keyCount; ++i) {
+        const auto word = static_cast<std::uint16_t>(header.keyWords[static_cast<std::size_t>(i)]);
+        db.index.keyCodes[static_cast<std::size_t>(i)] = word >> 8;
+    }
+    translateKeyCodes(db.index);
+    if (!file.reopen(index_layout::EntryRecordLength)) {
+        return unable();
+    }
+    db.index.headerRecords =
+        (index_layout::FixedHeaderBytes + 2 * keys) / index_layout::EntryRecordLength;
+    db.index.entryCount = header.entryCount;
+    db.index.keyColumns = keyColumnsOf(db.index);
+    return true;
+}
+
+std::int16_t indexEntry(Database& db, long i) {
+    if (i < 1 || !db.files.index.read(db.index.headerRecords + i, db.indexBuffer)) {
+        return 0;
+    }
+    return platform::readInt16(db.indexBuffer, 0);
+}
+
+} // namespace database

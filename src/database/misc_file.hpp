@@ -1,0 +1,71 @@
+#pragma once
+
+#include "database/chain_guard.hpp"
+#include "database/comment_record.hpp"
+#include "database/database.hpp"
+#include "database/marriage_record.hpp"
+#include "database/name_file.hpp"
+#include "database/occupation_record.hpp"
+#include "database/places_record.hpp"
+#include "forms/console.hpp"
+#include "platform/fixed_text.hpp"
+
+#include <cstdint>
+
+namespace database {
+
+// Opens the MISC file as handle 3 and checks its stamp against the open NAME file's.
+bool openMiscFile(forms::Console& console, const platform::FixedText& storedName, Database& db);
+
+// Reads item n into the MISC buffer; the views below describe that buffer.
+void readMisc(Database& db, std::int16_t n);
+
+inline PlacesRecord readPlaces(Database& db, std::int16_t n) {
+    readMisc(db, n);
+    return PlacesRecord::from(db.miscBuffer);
+}
+inline MarriageRecord readMarriage(Database& db, std::int16_t n) {
+    readMisc(db, n);
+    return MarriageRecord::from(db.miscBuffer);
+}
+inline CommentRecord readComment(Database& db, std::int16_t n) {
+    readMisc(db, n);
+    return CommentRecord::from(db.miscBuffer);
+}
+inline OccupationRecord readOccupation(Database& db, std::int16_t n) {
+    readMisc(db, n);
+    return OccupationRecord::from(db.miscBuffer);
+}
+
+// Visits (marriage item, marriage record, spouse ID) for each of the individual's marriages,
+// latest first, following the individual's own side of every record. The individual's record
+// is read first.
+template <typename Visit>
+void forEachMarriage(Database& db, std::int16_t individualId, Visit&& visit) {
+    StepBudget budget(db.files.misc);
+    std::int16_t item = readIndividual(db, individualId).marriageRec;
+    while (item > 0 && budget.take()) {
+        const auto marriage = readMarriage(db, item);
+        const auto [spouse, next] = spouseAndNext(marriage, individualId);
+        if (!visitAndContinue(visit, item, marriage, spouse)) {
+            return;
+        }
+        item = next;
+    }
+}
+
+// Visits the text of every piece of the comment chain that starts at item `first`.
+template <typename Visit>
+void forEachCommentPiece(Database& db, std::int16_t first, Visit&& visit) {
+    StepBudget budget(db.files.misc);
+    std::int16_t item = first;
+    while (item > 0 && budget.take()) {
+        const auto piece = readComment(db, item);
+        if (!visitAndContinue(visit, piece.commentText)) {
+            return;
+        }
+        item = piece.nextCommentRec;
+    }
+}
+
+} // namespace database

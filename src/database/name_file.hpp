@@ -1,0 +1,43 @@
+#pragma once
+
+#include "database/chain_guard.hpp"
+#include "database/database.hpp"
+#include "forms/console.hpp"
+#include "platform/fixed_text.hpp"
+
+#include <cstdint>
+
+namespace database {
+
+// Opens the NAME file as handle 1 with its header in the buffer and individualCount and
+// fileStamp taken from it. Shows its messages only when `interactive` (a main-menu key has
+// been pressed since start-up); on failure individualCount is 0.
+bool openNameFile(forms::Console& console, const platform::FixedText& storedName, Database& db,
+                  bool interactive);
+
+// Reads individual `id` into the NAME buffer. An ID outside 1..individualCount reads as an
+// empty record, so a damaged link can never reach the header or beyond.
+IndividualRecord readIndividual(Database& db, std::int16_t id);
+NameHeader readNameHeader(Database& db);
+
+// The next child in `parentId`'s chain after `child`: the father's chain continues through
+// nextChildOfFather, the mother's through nextChildOfMother.
+inline std::int16_t nextChild(std::int16_t parentId, const IndividualRecord& child) {
+    return child.fatherId == parentId ? child.nextChildOfFather : child.nextChildOfMother;
+}
+
+// Visits (childId, child record) for every child in the parent's chain; the parent's record is
+// read first. The NAME buffer holds the last child visited afterwards.
+template <typename Visit> void forEachChild(Database& db, std::int16_t parentId, Visit&& visit) {
+    StepBudget budget(db.files.name);
+    std::int16_t id = readIndividual(db, parentId).firstChildId;
+    while (id > 0 && budget.take()) {
+        const auto child = readIndividual(db, id);
+        if (!visitAndContinue(visit, id, child)) {
+            return;
+        }
+        id = nextChild(parentId, child);
+    }
+}
+
+} // namespace database

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "database/date_value.hpp"
+#include "platform/fixed_text.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace kinship {
+
+// Index 0 stands for a month not recorded or out of range.
+inline constexpr std::array<std::string_view, 13> MonthAbbreviations = {
+    "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+inline constexpr std::size_t LongDateWidth = 11;
+
+// [15 Mar 1850]: the day right-aligned in 2 (blank when not recorded), the month's
+// abbreviation, the year right-aligned in 4 (blank unless 1 to 9998). No date gives blanks.
+platform::FixedText formatLongDate(database::DateValue date);
+
+} // namespace kinship

@@ -1,0 +1,108 @@
+#include "kinship/name_display.hpp"
+
+#include <string>
+
+namespace kinship {
+namespace {
+
+// The name is built in a 65-character line addressed by 1-based positions, the way the
+// surname's end is found by runs of blanks.
+class NameLine {
+  public:
+    NameLine() : text_(NameTextWidth, ' ') {}
+
+    // Writes `width` characters of `value` (blank-padded) from `position`, cut at the end.
+    void put(std::size_t position, std::string_view value, std::size_t width) {
+        for (std::size_t i = 0; i < width; ++i) {
+            const std::size_t at = position + i;
+            if (at < 1 || at > text_.size()) {
+                continue;
+            }
+            text_[at - 1] = i < value.size() ? value[i] : ' ';
+        }
+    }
+    void set(std::size_t position, char c) { put(position, std::string_view(&c, 1), 1); }
+
+    // Position of the first run of `blanks` blanks at or after `from`, or 0 when none.
+    std::size_t findBlanks(std::size_t from, std::size_t blanks) const {
+        if (from < 1) {
+            from = 1;
+        }
+        const auto found = text_.find(std::string(blanks, ' '), from - 1);
+        return found == std::string::npos ? 0 : found + 1;
+    }
+
+    void capitalise(std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at <= last && at <= text_.size(); ++at) {
+            char& c = text_[at - 1];
+            if (c >= 'a' && c <= 'z') {
+                c = static_cast<char>(c - 'a' + 'A');
+            }
+        }
+    }
+
+    platform::FixedText result() const { return platform::FixedText(NameTextWidth, text_); }
+
+  private:
+    std::string text_;
+};
+
+// Single and double blanks belong to the surname (van der Berg); three end it. A surname
+// whose first word is one character before three blanks counts as blank, as stored.
+std::size_t surnameEnd(const NameLine& line) {
+    std::size_t p = 1;
+    for (;;) {
+        const std::size_t q = line.findBlanks(p, 3);
+        if (p + 1 >= q) {
+            return p;
+        }
+        p = q + 1;
+    }
+}
+
+platform::FixedText surnameFirst(const NameParts& name, bool caps) {
+    NameLine line;
+    line.put(1, name.displaySurname, SurnameWidth);
+    std::size_t p = surnameEnd(line);
+    if (p == 1) {
+        p = 0;
+    } else {
+        if (caps) {
+            line.capitalise(1, p);
+        }
+        line.set(p - 1, ',');
+    }
+    line.put(p + 1, name.givenNames, GivenNamesWidth);
+    if (name.substituted) {
+        const std::size_t r = line.findBlanks(p + 1, 3);
+        if (r > 0) {
+            line.put(r + 1, name.ownSurname, SurnameWidth);
+        }
+    }
+    return line.result();
+}
+
+platform::FixedText givenNamesFirst(const NameParts& name, bool caps) {
+    NameLine line;
+    line.put(1, name.givenNames, GivenNamesWidth);
+    std::size_t q = line.findBlanks(1, 2) + 1;
+    if (name.substituted) {
+        line.put(q, name.ownSurname, SurnameWidth);
+        q = line.findBlanks(q, 2) + 1;
+    }
+    line.put(q, name.displaySurname, SurnameWidth);
+    if (caps) {
+        const std::size_t e = line.findBlanks(q, 2);
+        line.capitalise(q, e == 0 ? NameTextWidth : e - 1);
+    }
+    return line.result();
+}
+
+} // namespace
+
+platform::FixedText formatName(const NameParts& name, NameStyle style) {
+    return style.surnameFirst ? surnameFirst(name, style.surnameCaps)
+                              : givenNamesFirst(name, style.surnameCaps);
+}
+
+} // namespace kinship

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "forms/field_editor.hpp"
+#include "forms/layout.hpp"
+
+namespace layouts {
+
+inline constexpr int OptionPageCount = 4;
+
+// One page of the report options panel: its heading, labels and fields, and the region the
+// field editor works in.
+struct OptionPage {
+    forms::ScreenLayout layout;
+    forms::EditRegion region;
+    int startRow;
+    int startColumn;
+    // Position in the option string of the page's first field, less one.
+    int firstPosition;
+};
+
+// Pages 1 to 4.
+const OptionPage& optionPage(int page);
+// "F1 End  F2 File  PGUP/PGDN" on the panel's bottom row.
+forms::ScreenLayout optionsFooterLayout();
+
+// The box the option pages are drawn in; its bottom row holds the footer.
+inline constexpr forms::FrameBox OptionsBox{12, 41, 23, 79};
+
+} // namespace layouts

@@ -1,0 +1,64 @@
+#include "platform/handover.hpp"
+
+#include <cstdlib>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/session_block_file.hpp"
+
+namespace platform {
+
+std::optional<std::filesystem::path> findOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) {
+        return std::nullopt;
+    }
+    std::string_view folders = path;
+    while (!folders.empty()) {
+        const auto colon = folders.find(':');
+        const auto folder = folders.substr(0, colon);
+        folders = colon == std::string_view::npos ? std::string_view{} : folders.substr(colon + 1);
+        if (folder.empty()) {
+            continue; // an empty entry would mean the working folder: never run data from there
+        }
+        const auto candidate = std::filesystem::path(std::string(folder)) / program;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec) &&
+            ::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+void replaceProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+}
+
+SuiteHandover::SuiteHandover(std::filesystem::path blockFile, std::function<void()> suspend,
+                             std::function<void()> resume)
+    : blockFile_(std::move(blockFile)), suspend_(std::move(suspend)), resume_(std::move(resume)) {}
+
+bool SuiteHandover::handOverToMenu(const startup::SessionBlock& block) {
+    std::string error;
+    if (!writeSessionBlockFile(blockFile_, block, error)) {
+        return false;
+    }
+    const auto menu = findOnPath(MenuProgram);
+    if (!menu) {
+        return true;
+    }
+    suspend_();
+    replaceProcess(*menu, {MenuProgram, blockFile_.string()});
+    resume_();
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "database/database.hpp"
+#include "forms/console.hpp"
+#include "platform/clock.hpp"
+#include "platform/file_handles.hpp"
+#include "platform/handover.hpp"
+#include "report/option_string.hpp"
+#include "selection/selection_state.hpp"
+#include "startup/session_block.hpp"
+#include "startup/working_state.hpp"
+
+namespace startup {
+
+// The devices a program runs on: the real terminal, or a test's screen buffer and script.
+struct Devices {
+    platform::ScreenBuffer& screen;
+    platform::KeySource& keys;
+    platform::ToneDevice& tone;
+    const platform::Clock& clock;
+    platform::Handover& handover;
+};
+
+// Everything that lives from start-up to exit.
+struct Program {
+    Program(SessionBlock sessionBlock, Devices devices)
+        : block(std::move(sessionBlock)), clock(devices.clock), handover(devices.handover),
+          console{devices.screen, devices.keys, devices.tone, block} {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    SessionBlock block;
+    const platform::Clock& clock;
+    platform::Handover& handover;
+    forms::Console console;
+    platform::FileHandles files;
+    database::Database database{files};
+    WorkingState work;
+    selection::SelectionState selection;
+    report::OptionsEditor options;
+};
+
+} // namespace startup

@@ -1,0 +1,29 @@
+#include "startup/start_up.hpp"
+
+#include "forms/layout.hpp"
+#include "kinship/long_date.hpp"
+#include "layouts/main_menu_layout.hpp"
+#include "selection/reset_selection.hpp"
+#include "startup/main_screen.hpp"
+
+namespace startup {
+
+void startProgram(Program& program) {
+    auto& block = program.block;
+    auto& work = program.work;
+    const auto now = program.clock.now();
+    work.todayText = kinship::formatLongDate(
+        {static_cast<std::int16_t>(now.year), static_cast<std::int16_t>(now.month * 100 + now.day)});
+    work.dateFormat = static_cast<std::uint8_t>(block.programSettings[DateFormatEntry][0]);
+    work.setupNumber = block.printerByte(1);
+    work.formsWidth = block.printerByte(3);
+    work.formsLength = block.printerByte(4);
+    work.formsOffset = 0;
+    report::initReportOptions(block, program.options, work.formsWidth);
+
+    forms::clearInsideFrame(program.console, layouts::OuterFrame);
+    paintMainScreen(program);
+    selection::resetSelectionToFullFile(program);
+}
+
+} // namespace startup

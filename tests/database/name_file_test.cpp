@@ -1,0 +1,226 @@
+#include "database/name_file.hpp"
+#include "database_fixture.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using namespace testing_support;
+using database::DateValue;
+using database::Qualified;
+
+struct NameFile : DatabaseFixture {};
+
+TEST_F(NameFile, AtStartUpAMissingFileFailsWithoutAWordOrAKeyWait) {
+    EXPECT_FALSE(database::openNameFile(ui.console, fileName(startup::names::NameFile), db, false));
+    EXPECT_EQ(db.individualCount, 0);
+    EXPECT_EQ(ui.status(), "");
+    EXPECT_EQ(ui.keys.waits(), 0);
+}
+
+TEST_F(NameFile, AnEmptyDatabaseIsValid) {
+    write(dbkit::Family{});
+    ASSERT_TRUE(openName());
+    EXPECT_EQ(db.individualCount, 0);
+    EXPECT_EQ(db.fileStamp, dbkit::DefaultStamp);
+}
+
+TEST_F(NameFile, EveryFieldReadsBackAsWritten) {
+    dbkit::FamilyBuilder people;
+    const auto father = people.add("QUILLER", "Abel", 'M');
+    const auto mother = people.add("MARSH", "Ruth", 'F');
+    dbkit::Person child;
+    child.surname = "QUILLER";
+    child.given = "Nathaniel Josiah Bartholomew Quentin"; // longer than the field
+    child.sex = 'F';
+    child.birth = {1901, 1225};
+    child.death = {1980, 0};
+    child.qualifierFlags = 0xA5;
+    child.nameFlags = 0x80;
+    child.fatherId = father;
+    child.motherId = mother;
+    child.birthPlace = "Dunmore";
+    child.occupation = "Cooper";
+    child.comments = {"first piece", "second piece"};
+    child.address = dbkit::Address{};
+    const auto id = people.add(child);
+    people.marry(father, mother);
+    const auto images = dbkit::encodeDatabase(people.family());
+    write(images);
+    ASSERT_TRUE(openName());
+    ASSERT_EQ(db.individualCount, 3);
+
+    const auto r = database::readIndividual(db, id);
+    const auto& items = images.people[static_cast<std::size_t>(id - 1)];
+    EXPECT_EQ(r.recordId, id);
+    EXPECT_EQ(r.fatherId, father);
+    EXPECT_EQ(r.motherId, mother);
+    EXPECT_EQ(r.firstChildId, 0);
+    EXPECT_EQ(r.placesRec, items.places);
+    EXPECT_EQ(r.occupationRec, items.occupation);
+    EXPECT_EQ(r.commentRec, items.comments.front());
+    EXPECT_EQ(r.addressRec, items.address);
+    EXPECT_EQ(r.marriageRec, 0);
+    EXPECT_EQ(r.qualifierFlags, 0xA5);
+    EXPECT_TRUE(r.keepsOwnSurname());
+    EXPECT_TRUE(r.isFemale());
+    EXPECT_FALSE(r.isMale());
+    EXPECT_EQ(r.birthDate, (DateValue{1901, 1225}));
+    EXPECT_EQ(r.deathDate, (DateValue{1980, 0}));
+    EXPECT_EQ(r.surname.str(), "QUILLER             ");
+    EXPECT_EQ(r.given.str(), "Nathaniel Josiah Bartholomew Q");
+    EXPECT_GT(database::readIndividual(db, father).marriageRec, 0);
+    EXPECT_EQ(database::readIndividual(db, father).firstChildId, id);
+
+    EXPECT_EQ(database::readNameHeader(db).individualCount, 3);
+    EXPECT_EQ(database::readNameHeader(db).fileType, 'N');
+}
+
+TEST_F(NameFile, IdsOutsideTheFileReadAsEmptyRecords) {
+    dbkit::FamilyBuilder people;
+    people.add("ONE", "Only", 'M');
+    write(people.family());
+    ASSERT_TRUE(openName());
+    for (const std::int16_t id : {0, -1, 2, 32767}) {
+        const auto r = database::readIndividual(db, id);
+        EXPECT_EQ(r.recordId, 0) << id;
+        EXPECT_EQ(r.sex, 0) << id;
+        EXPECT_EQ(r.surname.str(), std::string(20, '\0')) << id;
+    }
+    EXPECT_EQ(database::readIndividual(db, 1).surname.trimmed(), "ONE");
+}
+
+TEST(QualifierMark, EachPairOfBitsGivesOneMark) {
+    struct Case {
+        std::uint8_t flags;
+        Qualified which;
+        char mark;
+    };
+    const Case cases[] = {
+        {0x00, Qualified::Father, ' '}, {0x01, Qualified::Father, '*'},
+        {0x02, Qualified::Father, '?'}, {0x03, Qualified::Father, 'I'},
+        {0x04, Qualified::Mother, '*'}, {0x08, Qualified::Mother, '?'},
+        {0x0C, Qualified::Mother, 'I'}, {0x03, Qualified::Mother, ' '},
+        {0x10, Qualified::Birth, '?'},  {0x20, Qualified::Birth, '!'},
+        {0x30, Qualified::Birth, '@'},  {0x40, Qualified::Death, '?'},
+        {0x80, Qualified::Death, '!'},  {0xC0, Qualified::Death, '@'},
+        {0x3F, Qualified::Death, ' '},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(database::qualifierMark(c.flags, c.which), c.mark)
+            << int(c.flags) << " " << int(c.which);
+    }
+}
+
+// Abel has children by Ruth and by Hope; Ruth also has a child by Cato.
+struct Children : DatabaseFixture {
+    Children() {
+        abel = people.add("QUILLER", "Abel", 'M');
+        ruth = people.add("MARSH", "Ruth", 'F');
+        hope = people.add("DALE", "Hope", 'F');
+        cato = people.add("VANE", "Cato", 'M');
+        first = child(abel, ruth);
+        second = child(abel, hope);
+        third = child(abel, ruth);
+        fourth = child(cato, ruth);
+    }
+    std::int16_t child(std::int16_t father, std::int16_t mother) {
+        const auto id = people.add("CHILD", "of", 'M');
+        people.setParents(id, father, mother);
+        return id;
+    }
+    std::vector<std::int16_t> childrenOf(std::int16_t parent) {
+        std::vector<std::int16_t> ids;
+        database::forEachChild(db, parent, [&](std::int16_t id, const database::IndividualRecord&) {
+            ids.push_back(id);
+        });
+        return ids;
+    }
+    dbkit::FamilyBuilder people;
+    std::int16_t abel, ruth, hope, cato, first, second, third, fourth;
+};
+
+TEST_F(Children, EachParentsChainVisitsAllOfThatParentsChildren) {
+    write(people.family());
+    ASSERT_TRUE(openName());
+    using Ids = std::vector<std::int16_t>;
+    EXPECT_EQ(childrenOf(abel), (Ids{first, second, third}));
+    EXPECT_EQ(childrenOf(ruth), (Ids{first, third, fourth}));
+    EXPECT_EQ(childrenOf(hope), (Ids{second}));
+    EXPECT_EQ(childrenOf(first), (Ids{}));
+}
+
+TEST(NextChild, TakesTheSideThatNamesTheParent) {
+    database::IndividualRecord child;
+    child.fatherId = 7;
+    child.motherId = 8;
+    child.nextChildOfFather = 11;
+    child.nextChildOfMother = 12;
+    EXPECT_EQ(database::nextChild(7, child), 11);
+    EXPECT_EQ(database::nextChild(8, child), 12);
+    EXPECT_EQ(database::nextChild(9, child), 12);
+}
+
+TEST_F(Children, AVisitorCanStopTheWalk) {
+    write(people.family());
+    ASSERT_TRUE(openName());
+    int visits = 0;
+    database::forEachChild(db, abel, [&](std::int16_t, const database::IndividualRecord&) {
+        ++visits;
+        return false;
+    });
+    EXPECT_EQ(visits, 1);
+}
+
+TEST_F(Children, DamagedChainsEndPromptly) {
+    namespace ni = database::name_layout::individual;
+    using Ids = std::vector<std::int16_t>;
+    struct Case {
+        const char* what;
+        std::int16_t item;
+        int offset;
+        std::int16_t link;
+        std::size_t mostVisits;
+        Ids exactly;
+    };
+    const Case cases[] = {
+        {"negative link ends the chain", second, ni::NextChildOfFather, -3, 2, {first, second}},
+        {"link past the end reads an empty record", abel, ni::FirstChildId, 500, 1, {500}},
+        {"loop back to the first child", third, ni::NextChildOfFather, first, 9, {}},
+        {"child linked to itself", first, ni::NextChildOfFather, first, 9, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto images = dbkit::encodeDatabase(people.family());
+        images.name.setItemInt16(c.item, static_cast<std::size_t>(c.offset), c.link);
+        write(images);
+        ASSERT_TRUE(openName());
+        const auto ids = childrenOf(abel);
+        EXPECT_LE(ids.size(), c.mostVisits);
+        if (!c.exactly.empty()) {
+            EXPECT_EQ(ids, c.exactly);
+        }
+        files.closeAll();
+    }
+}
+
+TEST_F(NameFile, ATruncatedHeaderIsInvalidAndAHeaderCutAfterItsCountStillOpens) {
+    dbkit::FamilyBuilder people;
+    people.add("ONE", "Only", 'M');
+    auto images = dbkit::encodeDatabase(people.family());
+    images.name.truncate(0);
+    write(images);
+    ui.keys.type("x");
+    EXPECT_FALSE(openName());
+    EXPECT_EQ(ui.status(), atColumn(30, "Invalid NAME File..."));
+
+    images = dbkit::encodeDatabase(people.family());
+    images.name.truncate(5);
+    write(images);
+    ASSERT_TRUE(openName());
+    EXPECT_EQ(db.individualCount, 1);
+    EXPECT_EQ(database::readIndividual(db, 1).recordId, 0);
+}
+
+} // namespace

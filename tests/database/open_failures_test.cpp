@@ -1,0 +1,160 @@
+#include "database/address_file.hpp"
+#include "database/index_file.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+#include "database/relationship_work_file.hpp"
+#include "database_fixture.hpp"
+#include "dbkit/index_writer.hpp"
+#include "dbkit/work_writer.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+namespace names = startup::names;
+
+enum class Kind { Name, Address, Misc, Index, Work };
+
+struct Images {
+    dbkit::DatabaseImages family;
+    dbkit::FileImage index;
+    dbkit::WorkImage work;
+
+    dbkit::FileImage& of(Kind kind) {
+        switch (kind) {
+        case Kind::Name:
+            return family.name;
+        case Kind::Address:
+            return family.address;
+        case Kind::Misc:
+            return family.misc;
+        case Kind::Index:
+            return index;
+        case Kind::Work:
+            return work.file;
+        }
+        return family.name;
+    }
+};
+
+Images soundImages() {
+    dbkit::FamilyBuilder people;
+    const auto father = people.add("HOLT", "Amos", 'M');
+    const auto mother = people.add("HOLT", "Ida", 'F');
+    people.marry(father, mother);
+    dbkit::IndexSpec index;
+    index.entries = {1, 2};
+    dbkit::WorkSpec work;
+    work.rootId = 1;
+    work.lists = {{0, {{1}}}};
+    return {dbkit::encodeDatabase(people.family()), dbkit::encodeIndex(index),
+            dbkit::encodeWork(work)};
+}
+
+const char* storedFile(Kind kind) {
+    switch (kind) {
+    case Kind::Name:
+        return "NAME.DAT";
+    case Kind::Address:
+        return "ADDRESS.DAT";
+    case Kind::Misc:
+        return "MISC.DAT";
+    case Kind::Index:
+        return "INDEX.DAT";
+    case Kind::Work:
+        return "RELATION.WRK";
+    }
+    return "";
+}
+
+struct OpenFailure : DatabaseFixture {
+    bool open(Kind kind, forms::Console& console) {
+        const auto& block = ui.block;
+        if (kind == Kind::Name) {
+            return database::openNameFile(console, block.fileNames[names::NameFile], db, true);
+        }
+        EXPECT_TRUE(database::openNameFile(ui.console, block.fileNames[names::NameFile], db, true));
+        switch (kind) {
+        case Kind::Address:
+            return database::openAddressFile(console, block.fileNames[names::AddressFile], db);
+        case Kind::Misc:
+            return database::openMiscFile(console, block.fileNames[names::MiscFile], db);
+        case Kind::Index:
+            return database::openIndexFile(console, block.fileNames[names::IndexFile], db);
+        default:
+            return database::openRelationshipWorkFile(
+                console, block.fileNames[names::RelationshipWorkFile], db);
+        }
+    }
+};
+
+enum class Damage { Missing, WrongType, OtherStamp };
+
+TEST_F(OpenFailure, EachFailureShowsItsMessageAtItsColumnAndWaitsForOneKey) {
+    struct Case {
+        Kind kind;
+        Damage damage;
+        int column;
+        std::string message;
+        bool clearedAfterKey;
+    };
+    const Case cases[] = {
+        {Kind::Name, Damage::Missing, 25, "Unable to open file NAME.DAT      ...", false},
+        {Kind::Name, Damage::WrongType, 30, "Invalid NAME File...", false},
+        {Kind::Address, Damage::Missing, 22, "Unable to open file ADDRESS.DAT   ...", true},
+        {Kind::Address, Damage::WrongType, 28, "Invalid ADDRESS File...", true},
+        {Kind::Address, Damage::OtherStamp, 23, "Unmatched NAME & ADDRESS Files...", false},
+        {Kind::Misc, Damage::Missing, 22, "Unable to open file MISC.DAT      ...", false},
+        {Kind::Misc, Damage::WrongType, 30, "Invalid MISC File...", true},
+        {Kind::Misc, Damage::OtherStamp, 25, "Unmatched NAME & MISC Files...", false},
+        {Kind::Index, Damage::Missing, 23, "Unable to Open File INDEX.DAT     ...", false},
+        {Kind::Index, Damage::WrongType, 30, "Invalid INDEX File...", false},
+        {Kind::Index, Damage::OtherStamp, 25, "Unmatched NAME & INDEX Files...", false},
+        {Kind::Work, Damage::Missing, 25, "Unable to open file RELATION.WRK  ...", false},
+        {Kind::Work, Damage::WrongType, 29, "Invalid Work File...", false},
+        {Kind::Work, Damage::OtherStamp, 25, "Unmatched NAME & WORK Files...", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto images = soundImages();
+        auto& damaged = images.of(c.kind);
+        if (c.damage == Damage::WrongType) {
+            damaged.setFileType(c.kind == Kind::Name ? 'n' : 'Z');
+        } else if (c.damage == Damage::OtherStamp) {
+            damaged.setFileStamp({1, 2, 3, 4, 5, 6});
+        }
+        write(images.family);
+        ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
+        ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
+        if (c.damage == Damage::Missing) {
+            std::filesystem::remove(folder / storedFile(c.kind));
+        }
+        StatusSnapshotKeys keys(ui.screen, platform::Key::character('x'));
+        forms::Console console{ui.screen, keys, ui.tone, ui.block};
+        useOtherColours();
+
+        EXPECT_FALSE(open(c.kind, console));
+        ASSERT_EQ(keys.shown.size(), 1u);
+        EXPECT_EQ(keys.shown[0], atColumn(c.column, c.message));
+        EXPECT_EQ(keys.attributes[0], ui.attribute(startup::element::Normal));
+        EXPECT_EQ(ui.status(), c.clearedAfterKey ? "" : atColumn(c.column, c.message));
+        files.closeAll();
+    }
+}
+
+TEST_F(OpenFailure, SoundFilesOpenWithoutAWord) {
+    auto images = soundImages();
+    write(images.family);
+    ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
+    ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
+    for (const auto kind : {Kind::Name, Kind::Address, Kind::Misc, Kind::Index, Kind::Work}) {
+        EXPECT_TRUE(open(kind, ui.console)) << storedFile(kind);
+        EXPECT_EQ(ui.status(), "");
+        EXPECT_EQ(ui.keys.waits(), 0);
+    }
+}
+
+} // namespace

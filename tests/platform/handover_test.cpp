@@ -1,0 +1,69 @@
+#include "platform/handover.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "dbkit/session_defaults.hpp"
+#include "platform/session_block_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets PATH for one test and puts the old one back.
+class ScopedPath {
+  public:
+    explicit ScopedPath(const std::string& path) {
+        if (const char* old = std::getenv("PATH")) {
+            old_ = old;
+        }
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    ~ScopedPath() { ::setenv("PATH", old_.c_str(), 1); }
+
+  private:
+    std::string old_;
+};
+
+void makeProgram(const fs::path& path, fs::perms permissions) {
+    std::ofstream(path) << "#!/bin/sh\n";
+    fs::permissions(path, permissions);
+}
+
+TEST(Handover, FindsOnlyExecutableProgramsInThePathsFolders) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "other");
+    makeProgram(dir / "other" / "TELVARO", fs::perms::owner_read | fs::perms::owner_exec);
+    makeProgram(dir / "bin" / "dolvane", fs::perms::owner_read);
+
+    ScopedPath path(":" + (dir / "bin").string() + "::" + (dir / "other").string());
+    EXPECT_EQ(platform::findOnPath("TELVARO"), dir / "other" / "TELVARO");
+    EXPECT_FALSE(platform::findOnPath("dolvane")); // not executable
+    EXPECT_FALSE(platform::findOnPath("quorvine-nothing"));
+}
+
+TEST(Handover, WithoutTheMenuProgramTheBlockIsWrittenAndTheProgramMayEnd) {
+    testing_support::TempDir dir;
+    ScopedPath path((dir / "empty").string());
+    auto block = dbkit::defaultSessionBlock();
+    block.fileNames[2] = "CHANGED.DAT";
+    int suspended = 0;
+    platform::SuiteHandover handover(dir / "SESSION.BLK", [&] { ++suspended; }, [] {});
+    EXPECT_TRUE(handover.handOverToMenu(block));
+    EXPECT_EQ(suspended, 0);
+    std::string error;
+    const auto written = platform::readSessionBlockFile(dir / "SESSION.BLK", error);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(*written, block);
+}
+
+TEST(Handover, ABlockThatCannotBeWrittenIsAFailedHandOver) {
+    testing_support::TempDir dir;
+    platform::SuiteHandover handover(dir / "missing" / "SESSION.BLK", [] {}, [] {});
+    EXPECT_FALSE(handover.handOverToMenu(dbkit::defaultSessionBlock()));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/keys.hpp"
+#include "startup/session_block.hpp"
+#include "support/program_fixture.hpp"
+
+namespace {
+
+using platform::Key;
+namespace scan = platform::scan;
+using testing_support::ProgramFixture;
+
+std::vector<std::string> rows(const ProgramFixture& fixture) {
+    std::vector<std::string> all;
+    for (int row = 1; row <= 25; ++row) {
+        all.push_back(fixture.row(row));
+    }
+    return all;
+}
+
+TEST(MainMenu, RefusedKeysSoundTheToneAndChangeNothing) {
+    const Key refused[] = {Key::scanCode(scan::F7),   Key::scanCode(scan::F8),
+                           Key::scanCode(scan::F10),  Key::scanCode(scan::Up),
+                           Key::scanCode(scan::Left), Key::character('A'),
+                           Key::character('C'),       Key::character(';'),
+                           Key::character(27),        Key::character(13)};
+    ProgramFixture fixture;
+    fixture.start();
+    fixture.runMenu();
+    const auto before = rows(fixture);
+    for (const auto key : refused) {
+        fixture.keys.press(key);
+    }
+    EXPECT_FALSE(fixture.runMenu());
+    EXPECT_EQ(fixture.tone.count(), std::size(refused));
+    for (const auto& tone : fixture.tone.tones) {
+        EXPECT_EQ(tone, (testing_support::Tone{800, 2}));
+    }
+    EXPECT_EQ(rows(fixture), before);
+}
+
+TEST(MainMenu, AFunctionKeyLabelIsHighlightedWhileItsCommandRunsAndNormalAfterwards) {
+    ProgramFixture fixture;
+    fixture.keys.scan(scan::F3); // not yet a command: highlights, then returns to the menu
+    EXPECT_FALSE(fixture.run());
+    // The label was restored at the top of the next pass, before the key wait.
+    EXPECT_EQ(fixture.text(16, 8, 2), "F3");
+    EXPECT_EQ(fixture.elementAt(16, 8), 1);
+    EXPECT_EQ(fixture.program->work.lastMenuKey, scan::F3);
+
+    ProgramFixture escaped;
+    escaped.keys.scan(scan::F2).escape();
+    EXPECT_FALSE(escaped.run());
+    EXPECT_EQ(escaped.elementAt(15, 8), 1);
+    EXPECT_EQ(escaped.elementAt(15, 9), 1);
+}
+
+TEST(MainMenu, F9WithNothingUnsavedHandsOverAtOnce) {
+    ProgramFixture fixture;
+    fixture.keys.scan(scan::F9);
+    EXPECT_TRUE(fixture.run());
+    EXPECT_EQ(fixture.handover.attempts, 1);
+    EXPECT_EQ(fixture.handover.handedOver, fixture.program->block);
+    EXPECT_EQ(fixture.status(), "");
+    EXPECT_EQ(fixture.elementAt(1, 1), 11);
+}
+
+TEST(MainMenu, F9WithUnsavedResultsAsksFirst) {
+    ProgramFixture fixture;
+    fixture.program->selection.resultsSaved = false;
+    fixture.keys.scan(scan::F9).type("xn");
+    EXPECT_FALSE(fixture.run());
+    EXPECT_EQ(fixture.handover.attempts, 0);
+    EXPECT_EQ(fixture.tone.count(), 1u); // for the x
+    EXPECT_EQ(fixture.program->work.lastMenuKey, 0);
+    EXPECT_EQ(fixture.text(21, 8, 2), "F9");
+    EXPECT_EQ(fixture.elementAt(21, 8), 1);
+    EXPECT_EQ(fixture.status(), "");
+
+    fixture.keys.scan(scan::F9);
+    fixture.keys.type("y");
+    EXPECT_TRUE(fixture.runMenu());
+    EXPECT_EQ(fixture.handover.attempts, 1);
+}
+
+TEST(MainMenu, TheQuestionStandsAtItsColumn) {
+    ProgramFixture fixture;
+    fixture.program->selection.resultsSaved = false;
+    fixture.keys.scan(scan::F9);
+    EXPECT_FALSE(fixture.run());
+    EXPECT_EQ(fixture.status(), std::string(12, ' ') +
+                                    "Selection Results have not been Saved...continue? (Y/N)");
+    EXPECT_EQ(fixture.elementAt(21, 8), 6); // F9 highlighted while it asks
+}
+
+TEST(MainMenu, AFailedHandOverIsRetriedAfterEachKey) {
+    ProgramFixture waiting;
+    waiting.handover.failures = 2;
+    waiting.keys.scan(scan::F9);
+    EXPECT_FALSE(waiting.run());
+    EXPECT_EQ(waiting.status(), std::string(21, ' ') + "Put PROGRAM disk in default drive...");
+
+    ProgramFixture retried;
+    retried.handover.failures = 2;
+    retried.keys.scan(scan::F9).type(" ").escape();
+    EXPECT_TRUE(retried.run());
+    EXPECT_EQ(retried.handover.attempts, 3);
+    EXPECT_EQ(retried.status(), "");
+}
+
+} // namespace

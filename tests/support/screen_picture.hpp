@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/screen_buffer.hpp"
+
+namespace testing_support {
+
+// A screen row as the terminal shows it, in UTF-8, with the trailing blanks cut.
+std::string pictureRow(const platform::ScreenBuffer& screen, int row);
+
+} // namespace testing_support

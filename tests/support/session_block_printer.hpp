@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+
+#include "startup/session_block.hpp"
+
+namespace startup {
+
+// Lets a failed comparison of two blocks show which member differs.
+void PrintTo(const SessionBlock& block, std::ostream* out);
+
+} // namespace startup

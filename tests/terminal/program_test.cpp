@@ -1,0 +1,130 @@
+// The real quorvine in a real terminal: the main screen, the keys through the main menu, the
+// hand-over on F9 and the ways it refuses to start.
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+
+#include "platform/session_block_file.hpp"
+#include "support/main_screen_picture.hpp"
+#include "terminal/tmux_session.hpp"
+
+namespace {
+
+using namespace terminal_testing;
+namespace fs = std::filesystem;
+
+// No menu or initialiser program of the suite is installed here.
+const std::string Environment = "PATH=/usr/bin:/bin ";
+
+class ProgramInTerminal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(std::system(("'" QUORVINE_DB_BINARY "' session init '" +
+                               (folder / "SESSION.BLK").string() + "' >/dev/null")
+                                  .c_str()),
+                  0);
+    }
+
+    // quorvine started from a shell that first writes a line, and afterwards its status.
+    std::unique_ptr<TmuxSession> start(const std::string& arguments = "SESSION.BLK",
+                                       int columns = 80) {
+        auto session = std::make_unique<TmuxSession>(
+            std::vector<std::string>{"sh", "-c",
+                                     "echo before; " + Environment + "\"$0\" " + arguments +
+                                         "; echo \"status $?\"; exec sleep 600",
+                                     QUORVINE_BINARY},
+            TmuxOptions{columns, 25, "tmux-256color", folder.path()});
+        return session;
+    }
+
+    startup::SessionBlock writtenBlock() {
+        std::string error;
+        auto block = platform::readSessionBlockFile(folder / "SESSION.BLK", error);
+        EXPECT_TRUE(block) << error;
+        return block ? *block : startup::SessionBlock{};
+    }
+
+    testing_support::TempDir folder;
+};
+
+TEST_F(ProgramInTerminal, PaintsTheMainScreen) {
+    auto session = start();
+    ASSERT_TRUE(session->started()) << session->failure();
+    ASSERT_TRUE(session->waitForRow(24, "╚═══")) << session->dump();
+    const auto rows = session->screen();
+    for (int row = 1; row <= 24; ++row) {
+        EXPECT_EQ(rows.at(static_cast<std::size_t>(row - 1)),
+                  testing_support::MainScreenWithoutData[row - 1])
+            << "row " << row << session->dump();
+    }
+}
+
+TEST_F(ProgramInTerminal, EditsReachTheBlockThatF9HandsOver) {
+    auto session = start();
+    ASSERT_TRUE(session->started()) << session->failure();
+    ASSERT_TRUE(session->waitForRow(24, "╚═══")) << session->dump();
+
+    session->press({"F1"});
+    ASSERT_TRUE(session->waitForRow(25, "Change FILE Names, then Press F1")) << session->dump();
+    session->press({"C-End"});
+    session->type("family.dat");
+    session->press({"Down"}); // an end key that accepts the edit
+    // The new NAME file is opened at once; there is none of that name here.
+    ASSERT_TRUE(session->waitForRow(25, "Unable to open file FAMILY.DAT    ...")) << session->dump();
+    session->type(" ");
+    ASSERT_TRUE(session->waitForRow(6, "NAME File: FAMILY.DAT")) << session->dump();
+
+    session->press({"F2"});
+    ASSERT_TRUE(session->waitForRow(25, "Change PRINTER Parameters")) << session->dump();
+    session->press({"Tab", "Tab"});
+    session->type("132"); // the last cell typed moves on to LENGTH
+    session->press({"Tab"});
+    session->type("  7");
+    session->press({"F10"});
+    ASSERT_TRUE(session->waitForRow(7, "Forms WIDTH: 132")) << session->dump();
+    ASSERT_TRUE(session->waitForRow(8, "OFFSET:   7")) << session->dump();
+
+    session->press({"F9"});
+    ASSERT_TRUE(session->waitFor("status 0")) << session->dump();
+    // The shell's screen is back as it was, with the cursor.
+    EXPECT_EQ(session->row(1), "before");
+    EXPECT_EQ(session->row(2), "status 0");
+    EXPECT_EQ(session->query("#{alternate_on}#{cursor_flag}"), "01");
+
+    const auto block = writtenBlock();
+    EXPECT_EQ(block.fileNames[startup::names::NameFile].str(), "FAMILY.DAT    ");
+    EXPECT_EQ(block.printerByte(3), 132);
+    EXPECT_FALSE(fs::exists(folder / "SESSION.BLK.new"));
+
+    const auto dump = folder / "dump.txt";
+    ASSERT_EQ(std::system(("'" QUORVINE_DB_BINARY "' dump '" + (folder / "SESSION.BLK").string() +
+                           "' >'" + dump.string() + "'")
+                              .c_str()),
+              0);
+    std::ifstream in(dump);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("fileNames[2] (14) \"FAMILY.DAT    \""), std::string::npos) << text;
+}
+
+TEST_F(ProgramInTerminal, WithoutAUsableBlockItSaysHowToMakeOneAndLeavesTheScreenAlone) {
+    auto block = writtenBlock();
+    block.toneFrequency = 0;
+    std::string error;
+    ASSERT_TRUE(platform::writeSessionBlockFile(folder / "NOTONE.BLK", block, error)) << error;
+    std::ofstream(folder / "GARBAGE.BLK") << "not a block";
+
+    for (const char* arguments : {"", "NOTONE.BLK", "GARBAGE.BLK", "MISSING.BLK"}) {
+        auto session = start(arguments, 200); // wide enough for the message on one row
+        ASSERT_TRUE(session->started()) << session->failure();
+        ASSERT_TRUE(session->waitFor("status 2")) << arguments << session->dump();
+        EXPECT_EQ(session->row(1), "before") << arguments;
+        EXPECT_EQ(session->row(2).rfind("quorvine: ", 0), 0u) << arguments << session->dump();
+        EXPECT_NE(session->row(2).find("quorvine-db session init"), std::string::npos) << arguments;
+        EXPECT_EQ(session->row(3), "status 2") << arguments << session->dump();
+        EXPECT_EQ(session->query("#{alternate_on}"), "0") << arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#include "command_table.hpp"
+
+#include "demo_command.hpp"
+#include "dump_command.hpp"
+#include "relatives_command.hpp"
+#include "session_command.hpp"
+#include "setup_table_command.hpp"
+
+#include <array>
+
+namespace qdb {
+
+std::span<const Command* const> commandTable() {
+    // clang-format off
+    static const std::array table{
+        &sessionCommand,
+        &setupTableCommand,
+        &dumpCommand,
+        &demoCommand,
+        &relativesCommand,
+    };
+    // clang-format on
+    return table;
+}
+
+} // namespace qdb

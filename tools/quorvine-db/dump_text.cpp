@@ -1,0 +1,65 @@
+#include "dump_text.hpp"
+
+#include "kinship/long_date.hpp"
+
+#include <cstdio>
+
+namespace qdb {
+namespace {
+
+constexpr char Digits[] = "0123456789ABCDEF";
+
+void appendHex(std::string& text, std::uint8_t byte) {
+    text += Digits[byte >> 4];
+    text += Digits[byte & 0x0F];
+}
+
+} // namespace
+
+std::string escaped(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+            text += static_cast<char>(byte);
+        } else {
+            text += "\\x";
+            appendHex(text, byte);
+        }
+    }
+    return text;
+}
+
+std::string quoted(std::span<const std::uint8_t> bytes) {
+    return '"' + escaped(bytes) + '"';
+}
+
+std::string escaped(std::string_view bytes) {
+    return escaped(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string quoted(std::string_view bytes) {
+    return quoted(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string hexBytes(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        appendHex(text, byte);
+    }
+    return text;
+}
+
+std::string dateText(database::DateValue date) {
+    if (date.isEmpty()) {
+        return "0/0";
+    }
+    char stored[16];
+    std::snprintf(stored, sizeof stored, date.monthDay >= 0 ? "%d/%04d" : "%d/%d", date.year,
+                  date.monthDay);
+    return std::string(stored) + ' ' + quoted(kinship::formatLongDate(date).view());
+}
+
+} // namespace qdb

@@ -1,0 +1,177 @@
+#include "relatives_command.hpp"
+
+#include "database/name_file.hpp"
+#include "dbkit/session_defaults.hpp"
+#include "forms/status_line.hpp"
+#include "kinship/build_relative_index.hpp"
+#include "kinship/name_display.hpp"
+#include "kinship/relationship_word.hpp"
+#include "platform/code_page_437.hpp"
+#include "platform/screen_buffer.hpp"
+#include "startup/text_helpers.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace qdb {
+namespace {
+
+struct Options {
+    std::string workFile;
+    std::string nameFile;
+    kinship::CousinRule rule = kinship::CousinRule::Common;
+    bool tsv = false;
+};
+
+std::optional<Options> parse(Arguments args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--civil") {
+            options.rule = kinship::CousinRule::Civil;
+        } else if (arg == "--tsv") {
+            options.tsv = true;
+        } else if (arg == "--name" && i + 1 < args.size() && options.nameFile.empty()) {
+            options.nameFile = args[++i];
+        } else if (!arg.starts_with("-") && options.workFile.empty()) {
+            options.workFile = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.workFile.empty() || options.nameFile.empty()) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The readers tell of a failed open on the status line and then wait for a key. Off screen,
+// the wait answers at once and keeps the message for standard error; the answer is N so that
+// a yes/no question could not ask forever either.
+class StatusKeeper final : public platform::KeySource {
+  public:
+    explicit StatusKeeper(const platform::ScreenBuffer& screen) : screen_(screen) {}
+    std::optional<platform::Key> poll() override { return std::nullopt; }
+    platform::Key wait() override {
+        auto line = screen_.text(forms::StatusRow, 1, 78);
+        line.erase(0, line.find_first_not_of(' '));
+        message_ = platform::FixedText::of(line).trimmed();
+        return platform::Key::character('N');
+    }
+    const std::string& message() const { return message_; }
+
+  private:
+    const platform::ScreenBuffer& screen_;
+    std::string message_;
+};
+
+class NoTone final : public platform::ToneDevice {
+  public:
+    void sound(int, int) override {}
+};
+
+// A stored name trimmed of its blanks, as the listing shows it.
+std::string trimmed(const platform::FixedText& text) {
+    return std::string(text.trimmed());
+}
+
+// Names are stored in the PC character set; the listing is read in UTF-8 terminals and
+// scripts, and no byte of a name may reach them as a control code (or a tab).
+std::string utf8Text(std::string_view pcText) {
+    std::string text;
+    for (const char byte : pcText) {
+        const char32_t c =
+            byte == '\0' ? U' ' : platform::codePage437Glyph(static_cast<std::uint8_t>(byte));
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::string displayedName(const database::IndividualRecord& person) {
+    const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
+                                   person.given.view()};
+    return utf8Text(trimmed(kinship::formatName(parts, kinship::NameStyle{true, true})));
+}
+
+void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
+               const std::string& name) {
+    if (tsv) {
+        out << id << '\t' << word << '\t' << name << '\n';
+        return;
+    }
+    out << startup::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  "
+        << name << '\n';
+}
+
+int openFailure(Streams io, std::string_view kind, const std::string& path,
+                const std::string& message) {
+    io.err << "quorvine-db relatives: " << kind << ' ' << path << ": "
+           << (message.empty() ? "cannot be read" : message) << '\n';
+    return exit_status::Failed;
+}
+
+int runRelatives(Arguments args, Streams io) {
+    const auto options = parse(args);
+    if (!options) {
+        return usageError(relativesCommand, io);
+    }
+
+    platform::ScreenBuffer screen;
+    StatusKeeper keys(screen);
+    NoTone tone;
+    const auto block = dbkit::defaultSessionBlock();
+    forms::Console console{screen, keys, tone, block};
+    platform::FileHandles files;
+    database::Database db(files);
+    kinship::RelativeIndex index;
+    if (!database::openNameFile(console, platform::FixedText::of(options->nameFile), db, true)) {
+        return openFailure(io, "NAME file", options->nameFile, keys.message());
+    }
+    if (!kinship::buildRelativeIndex(console, platform::FixedText::of(options->workFile), db,
+                                     index)) {
+        return openFailure(io, "work file", options->workFile, keys.message());
+    }
+
+    if (!options->tsv) {
+        io.out << "   ID  RELATION      NAME\n";
+    }
+    for (int id = 0; id < index.size(); ++id) {
+        if (!index.relativeOf(id)) {
+            continue;
+        }
+        // The index also holds individualCount + 1, which has no NAME record.
+        const bool named = id >= 1 && id <= db.individualCount;
+        const auto person = named ? database::readIndividual(db, static_cast<std::int16_t>(id))
+                                  : database::IndividualRecord{};
+        const auto word = kinship::relationshipWord(index, id, person.sex, options->rule);
+        printLine(io.out, options->tsv, id, trimmed(word), named ? displayedName(person) : "");
+    }
+    return exit_status::Ok;
+}
+
+} // namespace
+
+const Command relativesCommand{
+    "relatives",
+    "relatives WORKFILE --name NAMEFILE [--civil] [--tsv]",
+    "lists how everyone in a relationship work file is related to its root",
+    "One line per related individual, in ID order: the ID, the relationship word of the\n"
+    "report's RELATION column and the name, surname first in capitals.\n"
+    "\n"
+    "  WORKFILE         the relationship work file\n"
+    "  --name NAMEFILE  the NAME file it was made from (the stamps must match)\n"
+    "  --civil          count cousins by the civil rule (2Cousin) instead of 1C1R\n"
+    "  --tsv            the three fields separated by tabs, without a heading\n",
+    runRelatives,
+};
+
+} // namespace qdb

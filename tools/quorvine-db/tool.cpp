@@ -1,0 +1,70 @@
+#include "tool.hpp"
+
+#include "command_table.hpp"
+
+#include <algorithm>
+
+namespace qdb {
+namespace {
+
+constexpr std::string_view ToolName = "quorvine-db";
+
+bool isHelp(const std::string& word) {
+    return word == "--help" || word == "-h";
+}
+
+void listCommands(std::ostream& out) {
+    out << "usage: " << ToolName << " COMMAND [ARGUMENTS]\n\n"
+        << "Writes and shows the files of a quorvine family database.\n\ncommands:\n";
+    for (const Command* command : commandTable()) {
+        out << "  " << command->usage << "\n      " << command->summary << '\n';
+    }
+    out << "\n'" << ToolName << " COMMAND --help' tells more about one command.\n";
+}
+
+void showHelp(const Command& command, std::ostream& out) {
+    out << "usage: " << ToolName << ' ' << command.usage << "\n\n" << command.summary << '\n';
+    if (!command.help.empty()) {
+        out << '\n' << command.help;
+    }
+}
+
+const Command* findCommand(std::string_view name) {
+    for (const Command* command : commandTable()) {
+        if (command->name == name) {
+            return command;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int usageError(const Command& command, Streams io) {
+    io.err << "usage: " << ToolName << ' ' << command.usage << '\n';
+    return exit_status::Usage;
+}
+
+int runTool(Arguments args, Streams io) {
+    if (args.empty()) {
+        io.err << "usage: " << ToolName << " COMMAND [ARGUMENTS] (try --help)\n";
+        return exit_status::Usage;
+    }
+    if (isHelp(args.front())) {
+        listCommands(io.out);
+        return exit_status::Ok;
+    }
+    const Command* command = findCommand(args.front());
+    if (command == nullptr) {
+        io.err << ToolName << ": unknown command '" << args.front() << "' (try --help)\n";
+        return exit_status::Usage;
+    }
+    const auto rest = args.subspan(1);
+    if (std::any_of(rest.begin(), rest.end(), isHelp)) {
+        showHelp(*command, io.out);
+        return exit_status::Ok;
+    }
+    return command->run(rest, io);
+}
+
+} // namespace qdb

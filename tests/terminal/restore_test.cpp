@@ -56,6 +56,24 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
     }
 }
 
+TEST(TerminalRestore, TheTerminalCanBeTakenAgainAfterItWasGivenBack) {
+    TmuxSession session(checkingTerminalModes(probeCommand())); // r stops and starts again
+    ASSERT_TRUE(session.started()) << session.failure();
+    ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+    session.press({"r"});
+    ASSERT_TRUE(session.waitForRow(ProbeKeyRow, "key 1: char 114")) << session.dump();
+    session.press({"C-End"});
+    ASSERT_TRUE(session.waitForRow(ProbeKeyRow, "key 2: scan 117")) << session.dump();
+    session.resize(70, 25);
+    ASSERT_TRUE(session.waitForRow(1, "quorvine needs a terminal")) << session.dump();
+    session.resize(80, 25);
+    ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+    EXPECT_EQ(session.row(3 + 4).substr(0, 2), "Ç"); // byte 128 starts row 7
+    session.press({"C-c"});
+    EXPECT_TRUE(session.waitFor("restored 130")) << session.dump();
+    EXPECT_TRUE(session.waitFor("between runs")) << session.dump();
+}
+
 bool ended(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string pidField, name, state;

@@ -326,7 +326,8 @@ std::optional<Key> Terminal::poll() {
 
 Key Terminal::wait() {
     if (curses_ == nullptr) {
-        return Key::character(EscapeChar);
+        // Nobody can answer; going on would only spin.
+        std::exit(128 + SIGHUP);
     }
     for (;;) {
         if (const auto key = poll()) {

@@ -35,8 +35,9 @@ class Terminal final : public KeySource, public ToneDevice {
     bool started() const { return curses_ != nullptr; }
 
     // SIGINT, SIGTERM and SIGHUP end the program here with status 128 + the signal, after the
-    // terminal has been given back. A terminal that is not started has no keys (wait gives
-    // Escape).
+    // terminal has been given back; so does a terminal that has gone away. A terminal that is
+    // not started has no keys: poll finds none, and wait ends the program as a lost terminal
+    // does.
     std::optional<Key> poll() override;
     Key wait() override;
     void sound(int hertz, int ticks) override;

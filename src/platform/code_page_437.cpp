@@ -39,13 +39,14 @@ constexpr std::array<char32_t, 256> glyphs = {
     U'\u2194', // 1D left right arrow
     U'\u25B2', // 1E black up-pointing triangle
     U'\u25BC', // 1F black down-pointing triangle
-    U' ',      U'!', U'"', U'#', U'$',  U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',', U'-',
-    U'.',      U'/', U'0', U'1', U'2',  U'3', U'4', U'5',  U'6', U'7', U'8', U'9', U':', U';',
-    U'<',      U'=', U'>', U'?', U'@',  U'A', U'B', U'C',  U'D', U'E', U'F', U'G', U'H', U'I',
-    U'J',      U'K', U'L', U'M', U'N',  U'O', U'P', U'Q',  U'R', U'S', U'T', U'U', U'V', U'W',
-    U'X',      U'Y', U'Z', U'[', U'\\', U']', U'^', U'_',  U'`', U'a', U'b', U'c', U'd', U'e',
-    U'f',      U'g', U'h', U'i', U'j',  U'k', U'l', U'm',  U'n', U'o', U'p', U'q', U'r', U's',
-    U't',      U'u', U'v', U'w', U'x',  U'y', U'z', U'{',  U'|', U'}', U'~',
+    // clang-format off
+    U' ', U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',', U'-', U'.', U'/',
+    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U':', U';', U'<', U'=', U'>', U'?',
+    U'@', U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O',
+    U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U'[', U'\\', U']', U'^', U'_',
+    U'`', U'a', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i', U'j', U'k', U'l', U'm', U'n', U'o',
+    U'p', U'q', U'r', U's', U't', U'u', U'v', U'w', U'x', U'y', U'z', U'{', U'|', U'}', U'~',
+    // clang-format on
     U'\u2302', // 7F house
     U'\u00C7', // 80 latin capital letter c with cedilla
     U'\u00FC', // 81 latin small letter u with diaeresis

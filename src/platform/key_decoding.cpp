@@ -2,6 +2,7 @@
 
 #include <string>
 
+// curses would otherwise define move, clear, erase and the like as macros.
 #define NCURSES_NOMACROS
 #include "platform/code_page_437.hpp"
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -11,6 +12,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+// curses would otherwise define move, clear, erase and the like as macros.
 #define NCURSES_NOMACROS
 #include "platform/code_page_437.hpp"
 #include "platform/terminal_guard.hpp"
@@ -76,41 +78,34 @@ bool isUtf8Locale() {
 
 } // namespace
 
-Terminal::Terminal(ScreenBuffer& screen) : Terminal(screen, TerminalStreams{}) {}
-
-Terminal::Terminal(ScreenBuffer& screen, TerminalStreams streams)
-    : screen_(screen), streams_(std::move(streams)) {}
+Terminal::Terminal(ScreenBuffer& screen) : screen_(screen) {}
 
 Terminal::~Terminal() {
     stop();
-}
-
-const char* Terminal::typeOrNull() const {
-    return streams_.type.empty() ? nullptr : streams_.type.c_str();
 }
 
 bool Terminal::start(std::string& error) {
     if (curses_ != nullptr) {
         return true;
     }
-    const int input = fileno(streams_.input);
-    const int output = fileno(streams_.output);
-    if (input < 0 || output < 0 || isatty(input) == 0 || isatty(output) == 0) {
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         error = "standard input and output must be a terminal";
         return false;
     }
-    if (!checkTerminalType(error)) {
+    const char* variable = std::getenv("TERM");
+    const std::string type = variable != nullptr ? variable : "";
+    if (!checkTerminalType(type, error)) {
         return false;
     }
     if (!useUnicodeCharacters(error)) {
         return false;
     }
-    if (!terminal_guard::arm(output)) {
+    if (!terminal_guard::arm(STDOUT_FILENO)) {
         std::setlocale(LC_CTYPE, savedLocale_.c_str());
         error = "the terminal is already in use";
         return false;
     }
-    curses_ = newterm(typeOrNull(), streams_.output, streams_.input);
+    curses_ = newterm(type.c_str(), stdout, stdin);
     if (curses_ == nullptr) {
         terminal_guard::disarm();
         std::setlocale(LC_CTYPE, savedLocale_.c_str());
@@ -140,23 +135,20 @@ bool Terminal::useUnicodeCharacters(std::string& error) {
 
 // Asks terminfo before curses writes anything, so a terminal that cannot show the screen is
 // left untouched.
-bool Terminal::checkTerminalType(std::string& error) const {
-    const std::string name = streams_.type.empty()
-                                 ? (std::getenv("TERM") != nullptr ? std::getenv("TERM") : "")
-                                 : streams_.type;
-    if (name.empty()) {
+bool Terminal::checkTerminalType(const std::string& type, std::string& error) {
+    if (type.empty()) {
         error = "TERM is not set";
         return false;
     }
     int status = 0;
-    if (setupterm(name.c_str(), fileno(streams_.output), &status) != OK) {
-        error = "the terminal type \"" + name + "\" is not known";
+    if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) {
+        error = "the terminal type \"" + type + "\" is not known";
         return false;
     }
     const bool canPlaceCursor = usable(tigetstr("cup")) && tigetflag("hc") <= 0;
     del_curterm(cur_term);
     if (!canPlaceCursor) {
-        error = "the terminal type \"" + name + "\" cannot show a full screen";
+        error = "the terminal type \"" + type + "\" cannot show a full screen";
         return false;
     }
     return true;
@@ -167,9 +159,9 @@ void Terminal::setUpModes() {
     // Ctrl+S and Ctrl+Q are keys like any other, not flow control that seems to freeze the
     // screen.
     termios modes{};
-    if (tcgetattr(fileno(streams_.output), &modes) == 0) {
+    if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
-        tcsetattr(fileno(streams_.output), TCSANOW, &modes);
+        tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
         def_prog_mode();
     }
     noecho();
@@ -325,18 +317,23 @@ std::optional<Key> Terminal::poll() {
     }
     leaveOnSignal();
     render();
-    return takeKey();
+    auto key = takeKey();
+    if (!key) {
+        awaitInput(0);
+    }
+    return key;
 }
 
 Key Terminal::wait() {
     if (curses_ == nullptr) {
-        return Key::character(EscapeChar);
+        // Nobody can answer; going on would only spin.
+        std::exit(128 + SIGHUP);
     }
     for (;;) {
         if (const auto key = poll()) {
             return *key;
         }
-        waitForInput();
+        awaitInput(WakeUpMs);
     }
 }
 
@@ -413,9 +410,10 @@ void Terminal::skipSequence(unsigned introducer) {
     }
 }
 
-void Terminal::waitForInput() {
-    pollfd input{fileno(streams_.input), POLLIN, 0};
-    if (::poll(&input, 1, WakeUpMs) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+void Terminal::awaitInput(int milliseconds) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, milliseconds) > 0 &&
+        (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         // The terminal has gone away: nobody is left to press a key.
         leave(SIGHUP);
     }

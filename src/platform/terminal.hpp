@@ -7,7 +7,6 @@
 #include "platform/tone.hpp"
 
 #include <array>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,20 +16,13 @@ struct screen; // curses' SCREEN, opaque outside the backend
 
 namespace platform {
 
-// The terminal to run on: its input, its output and its terminfo name (empty: $TERM).
-struct TerminalStreams {
-    std::FILE* input = stdin;
-    std::FILE* output = stdout;
-    std::string type;
-};
-
 // The screen buffer shown on a real terminal through curses, the keyboard read from it as PC
 // keys and the tone as its bell. The buffer stays the truth: rendering sends only the rows that
 // changed and never reads anything back.
 class Terminal final : public KeySource, public ToneDevice {
   public:
+    // The terminal on standard input and output, of the type $TERM names.
     explicit Terminal(ScreenBuffer& screen);
-    Terminal(ScreenBuffer& screen, TerminalStreams streams);
     ~Terminal() override;
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
@@ -43,8 +35,9 @@ class Terminal final : public KeySource, public ToneDevice {
     bool started() const { return curses_ != nullptr; }
 
     // SIGINT, SIGTERM and SIGHUP end the program here with status 128 + the signal, after the
-    // terminal has been given back. A terminal that is not started has no keys (wait gives
-    // Escape).
+    // terminal has been given back; so does a terminal that has gone away. A terminal that is
+    // not started has no keys: poll finds none, and wait ends the program as a lost terminal
+    // does.
     std::optional<Key> poll() override;
     Key wait() override;
     void sound(int hertz, int ticks) override;
@@ -63,7 +56,7 @@ class Terminal final : public KeySource, public ToneDevice {
     };
 
     bool useUnicodeCharacters(std::string& error);
-    bool checkTerminalType(std::string& error) const;
+    static bool checkTerminalType(const std::string& type, std::string& error);
     void setUpModes();
     void render();
     void paintRow(int row);
@@ -74,13 +67,12 @@ class Terminal final : public KeySource, public ToneDevice {
     std::optional<Key> takeKey();
     std::optional<Key> escapeOrSequence();
     void skipSequence(unsigned introducer);
-    void waitForInput();
+    // Waits up to `milliseconds` for input; a terminal that has gone away ends the program.
+    void awaitInput(int milliseconds);
     void leaveOnSignal();
     [[noreturn]] void leave(int signal);
-    const char* typeOrNull() const;
 
     ScreenBuffer& screen_;
-    TerminalStreams streams_;
     ::screen* curses_ = nullptr;
     std::string savedLocale_;
     ColourDepth depth_ = ColourDepth::Monochrome;

@@ -1,14 +1,14 @@
 // The real quorvine in a real terminal: the main screen, the keys through the main menu, the
 // hand-over on F9 and the ways it refuses to start.
+#include "platform/session_block_file.hpp"
+#include "support/main_screen_picture.hpp"
+#include "terminal/tmux_session.hpp"
+
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
-
-#include "platform/session_block_file.hpp"
-#include "support/main_screen_picture.hpp"
-#include "terminal/tmux_session.hpp"
 
 namespace {
 
@@ -72,7 +72,8 @@ TEST_F(ProgramInTerminal, EditsReachTheBlockThatF9HandsOver) {
     session->type("family.dat");
     session->press({"Down"}); // an end key that accepts the edit
     // The new NAME file is opened at once; there is none of that name here.
-    ASSERT_TRUE(session->waitForRow(25, "Unable to open file FAMILY.DAT    ...")) << session->dump();
+    ASSERT_TRUE(session->waitForRow(25, "Unable to open file FAMILY.DAT    ..."))
+        << session->dump();
     session->type(" ");
     ASSERT_TRUE(session->waitForRow(6, "NAME File: FAMILY.DAT")) << session->dump();
 

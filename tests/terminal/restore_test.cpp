@@ -1,17 +1,19 @@
 #include "terminal/probe.hpp"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/types.h>
+#include <thread>
 
 namespace {
 
 using namespace terminal_testing;
 
-// The probe runs under the checking shell, so it is the pane process's child.
+// The probe runs under the checking shell, as its child.
 pid_t probeProcess(const TmuxSession& session) {
-    const auto shell = session.query("#{pane_pid}");
+    const auto shell = std::to_string(session.programProcess());
     std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
     pid_t pid = 0;
     children >> pid;
@@ -36,7 +38,7 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
         {"SIGABRT", nullptr, SIGABRT, "restored 134"},
     };
     for (const auto& c : cases) {
-        TmuxSession session(probeInCheckingShell());
+        TmuxSession session(checkingTerminalModes(probeCommand()));
         ASSERT_TRUE(session.started()) << session.failure();
         ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << c.what << session.dump();
         if (c.key != nullptr) {
@@ -51,6 +53,47 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
         EXPECT_EQ(session.query("#{cursor_flag}#{alternate_on}#{keypad_cursor_flag}#{keypad_flag}"),
                   "1000")
             << c.what;
+    }
+}
+
+TEST(TerminalRestore, TheTerminalCanBeTakenAgainAfterItWasGivenBack) {
+    TmuxSession session(checkingTerminalModes(probeCommand())); // r stops and starts again
+    ASSERT_TRUE(session.started()) << session.failure();
+    ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+    session.press({"r"});
+    ASSERT_TRUE(session.waitForRow(ProbeKeyRow, "key 1: char 114")) << session.dump();
+    session.press({"C-End"});
+    ASSERT_TRUE(session.waitForRow(ProbeKeyRow, "key 2: scan 117")) << session.dump();
+    session.resize(70, 25);
+    ASSERT_TRUE(session.waitForRow(1, "quorvine needs a terminal")) << session.dump();
+    session.resize(80, 25);
+    ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+    EXPECT_EQ(session.row(3 + 4).substr(0, 2), "Ç"); // byte 128 starts row 7
+    session.press({"C-c"});
+    EXPECT_TRUE(session.waitFor("restored 130")) << session.dump();
+    EXPECT_TRUE(session.waitFor("between runs")) << session.dump();
+}
+
+bool ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    return !(stat >> pidField >> name >> state) || state == "Z";
+}
+
+TEST(TerminalRestore, AProgramThatIgnoresHangUpsStillEndsWhenItsTerminalGoes) {
+    for (const bool polling : {false, true}) {
+        TmuxSession session({"sh", "-c", "trap '' HUP; exec \"$@\"", "sh", TERMINAL_PROBE_BINARY,
+                             polling ? "poll" : "wait"});
+        ASSERT_TRUE(session.started()) << session.failure();
+        ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+        const pid_t probe = session.programProcess();
+        ASSERT_GT(probe, 0);
+        session.hangUp();
+        const auto deadline = std::chrono::steady_clock::now() + DefaultTimeout;
+        while (!ended(probe) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_TRUE(ended(probe)) << (polling ? "polling" : "waiting");
     }
 }
 

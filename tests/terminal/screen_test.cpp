@@ -68,6 +68,16 @@ TEST(TerminalScreen, ColoursFollowWhatTheTerminalCanShow) {
     }
 }
 
+TEST(TerminalScreen, TheToneIsTheTerminalBell) {
+    TmuxSession session(probeCommand()); // the probe sounds the tone on b
+    ASSERT_TRUE(session.started()) << session.failure();
+    ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+    EXPECT_EQ(session.query("#{window_bell_flag}"), "0");
+    session.press({"b"});
+    ASSERT_TRUE(session.waitForRow(ProbeKeyRow, "key 1: char 98")) << session.dump();
+    EXPECT_EQ(session.query("#{window_bell_flag}"), "1");
+}
+
 TEST(TerminalScreen, TooSmallATerminalGetsANoticeAndRefusesKeys) {
     TmuxSession session(probeCommand(), {.columns = 60, .rows = 20});
     ASSERT_TRUE(session.started()) << session.failure();

@@ -65,6 +65,15 @@ int main(int argc, char** argv) {
         if (key->isChar('b')) {
             terminal.sound(440, 2);
         }
+        // Gives the terminal back and takes it again, as a failed hand-over does.
+        if (key->isChar('r')) {
+            terminal.stop();
+            std::puts("between runs");
+            if (!terminal.start(error)) {
+                std::fprintf(stderr, "terminal_probe: %s\n", error.c_str());
+                return 2;
+            }
+        }
         showKey(screen, count, *key);
     }
     terminal.stop();

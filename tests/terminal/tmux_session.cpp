@@ -1,7 +1,9 @@
 #include "terminal/tmux_session.hpp"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -32,7 +34,7 @@ std::string hexBytes(std::string_view bytes) {
 } // namespace
 
 TmuxSession::TmuxSession(const std::vector<std::string>& command, TmuxOptions options)
-    : socket_((dir_ / "tmux.socket").string()) {
+    : socket_((dir_ / "tmux.socket").string()), statusFile_(dir_ / "exit.status") {
     const auto config = dir_ / "tmux.conf";
     std::ofstream(config) << "set -g default-terminal \"" << options.term << "\"\n"
                           << "set -g status off\n"
@@ -47,6 +49,12 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, TmuxOptions op
     if (!options.directory.empty()) {
         arguments.insert(arguments.end(), {"-c", options.directory.string()});
     }
+    // tmux now and then leaves an ended program unreaped and so never learns its status; a
+    // small shell records it instead. It outlives the keyboard's signals, which the program
+    // takes itself, but not a hang-up, so nothing is left behind.
+    arguments.insert(arguments.end(),
+                     {"sh", "-c", "trap : INT QUIT; f=$1; shift; \"$@\"; echo $? >\"$f\"", "sh",
+                      statusFile_.string()});
     arguments.insert(arguments.end(), command.begin(), command.end());
     const auto result = tmux(arguments);
     started_ = result.status == 0;
@@ -54,7 +62,12 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, TmuxOptions op
 }
 
 TmuxSession::~TmuxSession() {
+    const auto group = std::atoi(query("#{pane_pid}").c_str());
     tmux({"kill-server"});
+    // Whatever survived the hang-up (a program that ignores it) goes too.
+    if (group > 0) {
+        ::kill(-group, SIGKILL);
+    }
 }
 
 TmuxSession::Result TmuxSession::tmux(std::vector<std::string> arguments) const {
@@ -117,6 +130,10 @@ void TmuxSession::sendBytes(std::string_view bytes) const {
 
 void TmuxSession::resize(int columns, int rows) const {
     tmux({"resize-window", "-t", Pane, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+void TmuxSession::hangUp() const {
+    tmux({"kill-server"});
 }
 
 std::vector<std::string> TmuxSession::screen() const {
@@ -186,23 +203,23 @@ std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) c
     std::optional<int> status;
     pollUntil(
         [&] {
-            std::istringstream fields(
-                query("#{pane_dead} #{?pane_dead_status,#{pane_dead_status},-} "
-                      "#{?pane_dead_signal,#{pane_dead_signal},-}"));
-            std::string dead, exitStatus, signal;
-            fields >> dead >> exitStatus >> signal;
-            if (dead != "1") {
-                return false;
-            }
-            if (exitStatus != "-") {
-                status = std::stoi(exitStatus);
-            } else if (signal != "-") {
-                status = 128 + std::stoi(signal);
+            std::ifstream file(statusFile_);
+            int value = 0;
+            if (file >> value) {
+                status = value;
             }
             return status.has_value();
         },
         timeout);
     return status;
+}
+
+pid_t TmuxSession::programProcess() const {
+    const auto shell = query("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
 }
 
 std::string TmuxSession::dump() const {
@@ -211,6 +228,17 @@ std::string TmuxSession::dump() const {
         out += "|" + line + "\n";
     }
     return out;
+}
+
+std::vector<std::string> checkingTerminalModes(const std::vector<std::string>& command) {
+    std::vector<std::string> shell = {
+        "sh", "-c",
+        "trap : INT QUIT; ulimit -c 0; before=$(stty -g); \"$@\"; status=$?; "
+        "if [ \"$(stty -g)\" = \"$before\" ]; then echo \"restored $status\"; "
+        "else echo \"changed $status\"; fi; exec sleep 600",
+        "sh"};
+    shell.insert(shell.end(), command.begin(), command.end());
+    return shell;
 }
 
 } // namespace terminal_testing

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace terminal_testing {
@@ -30,7 +31,6 @@ struct TmuxOptions {
 // the pane stays after the program ends, so its last screen and exit status can be read.
 class TmuxSession {
   public:
-    // A command of more than one word runs as it stands; tmux gives a single word to sh -c.
     explicit TmuxSession(const std::vector<std::string>& command, TmuxOptions options = {});
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
@@ -47,6 +47,8 @@ class TmuxSession {
     // Bytes exactly as a terminal would send them, for keys tmux has no name for.
     void sendBytes(std::string_view bytes) const;
     void resize(int columns, int rows) const;
+    // Takes the terminal away from under the program, as a closed terminal window does.
+    void hangUp() const;
 
     // The pane's rows as text, trailing blanks cut; row(1) is the top row.
     std::vector<std::string> screen() const;
@@ -64,6 +66,9 @@ class TmuxSession {
     // after the time-out.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = DefaultTimeout) const;
 
+    // The process id of the command, for tests that send it signals; 0 when it has ended.
+    pid_t programProcess() const;
+
     // The whole pane, framed, for failure messages.
     std::string dump() const;
 
@@ -78,8 +83,14 @@ class TmuxSession {
 
     testing_support::TempDir dir_;
     std::string socket_;
+    std::filesystem::path statusFile_;
     bool started_ = false;
     std::string failure_;
 };
+
+// `command` run from a shell that, once it ends, prints "restored STATUS" when the terminal
+// modes are what they were before it started, or "changed STATUS", and then stays, so that
+// the pane's modes can still be queried.
+std::vector<std::string> checkingTerminalModes(const std::vector<std::string>& command);
 
 } // namespace terminal_testing

@@ -26,4 +26,16 @@ TEST(TmuxSession, RunsInTheGivenDirectoryWithTheGivenTerminalType) {
     EXPECT_TRUE(session.waitFor("screen in " + dir.path().string())) << session.dump();
 }
 
+TEST(TmuxSession, ReportsHowTheProgramEnded) {
+    struct Case {
+        const char* script;
+        int status;
+    };
+    for (const auto& c : {Case{"exit 0", 0}, Case{"exit 7", 7}, Case{"kill -TERM $$", 143}}) {
+        TmuxSession session({"sh", "-c", c.script});
+        ASSERT_TRUE(session.started()) << session.failure();
+        EXPECT_EQ(session.waitForExit(), c.status) << c.script;
+    }
+}
+
 } // namespace

@@ -32,11 +32,6 @@ class YesKeys final : public platform::KeySource {
     platform::Key wait() override { return platform::Key::character('y'); }
 };
 
-class SilentTone final : public platform::ToneDevice {
-  public:
-    void sound(int, int) override {}
-};
-
 // The input holds a NAME file and one companion file: its first byte says how many bytes of
 // NAME file follow (in quarter records), the rest is the companion file. The companion gets the
 // NAME file's stamp so that the fuzzer reaches the reading behind the checks.
@@ -92,7 +87,7 @@ struct FuzzBench {
     startup::SessionBlock block;
     platform::ScreenBuffer screen;
     YesKeys keys;
-    SilentTone tone;
+    platform::SilentTone tone;
     forms::Console console;
     platform::FileHandles files;
     database::Database db;

@@ -196,4 +196,23 @@ std::optional<std::uint8_t> codePage437Byte(char32_t character) {
     return std::nullopt;
 }
 
+std::string codePage437ToUtf8(std::string_view pcText) {
+    std::string text;
+    text.reserve(pcText.size());
+    for (const char byte : pcText) {
+        const char32_t c = codePage437Glyph(static_cast<std::uint8_t>(byte));
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -11,5 +13,8 @@ char32_t codePage437Glyph(std::uint8_t byte);
 
 // The code page 437 byte for a typed character, when the PC character set has it.
 std::optional<std::uint8_t> codePage437Byte(char32_t character);
+
+// PC text as UTF-8, each byte as its glyph, for output read outside the program's own screen.
+std::string codePage437ToUtf8(std::string_view pcText);
 
 } // namespace platform

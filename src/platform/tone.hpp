@@ -9,4 +9,10 @@ class ToneDevice {
     virtual void sound(int hertz, int ticks) = 0;
 };
 
+// For screens nobody sees: the off-screen listings of the tools, benchmarks and fuzzing.
+class SilentTone final : public ToneDevice {
+  public:
+    void sound(int, int) override {}
+};
+
 } // namespace platform

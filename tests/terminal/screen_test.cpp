@@ -7,27 +7,13 @@ namespace {
 
 using namespace terminal_testing;
 
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // The probe shows bytes 0 to 255, 32 to a row, from row 3.
 std::string expectedCharacterRow(int index) {
-    std::string out;
+    std::string bytes;
     for (int byte = index * 32; byte < index * 32 + 32; ++byte) {
-        out += utf8(platform::codePage437Glyph(static_cast<std::uint8_t>(byte)));
+        bytes += static_cast<char>(byte);
     }
+    const auto out = platform::codePage437ToUtf8(bytes);
     return out.substr(0, out.find_last_not_of(' ') + 1);
 }
 

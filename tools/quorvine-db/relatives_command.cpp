@@ -8,6 +8,7 @@
 #include "kinship/relationship_word.hpp"
 #include "platform/code_page_437.hpp"
 #include "platform/screen_buffer.hpp"
+#include "platform/tone.hpp"
 #include "startup/text_helpers.hpp"
 
 #include <optional>
@@ -65,41 +66,16 @@ class StatusKeeper final : public platform::KeySource {
     std::string message_;
 };
 
-class NoTone final : public platform::ToneDevice {
-  public:
-    void sound(int, int) override {}
-};
-
 // A stored name trimmed of its blanks, as the listing shows it.
 std::string trimmed(const platform::FixedText& text) {
     return std::string(text.trimmed());
 }
 
-// Names are stored in the PC character set; the listing is read in UTF-8 terminals and
-// scripts, and no byte of a name may reach them as a control code (or a tab).
-std::string utf8Text(std::string_view pcText) {
-    std::string text;
-    for (const char byte : pcText) {
-        const char32_t c =
-            byte == '\0' ? U' ' : platform::codePage437Glyph(static_cast<std::uint8_t>(byte));
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
-
 std::string displayedName(const database::IndividualRecord& person) {
     const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
                                    person.given.view()};
-    return utf8Text(trimmed(kinship::formatName(parts, kinship::NameStyle{true, true})));
+    // No byte of a name may reach a terminal or a script as a control code (or a tab).
+    return platform::codePage437ToUtf8(trimmed(kinship::formatName(parts, kinship::NameStyle{true, true})));
 }
 
 void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
@@ -127,7 +103,7 @@ int runRelatives(Arguments args, Streams io) {
 
     platform::ScreenBuffer screen;
     StatusKeeper keys(screen);
-    NoTone tone;
+    platform::SilentTone tone;
     const auto block = dbkit::defaultSessionBlock();
     forms::Console console{screen, keys, tone, block};
     platform::FileHandles files;

@@ -1,8 +1,5 @@
 // quorvine: the search-and-list program of the family-history suite. Its one argument is the
 // session block file the suite hands it.
-#include <cstdio>
-#include <string>
-
 #include "platform/clock.hpp"
 #include "platform/handover.hpp"
 #include "platform/session_block_file.hpp"
@@ -10,6 +7,9 @@
 #include "startup/main_menu.hpp"
 #include "startup/program.hpp"
 #include "startup/start_up.hpp"
+
+#include <cstdio>
+#include <string>
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/attribute.hpp"
 #include "platform/keys.hpp"
 #include "platform/screen_buffer.hpp"
 #include "platform/tone.hpp"
 #include "startup/session_block.hpp"
+
+#include <cstdint>
 
 namespace forms {
 

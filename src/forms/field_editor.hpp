@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "forms/console.hpp"
+
+#include <string>
 
 namespace forms {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "forms/console.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "forms/console.hpp"
 
 namespace forms {
 

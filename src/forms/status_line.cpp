@@ -1,8 +1,8 @@
 #include "forms/status_line.hpp"
 
-#include <string>
-
 #include "startup/text_helpers.hpp"
+
+#include <string>
 
 namespace forms {
 namespace {

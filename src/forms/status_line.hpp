@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "forms/console.hpp"
+
+#include <string_view>
 
 namespace forms {
 

@@ -49,6 +49,8 @@ static_assert(std::size(Items) == 39);
 
 } // namespace
 
-forms::ScreenLayout mainMenuLayout() { return Items; }
+forms::ScreenLayout mainMenuLayout() {
+    return Items;
+}
 
 } // namespace layouts

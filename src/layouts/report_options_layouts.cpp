@@ -103,6 +103,8 @@ const OptionPage& optionPage(int page) {
     return Pages[(page >= 1 && page <= OptionPageCount ? page : 1) - 1];
 }
 
-forms::ScreenLayout optionsFooterLayout() { return Footer; }
+forms::ScreenLayout optionsFooterLayout() {
+    return Footer;
+}
 
 } // namespace layouts

@@ -1,11 +1,11 @@
 #include "platform/handover.hpp"
 
+#include "platform/session_block_file.hpp"
+
 #include <cstdlib>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
-
-#include "platform/session_block_file.hpp"
 
 namespace platform {
 
@@ -32,7 +32,8 @@ std::optional<std::filesystem::path> findOnPath(const std::string& program) {
     return std::nullopt;
 }
 
-void replaceProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+void replaceProcess(const std::filesystem::path& program,
+                    const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (const auto& argument : arguments) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "startup/session_block.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "startup/session_block.hpp"
 
 namespace platform {
 
@@ -40,6 +40,7 @@ class SuiteHandover final : public Handover {
 };
 
 // Replaces this process by `program` with the given arguments; returns only on failure.
-void replaceProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+void replaceProcess(const std::filesystem::path& program,
+                    const std::vector<std::string>& arguments);
 
 } // namespace platform

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/bytes.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <vector>
-
-#include "platform/bytes.hpp"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/session_block_file.hpp"
 
+#include "platform/bytes.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include "platform/bytes.hpp"
 
 namespace platform {
 namespace {
@@ -65,8 +65,8 @@ class Decoder {
         if (bytes_.size() - pos_ < static_cast<std::size_t>(width)) {
             return fail("the file ends inside a text");
         }
-        out = FixedText::of(std::string_view(
-            reinterpret_cast<const char*>(bytes_.data()) + pos_, static_cast<std::size_t>(width)));
+        out = FixedText::of(std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos_,
+                                             static_cast<std::size_t>(width)));
         pos_ += static_cast<std::size_t>(width);
         return true;
     }
@@ -127,12 +127,11 @@ std::optional<startup::SessionBlock> decodeSessionBlock(const std::vector<std::u
     startup::SessionBlock block;
     auto word = [&](std::int16_t& w) { return d.word(w); };
     auto text = [&](FixedText& t) { return d.text(t); };
-    const bool ok = d.word(block.toneFrequency) && d.word(block.toneDuration) &&
-                    d.word(block.reserved) && d.text(block.frameChars) &&
-                    d.array(block.foregroundColours, word) &&
-                    d.array(block.backgroundColours, word) &&
-                    d.array(block.printerSettings, text) && d.array(block.fileNames, text) &&
-                    d.array(block.programSettings, text) && d.atEnd();
+    const bool ok =
+        d.word(block.toneFrequency) && d.word(block.toneDuration) && d.word(block.reserved) &&
+        d.text(block.frameChars) && d.array(block.foregroundColours, word) &&
+        d.array(block.backgroundColours, word) && d.array(block.printerSettings, text) &&
+        d.array(block.fileNames, text) && d.array(block.programSettings, text) && d.atEnd();
     if (!ok) {
         error = d.error();
         return std::nullopt;

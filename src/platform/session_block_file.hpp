@@ -1,12 +1,12 @@
 #pragma once
 
+#include "startup/session_block.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "startup/session_block.hpp"
 
 namespace platform {
 

@@ -28,12 +28,15 @@ void setInt16At(platform::FixedText& options, int position, std::int16_t value) 
 OptionKind optionKind(int position) {
     switch (position) {
     case FirstPagePosition:
-    case PageWidthPosition: return OptionKind::Int16;
+    case PageWidthPosition:
+        return OptionKind::Int16;
     case 17:
     case 21:
     case 29:
-    case 30: return OptionKind::Byte;
-    default: return OptionKind::Character;
+    case 30:
+        return OptionKind::Byte;
+    default:
+        return OptionKind::Character;
     }
 }
 
@@ -62,7 +65,8 @@ std::string optionFieldText(const platform::FixedText& options, int position, in
         return startup::rightAligned(
             static_cast<std::uint8_t>(options[static_cast<std::size_t>(position - 1)]),
             static_cast<std::size_t>(width));
-    case OptionKind::Character: break;
+    case OptionKind::Character:
+        break;
     }
     return std::string(1, options[static_cast<std::size_t>(position - 1)]);
 }

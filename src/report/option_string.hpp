@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "platform/fixed_text.hpp"
 #include "startup/session_block.hpp"
+
+#include <string>
 
 namespace report {
 

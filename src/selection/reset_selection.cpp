@@ -12,8 +12,7 @@ void resetSelectionToFullFile(startup::Program& program) {
     state.selectedCount = 0;
     state.secondaryCount = 0;
     state.individualCount = 0;
-    if (database::openNameFile(program.console,
-                               program.block.fileNames[startup::names::NameFile],
+    if (database::openNameFile(program.console, program.block.fileNames[startup::names::NameFile],
                                program.database, program.work.interactive())) {
         state.recreate(program.database.individualCount);
         state.selectAll();

@@ -1,9 +1,9 @@
 #include "selection/selection_summary.hpp"
 
-#include <string>
-
 #include "layouts/main_menu_layout.hpp"
 #include "startup/text_helpers.hpp"
+
+#include <string>
 
 namespace selection {
 namespace {

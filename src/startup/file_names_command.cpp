@@ -12,8 +12,9 @@ namespace {
 
 constexpr forms::EditRegion FileNameRegion{6, 11, 19, 32};
 // The table entries of the fields NFS, AFS, MFS, IFS, RFW and SFW, in walk order.
-constexpr int FieldEntries[] = {names::NameFile,  names::AddressFile,          names::MiscFile,
-                                names::IndexFile, names::RelationshipWorkFile, names::SelectWorkFile};
+constexpr int FieldEntries[] = {
+    names::NameFile,  names::AddressFile,          names::MiscFile,
+    names::IndexFile, names::RelationshipWorkFile, names::SelectWorkFile};
 
 } // namespace
 

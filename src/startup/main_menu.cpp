@@ -28,9 +28,14 @@ void writeKeyLabel(Program& program, int scanCode) {
 
 void runCommand(Program& program, int scanCode) {
     switch (scanCode) {
-    case platform::scan::F1: changeFileNames(program); break;
-    case platform::scan::F2: changePrinterParameters(program); break;
-    default: break; // F3 to F6 come with their own commands
+    case platform::scan::F1:
+        changeFileNames(program);
+        break;
+    case platform::scan::F2:
+        changePrinterParameters(program);
+        break;
+    default:
+        break; // F3 to F6 come with their own commands
     }
 }
 

@@ -11,9 +11,9 @@ namespace startup {
 namespace {
 
 // The file name fields in walk order, with the table entries they show.
-constexpr int FileNameEntries[] = {names::NameFile,   names::AddressFile,
-                                   names::MiscFile,   names::IndexFile,
-                                   names::RelationshipWorkFile, names::SelectWorkFile};
+constexpr int FileNameEntries[] = {
+    names::NameFile,  names::AddressFile,          names::MiscFile,
+    names::IndexFile, names::RelationshipWorkFile, names::SelectWorkFile};
 
 // A stored name shown in a field of another width: cut or padded, so no cell of an earlier
 // edit survives and nothing spills past the field.

@@ -45,8 +45,8 @@ void changePrinterParameters(Program& program) {
     }
     storeFormsByte(program, forms::readNamedField(console, walk)->text, work.formsWidth, 3);
     storeFormsByte(program, forms::readNamedField(console, walk)->text, work.formsLength, 4);
-    work.formsOffset =
-        static_cast<int>(forms::roundedFieldNumber(forms::readNamedField(console, walk)->text) & 255);
+    work.formsOffset = static_cast<int>(
+        forms::roundedFieldNumber(forms::readNamedField(console, walk)->text) & 255);
 
     work.setupNumber = block.printerByte(1);
     work.formsWidth = block.printerByte(3);

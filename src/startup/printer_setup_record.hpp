@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/bytes.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "platform/bytes.hpp"
 
 namespace startup {
 
@@ -23,18 +23,24 @@ struct Slot {
     std::size_t length;
     bool endsAtMarker; // the last sequence is taken whole
 };
-inline constexpr std::array<Slot, 5> ControlSequences = {
-    Slot{11, 10, true}, Slot{22, 6, true}, Slot{29, 6, true}, Slot{36, 6, true},
-    Slot{43, 6, false}};
+inline constexpr std::array<Slot, 5> ControlSequences = {Slot{11, 10, true}, Slot{22, 6, true},
+                                                         Slot{29, 6, true}, Slot{36, 6, true},
+                                                         Slot{43, 6, false}};
 } // namespace setup_record
 
 struct SetupTableRecord {
     explicit SetupTableRecord(platform::ByteSpan bytes) : bytes_(bytes) {}
 
-    bool initialised() const { return platform::readText(bytes_, setup_record::Signature, 5) == "PRINT"; }
-    std::uint8_t printerByte() const { return platform::readByte(bytes_, setup_record::PrinterByte); }
+    bool initialised() const {
+        return platform::readText(bytes_, setup_record::Signature, 5) == "PRINT";
+    }
+    std::uint8_t printerByte() const {
+        return platform::readByte(bytes_, setup_record::PrinterByte);
+    }
     std::uint8_t formsWidth() const { return platform::readByte(bytes_, setup_record::FormsWidth); }
-    std::uint8_t formsLength() const { return platform::readByte(bytes_, setup_record::FormsLength); }
+    std::uint8_t formsLength() const {
+        return platform::readByte(bytes_, setup_record::FormsLength);
+    }
     // Control sequence 1 to 5 as it is sent: cut before its end marker where it has one.
     std::string controlSequence(int n) const {
         const auto& slot = setup_record::ControlSequences[static_cast<std::size_t>(n - 1)];

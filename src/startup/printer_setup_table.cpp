@@ -11,7 +11,8 @@ namespace {
 enum class Outcome { Done, FileFailed };
 
 Outcome tryLoad(Program& program, int n) {
-    const auto path = platform::resolveFileName(program.block.fileNames[names::PrinterSetupTable].view());
+    const auto path =
+        platform::resolveFileName(program.block.fileNames[names::PrinterSetupTable].view());
     // Opening for reading first, so the record-mode open never creates the file.
     if (!platform::canRead(path)) {
         return Outcome::FileFailed;

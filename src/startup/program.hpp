@@ -24,8 +24,8 @@ struct Devices {
 // Everything that lives from start-up to exit.
 struct Program {
     Program(SessionBlock sessionBlock, Devices devices)
-        : block(std::move(sessionBlock)), clock(devices.clock), handover(devices.handover),
-          console{devices.screen, devices.keys, devices.tone, block} {}
+        : block(std::move(sessionBlock)), clock(devices.clock),
+          handover(devices.handover), console{devices.screen, devices.keys, devices.tone, block} {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/fixed_text.hpp"
+
 #include <cstdint>
 #include <vector>
-
-#include "platform/fixed_text.hpp"
 
 namespace startup {
 

@@ -12,8 +12,9 @@ void startProgram(Program& program) {
     auto& block = program.block;
     auto& work = program.work;
     const auto now = program.clock.now();
-    work.todayText = kinship::formatLongDate(
-        {static_cast<std::int16_t>(now.year), static_cast<std::int16_t>(now.month * 100 + now.day)});
+    work.todayText =
+        kinship::formatLongDate({static_cast<std::int16_t>(now.year),
+                                 static_cast<std::int16_t>(now.month * 100 + now.day)});
     work.dateFormat = static_cast<std::uint8_t>(block.programSettings[DateFormatEntry][0]);
     work.setupNumber = block.printerByte(1);
     work.formsWidth = block.printerByte(3);

@@ -6,7 +6,9 @@
 namespace startup {
 
 // The decimal digits of a non-negative number, without blanks.
-inline std::string numberText(int n) { return std::to_string(n); }
+inline std::string numberText(int n) {
+    return std::to_string(n);
+}
 
 // The first character, upper-cased when it is a letter a to z.
 inline std::string upperFirst(std::string_view text) {

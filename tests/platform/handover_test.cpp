@@ -1,12 +1,11 @@
+#include "dbkit/session_defaults.hpp"
 #include "platform/handover.hpp"
+#include "platform/session_block_file.hpp"
+#include "support/temp_dir.hpp"
 
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-
-#include "dbkit/session_defaults.hpp"
-#include "platform/session_block_file.hpp"
-#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -51,7 +50,8 @@ TEST(Handover, WithoutTheMenuProgramTheBlockIsWrittenAndTheProgramMayEnd) {
     auto block = dbkit::defaultSessionBlock();
     block.fileNames[2] = "CHANGED.DAT";
     int suspended = 0;
-    platform::SuiteHandover handover(dir / "SESSION.BLK", [&] { ++suspended; }, [] {});
+    platform::SuiteHandover handover(
+        dir / "SESSION.BLK", [&] { ++suspended; }, [] {});
     EXPECT_TRUE(handover.handOverToMenu(block));
     EXPECT_EQ(suspended, 0);
     std::string error;
@@ -62,7 +62,8 @@ TEST(Handover, WithoutTheMenuProgramTheBlockIsWrittenAndTheProgramMayEnd) {
 
 TEST(Handover, ABlockThatCannotBeWrittenIsAFailedHandOver) {
     testing_support::TempDir dir;
-    platform::SuiteHandover handover(dir / "missing" / "SESSION.BLK", [] {}, [] {});
+    platform::SuiteHandover handover(
+        dir / "missing" / "SESSION.BLK", [] {}, [] {});
     EXPECT_FALSE(handover.handOverToMenu(dbkit::defaultSessionBlock()));
 }
 

@@ -1,9 +1,8 @@
+#include "dbkit/session_defaults.hpp"
 #include "platform/session_block_file.hpp"
+#include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
-
-#include "dbkit/session_defaults.hpp"
-#include "support/temp_dir.hpp"
 
 namespace {
 

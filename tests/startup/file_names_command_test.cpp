@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/keys.hpp"
 #include "startup/session_block.hpp"
 #include "support/program_fixture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/keys.hpp"
 #include "startup/session_block.hpp"
 #include "support/program_fixture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -88,8 +88,8 @@ TEST(MainMenu, TheQuestionStandsAtItsColumn) {
     fixture.program->selection.resultsSaved = false;
     fixture.keys.scan(scan::F9);
     EXPECT_FALSE(fixture.run());
-    EXPECT_EQ(fixture.status(), std::string(12, ' ') +
-                                    "Selection Results have not been Saved...continue? (Y/N)");
+    EXPECT_EQ(fixture.status(),
+              std::string(12, ' ') + "Selection Results have not been Saved...continue? (Y/N)");
     EXPECT_EQ(fixture.elementAt(21, 8), 6); // F9 highlighted while it asks
 }
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
-#include "support/program_fixture.hpp"
 #include "support/main_screen_picture.hpp"
+#include "support/program_fixture.hpp"
 #include "support/screen_picture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/keys.hpp"
 #include "startup/session_block.hpp"
 #include "support/program_fixture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -10,7 +10,9 @@ namespace scan = platform::scan;
 using testing_support::ProgramFixture;
 
 // Keys that reach the WIDTH field from the first cell of DEST: Tab to SETUP #, Tab to WIDTH.
-void toWidth(ProgramFixture& fixture) { fixture.keys.type("\t\t"); }
+void toWidth(ProgramFixture& fixture) {
+    fixture.keys.type("\t\t");
+}
 
 TEST(PrinterParameters, TheStatusLineSaysHowToFinish) {
     ProgramFixture fixture;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "dbkit/setup_table.hpp"
 #include "platform/keys.hpp"
 #include "startup/session_block.hpp"
 #include "support/program_fixture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,7 +16,12 @@ const std::string TenBytes = "\x1B@\x1Bx1\x1BP\x12\x0F";
 std::vector<std::optional<SetupEntry>> table() {
     std::vector<std::optional<SetupEntry>> entries(9);
     entries[0] = SetupEntry{0, 80, 66, {"\x1B@", "", "", "", ""}};
-    entries[1] = SetupEntry{7, 132, 88, {TenBytes, "\x1BM", "\r\n", "\f", "\x1B" "E"}};
+    entries[1] = SetupEntry{7,
+                            132,
+                            88,
+                            {TenBytes, "\x1BM", "\r\n", "\f",
+                             "\x1B"
+                             "E"}};
     entries[2] = SetupEntry{2, 137, 70, {"\x1B\x0F", "", "", "", ""}};
     // SETUP # 4 is not initialised.
     entries[8] = SetupEntry{9, 99, 77, {"", "", "", "", ""}};
@@ -50,7 +55,9 @@ TEST(PrinterSetupTable, ANewSetupBringsItsFormsSizeAndControlSequences) {
     EXPECT_EQ(block.printerSettings[3].str(), "\r\n");
     EXPECT_EQ(block.printerSettings[4].str(), "\f");
     // The fifth is taken whole, fill included.
-    EXPECT_EQ(block.printerSettings[5].str(), std::string("\x1B" "E\xFF\0\0\0", 6));
+    EXPECT_EQ(block.printerSettings[5].str(), std::string("\x1B"
+                                                          "E\xFF\0\0\0",
+                                                          6));
     EXPECT_EQ(fixture.text(6, 70, 1), "2");
     EXPECT_EQ(fixture.text(7, 53, 3), "132");
     EXPECT_EQ(fixture.text(7, 66, 3), " 88");

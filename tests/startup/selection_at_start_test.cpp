@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "dbkit/database_writer.hpp"
 #include "platform/keys.hpp"
 #include "support/program_fixture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +17,8 @@ dbkit::Family familyOf(int people) {
     return builder.family();
 }
 
-void writeNameFile(const ProgramFixture& fixture, int people, const std::string& name = "NAME.DAT") {
+void writeNameFile(const ProgramFixture& fixture, int people,
+                   const std::string& name = "NAME.DAT") {
     dbkit::DatabaseFileNames names;
     names.name = name;
     ASSERT_TRUE(dbkit::writeDatabase(fixture.folder.path(), familyOf(people), {}, names));

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "dbkit/session_defaults.hpp"
 #include "report/option_string.hpp"
 #include "startup/session_block.hpp"
 #include "support/program_fixture.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,8 +33,11 @@ TEST(StartUp, BuildsTheDefaultOptionsUnlessThirtyFourCharactersWereHandedOver) {
     fresh.start();
     const auto& built = fresh.program->block.programSettings[startup::ReportOptionsEntry];
     EXPECT_EQ(built, report::defaultOptionString(80));
-    EXPECT_EQ(built.str().substr(0, 24), "YNNNNYYYYYNNYASA#YYN\x0F" "1YN");
-    EXPECT_EQ(built.str().substr(24), std::string("\x01\x00\x50\x00\x08\x00" "2113", 10));
+    EXPECT_EQ(built.str().substr(0, 24), "YNNNNYYYYYNNYASA#YYN\x0F"
+                                         "1YN");
+    EXPECT_EQ(built.str().substr(24), std::string("\x01\x00\x50\x00\x08\x00"
+                                                  "2113",
+                                                  10));
     EXPECT_EQ(fresh.program->options.workingOptions, built);
 
     auto block = dbkit::defaultSessionBlock();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "forms/console.hpp"
 #include "startup/session_block.hpp"
 #include "support/recording_tone.hpp"
 #include "support/scripted_keys.hpp"
+
+#include <string>
 
 namespace testing_support {
 

@@ -13,7 +13,9 @@ ProgramFixture::ProgramFixture(startup::SessionBlock block)
     : program(std::make_unique<startup::Program>(
           std::move(block), startup::Devices{screen, keys, tone, clock, handover})) {}
 
-void ProgramFixture::start() { startup::startProgram(*program); }
+void ProgramFixture::start() {
+    startup::startProgram(*program);
+}
 
 bool ProgramFixture::runMenu() {
     try {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "platform/handover.hpp"
-#include "support/session_block_printer.hpp"
 #include "startup/program.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/recording_tone.hpp"
 #include "support/scripted_keys.hpp"
+#include "support/session_block_printer.hpp"
 #include "support/temp_dir.hpp"
+
+#include <memory>
+#include <string>
 
 namespace testing_support {
 
@@ -41,7 +41,9 @@ class ProgramFixture {
     bool run();
 
     std::string row(int row) const { return screen.text(row, 1, 80); }
-    std::string text(int row, int column, int width) const { return screen.text(row, column, width); }
+    std::string text(int row, int column, int width) const {
+        return screen.text(row, column, width);
+    }
     std::string status() const;
     std::uint8_t attribute(int element) const;
     // The colour element whose attribute a cell has (0 when none has it).

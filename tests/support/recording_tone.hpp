@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/tone.hpp"
+
+#include <vector>
 
 namespace testing_support {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/screen_buffer.hpp"
+
+#include <string>
 
 namespace testing_support {
 

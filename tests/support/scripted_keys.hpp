@@ -1,18 +1,19 @@
 #pragma once
 
+#include "platform/keys.hpp"
+
 #include <deque>
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
-
-#include "platform/keys.hpp"
 
 namespace testing_support {
 
 // Thrown when the program waits for a key the script does not have: the test fails with a
 // clear message instead of hanging.
 struct KeyScriptExhausted : std::runtime_error {
-    KeyScriptExhausted() : std::runtime_error("the program waited for a key after the script ran out") {}
+    KeyScriptExhausted()
+        : std::runtime_error("the program waited for a key after the script ran out") {}
 };
 
 class ScriptedKeys final : public platform::KeySource {

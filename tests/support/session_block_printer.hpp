@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ostream>
-
 #include "startup/session_block.hpp"
+
+#include <ostream>
 
 namespace startup {
 

@@ -75,7 +75,8 @@ std::string displayedName(const database::IndividualRecord& person) {
     const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
                                    person.given.view()};
     // No byte of a name may reach a terminal or a script as a control code (or a tab).
-    return platform::codePage437ToUtf8(trimmed(kinship::formatName(parts, kinship::NameStyle{true, true})));
+    return platform::codePage437ToUtf8(
+        trimmed(kinship::formatName(parts, kinship::NameStyle{true, true})));
 }
 
 void printLine(std::ostream& out, bool tsv, int id, const std::string& word,

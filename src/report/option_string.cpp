@@ -58,17 +58,22 @@ platform::FixedText defaultOptionString(int formsWidth) {
 }
 
 std::string optionFieldText(const platform::FixedText& options, int position, int width) {
+    const auto fieldWidth = static_cast<std::size_t>(width);
+    const auto byte = static_cast<std::uint8_t>(options[static_cast<std::size_t>(position - 1)]);
+    std::string text;
     switch (optionKind(position)) {
     case OptionKind::Int16:
-        return startup::rightAligned(int16At(options, position), static_cast<std::size_t>(width));
+        text = startup::rightAligned(int16At(options, position), fieldWidth);
+        break;
     case OptionKind::Byte:
-        return startup::rightAligned(
-            static_cast<std::uint8_t>(options[static_cast<std::size_t>(position - 1)]),
-            static_cast<std::size_t>(width));
+        text = startup::rightAligned(byte, fieldWidth);
+        break;
     case OptionKind::Character:
+        text = std::string(1, static_cast<char>(byte));
         break;
     }
-    return std::string(1, options[static_cast<std::size_t>(position - 1)]);
+    // A number too long for its field is cut: a digit past it would join the next cell.
+    return platform::FixedText(fieldWidth, text).str();
 }
 
 void initReportOptions(startup::SessionBlock& block, OptionsEditor& editor, int formsWidth) {

@@ -1,8 +1,12 @@
 #include "platform/record_file.hpp"
 
+#include "platform/regular_file.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -17,6 +21,19 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+std::optional<std::string> matchIgnoringCase(const std::filesystem::path& folder,
+                                             const std::string& wanted) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        auto candidate = it->path().filename().string();
+        if (sameIgnoringCase(candidate, wanted)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::filesystem::path resolveFileName(std::string_view storedName) {
@@ -28,31 +45,36 @@ std::filesystem::path resolveFileName(std::string_view storedName) {
     if (written.empty() || std::filesystem::exists(written, ec)) {
         return written;
     }
-    const auto folder = written.has_parent_path() ? written.parent_path() : ".";
-    const auto wanted = written.filename().string();
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const auto candidate = it->path().filename().string();
-        if (sameIgnoringCase(candidate, wanted)) {
-            return written.has_parent_path() ? folder / candidate
-                                             : std::filesystem::path(candidate);
+    // Each part of the name that does not exist as written is matched without regard to case
+    // in the folder found so far; from the first part with no match on, the name stays as
+    // written.
+    std::filesystem::path found;
+    auto part = written.begin();
+    for (; part != written.end(); ++part) {
+        const auto exact = found / *part;
+        if (part->string() == "/" || std::filesystem::exists(exact, ec)) {
+            found = exact;
+            continue;
         }
+        const auto match = matchIgnoringCase(found.empty() ? "." : found, part->string());
+        if (!match) {
+            break;
+        }
+        found /= *match;
     }
-    return written;
+    for (; part != written.end(); ++part) {
+        found /= *part;
+    }
+    return found;
 }
 
 bool canRead(const std::filesystem::path& path) {
-    if (path.empty()) {
-        return false;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFile(path, O_RDONLY);
     if (fd < 0) {
         return false;
     }
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
     ::close(fd);
-    return regular;
+    return true;
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
@@ -90,13 +112,8 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
         flags |= O_RDWR | O_CREAT | O_TRUNC;
         break;
     }
-    const int fd = ::open(path.c_str(), flags, 0644);
+    const int fd = openRegularFile(path, flags);
     if (fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
         return false;
     }
     fd_ = fd;

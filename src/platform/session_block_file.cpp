@@ -1,10 +1,12 @@
 #include "platform/session_block_file.hpp"
 
 #include "platform/bytes.hpp"
+#include "platform/regular_file.hpp"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -141,9 +143,9 @@ std::optional<startup::SessionBlock> decodeSessionBlock(const std::vector<std::u
 
 std::optional<startup::SessionBlock> readSessionBlockFile(const std::filesystem::path& path,
                                                           std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openRegularFile(path, O_RDONLY);
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = errno != 0 ? std::strerror(errno) : "not a plain file";
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
@@ -175,11 +177,23 @@ std::optional<startup::SessionBlock> readSessionBlockFile(const std::filesystem:
 bool writeSessionBlockFile(const std::filesystem::path& path, const startup::SessionBlock& block,
                            std::string& error) {
     const auto bytes = encodeSessionBlock(block);
-    auto temporary = path;
+    // A block reached through a link is replaced where it really is, and keeps its mode.
+    std::error_code ec;
+    auto target = std::filesystem::weakly_canonical(path, ec);
+    if (ec) {
+        target = path;
+    }
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    auto temporary = target;
     temporary += ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0 || ::fchmod(fd, mode) != 0) {
         error = std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+        }
         return false;
     }
     std::size_t done = 0;
@@ -201,7 +215,7 @@ bool writeSessionBlockFile(const std::filesystem::path& path, const startup::Ses
         ::unlink(temporary.c_str());
         return false;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         error = std::strerror(errno);
         ::unlink(temporary.c_str());
         return false;

@@ -1,0 +1,76 @@
+#include "dbkit/session_defaults.hpp"
+#include "platform/record_file.hpp"
+#include "platform/session_block_file.hpp"
+#include "support/temp_dir.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+TEST(RecordFile, PipesAndFoldersAreRefusedAtOnceInsteadOfWaitedOn) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "PIPE.DAT").c_str(), 0600), 0);
+    fs::create_directories(dir / "FOLDER.DAT");
+    for (const char* name : {"PIPE.DAT", "FOLDER.DAT", "MISSING.DAT"}) {
+        const auto path = dir / name;
+        EXPECT_FALSE(platform::canRead(path)) << name;
+        platform::RecordFile file;
+        EXPECT_FALSE(file.open(path, 100)) << name;
+        if (fs::exists(path)) {
+            EXPECT_FALSE(file.open(path, 100, platform::RecordFile::Mode::Create)) << name;
+        }
+        std::string error;
+        EXPECT_FALSE(platform::readSessionBlockFile(path, error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+}
+
+TEST(RecordFile, PartOfARecordPastTheEndReadsAsZeros) {
+    TempDir dir;
+    std::ofstream(dir / "SHORT.DAT") << "ABCDEFG";
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(dir / "SHORT.DAT", 5));
+    EXPECT_EQ(file.recordCount(), 2);
+    EXPECT_EQ(file.read(2), (std::vector<std::uint8_t>{'F', 'G', 0, 0, 0}));
+    EXPECT_EQ(file.read(9), std::vector<std::uint8_t>(5, 0));
+    ASSERT_TRUE(file.reopen(2));
+    EXPECT_EQ(file.read(2), (std::vector<std::uint8_t>{'C', 'D'}));
+}
+
+TEST(RecordFile, NamesAreFoundWithoutRegardToCaseInEveryPart) {
+    TempDir dir;
+    fs::create_directories(dir / "family" / "data");
+    std::ofstream(dir / "family" / "data" / "Name.dat") << "N";
+    const testing_support::WorkingDirectory inDir(dir.path());
+    EXPECT_EQ(platform::resolveFileName("FAMILY/DATA/NAME.DAT  "),
+              fs::path("family") / "data" / "Name.dat");
+    EXPECT_EQ(platform::resolveFileName((dir / "FAMILY" / "Data" / "name.DAT").string()),
+              dir / "family" / "data" / "Name.dat");
+    // A name with no match keeps what was written, so a new file gets that name.
+    EXPECT_EQ(platform::resolveFileName("FAMILY/NEW/NAME.DAT"), fs::path("family/NEW/NAME.DAT"));
+}
+
+TEST(SessionBlockFile, ABlockReachedThroughALinkIsReplacedWhereItIsAndKeepsItsMode) {
+    TempDir dir;
+    const auto real = dir / "real.blk";
+    std::string error;
+    auto block = dbkit::defaultSessionBlock();
+    ASSERT_TRUE(platform::writeSessionBlockFile(real, block, error)) << error;
+    ::chmod(real.c_str(), 0600);
+    fs::create_symlink(real, dir / "SESSION.BLK");
+
+    block.toneFrequency = 440;
+    ASSERT_TRUE(platform::writeSessionBlockFile(dir / "SESSION.BLK", block, error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "SESSION.BLK"));
+    EXPECT_EQ(platform::readSessionBlockFile(real, error)->toneFrequency, 440);
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+} // namespace

@@ -13,39 +13,53 @@
 
 namespace {
 
-constexpr int NoBlockStatus = 2;
+constexpr int UsageStatus = 2;
 
-// Without a block there is nothing to work with: the suite's initialiser takes over when it is
-// installed; otherwise the user is told how to make a block. The screen is never touched.
+constexpr const char* HowToMakeABlock =
+    "make one with 'quorvine-db session init SESSION.BLK' and run 'quorvine SESSION.BLK'";
+
+// Started without a block, the suite's initialiser takes over when it is installed; otherwise
+// the user is told how to make one. The screen is never touched.
 int withoutBlock(const std::string& why) {
     if (const auto initialiser = platform::findOnPath(platform::InitialiserProgram)) {
         platform::replaceProcess(*initialiser, {platform::InitialiserProgram});
     }
-    std::fprintf(stderr,
-                 "quorvine: %s; make one with 'quorvine-db session init SESSION.BLK' and run "
-                 "'quorvine SESSION.BLK'\n",
-                 why.c_str());
-    return NoBlockStatus;
+    std::fprintf(stderr, "quorvine: %s; %s\n", why.c_str(), HowToMakeABlock);
+    return UsageStatus;
+}
+
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "quorvine: %s; %s\n", why.c_str(), HowToMakeABlock);
+    return UsageStatus;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        return withoutBlock(argc < 2 ? "no session block was handed over"
-                                     : "the one argument is the session block file");
+    if (argc < 2) {
+        return withoutBlock("no session block was handed over");
     }
     const std::string blockFile = argv[1];
+    if (argc == 2 && (blockFile == "--help" || blockFile == "-h")) {
+        std::printf("usage: quorvine SESSION.BLK\n"
+                    "The search-and-list program of the family-history suite, on the session "
+                    "block\nthe suite hands over; %s.\n",
+                    HowToMakeABlock);
+        return 0;
+    }
+    if (argc > 2) {
+        return refuse("the one argument is the session block file");
+    }
     std::string error;
     auto block = platform::readSessionBlockFile(blockFile, error);
     if (!block) {
-        return withoutBlock("cannot read the session block " + blockFile + ": " + error);
+        return refuse("cannot read the session block " + blockFile + ": " + error);
     }
     if (block->toneFrequency == 0) {
         return withoutBlock("the session block " + blockFile + " holds no session");
     }
     if (const std::string missing = startup::missingSessionMember(*block); !missing.empty()) {
-        return withoutBlock("the session block " + blockFile + " is not usable: " + missing);
+        return refuse("the session block " + blockFile + " is not usable: " + missing);
     }
 
     platform::ScreenBuffer screen;

@@ -19,10 +19,11 @@ std::optional<std::filesystem::path> findOnPath(const std::string& program) {
         const auto colon = folders.find(':');
         const auto folder = folders.substr(0, colon);
         folders = colon == std::string_view::npos ? std::string_view{} : folders.substr(colon + 1);
-        if (folder.empty()) {
-            continue; // an empty entry would mean the working folder: never run data from there
+        const std::filesystem::path directory{std::string(folder)};
+        if (!directory.is_absolute()) {
+            continue; // an empty or relative entry means the data folder: never run from there
         }
-        const auto candidate = std::filesystem::path(std::string(folder)) / program;
+        const auto candidate = directory / program;
         std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec) &&
             ::access(candidate.c_str(), X_OK) == 0) {

@@ -42,6 +42,26 @@ TEST(Handover, FindsOnlyExecutableProgramsInThePathsFolders) {
     EXPECT_EQ(platform::findOnPath("TELVARO"), dir / "other" / "TELVARO");
     EXPECT_FALSE(platform::findOnPath("dolvane")); // not executable
     EXPECT_FALSE(platform::findOnPath("quorvine-nothing"));
+
+    // Relative entries stand for the data folder, where nothing is ever run from.
+    const testing_support::WorkingDirectory inDir(dir.path());
+    ScopedPath relative("other:./other");
+    EXPECT_FALSE(platform::findOnPath("TELVARO"));
+}
+
+TEST(Handover, AMenuProgramThatCannotStartIsAFailedHandOverWithTheTerminalTakenBack) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "bin");
+    std::ofstream(dir / "bin" / "TELVARO") << "\x7f"
+                                              "not a program";
+    fs::permissions(dir / "bin" / "TELVARO", fs::perms::owner_all);
+    ScopedPath path((dir / "bin").string());
+    std::string calls;
+    platform::SuiteHandover handover(
+        dir / "SESSION.BLK", [&] { calls += "suspend "; }, [&] { calls += "resume"; });
+    EXPECT_FALSE(handover.handOverToMenu(dbkit::defaultSessionBlock()));
+    EXPECT_EQ(calls, "suspend resume");
+    EXPECT_TRUE(fs::exists(dir / "SESSION.BLK"));
 }
 
 TEST(Handover, WithoutTheMenuProgramTheBlockIsWrittenAndTheProgramMayEnd) {

@@ -15,9 +15,6 @@ namespace {
 using namespace terminal_testing;
 namespace fs = std::filesystem;
 
-// No menu or initialiser program of the suite is installed here.
-const std::string Environment = "PATH=/usr/bin:/bin ";
-
 class ProgramInTerminal : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -27,12 +24,23 @@ class ProgramInTerminal : public ::testing::Test {
                   0);
     }
 
+    // The suite's other programs, as shell scripts that say how they were started.
+    void installSuitePrograms() {
+        fs::create_directories(folder / "suite");
+        for (const char* program : {"TELVARO", "dolvane"}) {
+            const auto path = folder / "suite" / program;
+            std::ofstream(path) << "#!/bin/sh\necho \"" << program << " started with $# $1\"\n";
+            fs::permissions(path, fs::perms::owner_all);
+        }
+        path = (folder / "suite").string() + ":" + path;
+    }
+
     // quorvine started from a shell that first writes a line, and afterwards its status.
     std::unique_ptr<TmuxSession> start(const std::string& arguments = "SESSION.BLK",
                                        int columns = 80) {
         auto session = std::make_unique<TmuxSession>(
             std::vector<std::string>{"sh", "-c",
-                                     "echo before; " + Environment + "\"$0\" " + arguments +
+                                     "echo before; PATH=" + path + " \"$0\" " + arguments +
                                          "; echo \"status $?\"; exec sleep 600",
                                      QUORVINE_BINARY},
             TmuxOptions{columns, 25, "tmux-256color", folder.path()});
@@ -47,6 +55,8 @@ class ProgramInTerminal : public ::testing::Test {
     }
 
     testing_support::TempDir folder;
+    // No menu or initialiser program of the suite is installed unless a test installs them.
+    std::string path = "/usr/bin:/bin";
 };
 
 TEST_F(ProgramInTerminal, PaintsTheMainScreen) {
@@ -126,6 +136,21 @@ TEST_F(ProgramInTerminal, WithoutAUsableBlockItSaysHowToMakeOneAndLeavesTheScree
         EXPECT_EQ(session->row(3), "status 2") << arguments << session->dump();
         EXPECT_EQ(session->query("#{alternate_on}"), "0") << arguments;
     }
+}
+
+TEST_F(ProgramInTerminal, TheSuitesProgramsTakeOverWhenInstalled) {
+    installSuitePrograms();
+    auto leaving = start();
+    ASSERT_TRUE(leaving->started()) << leaving->failure();
+    ASSERT_TRUE(leaving->waitForRow(24, "╚═══")) << leaving->dump();
+    leaving->press({"F9"});
+    ASSERT_TRUE(leaving->waitFor("status 0")) << leaving->dump();
+    EXPECT_EQ(leaving->row(2), "TELVARO started with 1 SESSION.BLK") << leaving->dump();
+
+    auto withoutBlock = start("");
+    ASSERT_TRUE(withoutBlock->started()) << withoutBlock->failure();
+    ASSERT_TRUE(withoutBlock->waitFor("status 0")) << withoutBlock->dump();
+    EXPECT_EQ(withoutBlock->row(2), "dolvane started with 0") << withoutBlock->dump();
 }
 
 } // namespace

@@ -53,4 +53,17 @@ forms::ScreenLayout mainMenuLayout() {
     return Items;
 }
 
+// Each walk starts at its group's first item and ends with the group's last field.
+forms::LayoutWalk fileNameFields() {
+    return {Items, 2, 12};
+}
+
+forms::LayoutWalk printerFields() {
+    return {Items, 15, 10};
+}
+
+forms::LayoutWalk selectionCountFields() {
+    return {Items, 28, 2};
+}
+
 } // namespace layouts

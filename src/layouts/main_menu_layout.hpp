@@ -1,11 +1,27 @@
 #pragma once
 
 #include "forms/layout.hpp"
+#include "startup/session_block.hpp"
 
 namespace layouts {
 
 // The main screen: file names, printer parameters, the selection base and the function keys.
 forms::ScreenLayout mainMenuLayout();
+
+// Walks over the main screen's groups of fields: the file names (NFS, AFS, MFS, IFS, RFW,
+// SFW), the printer parameters (pdest, psetup, fwidth, flength, foffset) and the two counts
+// (slctcnt, filecnt).
+forms::LayoutWalk fileNameFields();
+forms::LayoutWalk printerFields();
+forms::LayoutWalk selectionCountFields();
+
+// The table entries the file name fields show, in walk order.
+inline constexpr int FileNameFieldEntries[] = {startup::names::NameFile,
+                                               startup::names::AddressFile,
+                                               startup::names::MiscFile,
+                                               startup::names::IndexFile,
+                                               startup::names::RelationshipWorkFile,
+                                               startup::names::SelectWorkFile};
 
 // Where the selection base letters A, B and C stand over their labels.
 struct BaseLetterPosition {

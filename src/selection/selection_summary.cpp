@@ -24,8 +24,7 @@ void paintBaseLetter(forms::Console& console, Base base, int element) {
 } // namespace
 
 void showSelectionSummary(forms::Console& console, const SelectionState& state, Base previousBase) {
-    auto walk = forms::LayoutWalk::from(layouts::mainMenuLayout(),
-                                        "A.FullFile B.Select File (      of      )");
+    auto walk = layouts::selectionCountFields();
     forms::nextNamedItem(console, walk);
     console.screen.writeAtCursor(
         startup::rightAligned(state.selectedCount + state.secondaryCount, CountWidth));

@@ -11,10 +11,6 @@ namespace startup {
 namespace {
 
 constexpr forms::EditRegion FileNameRegion{6, 11, 19, 32};
-// The table entries of the fields NFS, AFS, MFS, IFS, RFW and SFW, in walk order.
-constexpr int FieldEntries[] = {
-    names::NameFile,  names::AddressFile,          names::MiscFile,
-    names::IndexFile, names::RelationshipWorkFile, names::SelectWorkFile};
 
 } // namespace
 
@@ -27,15 +23,13 @@ void changeFileNames(Program& program) {
     }
     forms::clearStatusLine(console);
     bool nameFileChanged = false;
-    auto walk = forms::LayoutWalk::whole(layouts::mainMenuLayout());
-    for (int entry : FieldEntries) {
-        const auto field = forms::readNamedField(console, walk);
-        auto& stored = program.block.fileNames[entry];
-        const platform::FixedText typed(stored.width(), field->text);
+    auto walk = layouts::fileNameFields();
+    for (int entry : layouts::FileNameFieldEntries) {
+        const bool changed = storeEditedName(program.block.fileNames[entry],
+                                             forms::readNamedField(console, walk)->text);
         if (entry == names::NameFile) {
-            nameFileChanged = typed != stored;
+            nameFileChanged = changed;
         }
-        stored = typed;
     }
     if (nameFileChanged) {
         selection::resetSelectionToFullFile(program);

@@ -10,11 +10,6 @@
 namespace startup {
 namespace {
 
-// The file name fields in walk order, with the table entries they show.
-constexpr int FileNameEntries[] = {
-    names::NameFile,  names::AddressFile,          names::MiscFile,
-    names::IndexFile, names::RelationshipWorkFile, names::SelectWorkFile};
-
 // A stored name shown in a field of another width: cut or padded, so no cell of an earlier
 // edit survives and nothing spills past the field.
 void writeFitted(forms::Console& console, const forms::LayoutItem& field, std::string_view value) {
@@ -41,8 +36,8 @@ void paintMainScreen(Program& program) {
 
 void showFileNames(Program& program) {
     program.console.screen.showCursor(false);
-    auto walk = forms::LayoutWalk::whole(layouts::mainMenuLayout());
-    for (int entry : FileNameEntries) {
+    auto walk = layouts::fileNameFields();
+    for (int entry : layouts::FileNameFieldEntries) {
         writeFitted(program.console, *forms::nextNamedItem(program.console, walk),
                     program.block.fileNames[entry].view());
     }
@@ -51,15 +46,26 @@ void showFileNames(Program& program) {
 void showPrinterSettings(Program& program) {
     auto& console = program.console;
     const auto& work = program.work;
-    auto walk = forms::LayoutWalk::from(layouts::mainMenuLayout(), "Printer DEST:");
+    auto walk = layouts::printerFields();
     writeFitted(console, *forms::nextNamedItem(console, walk),
                 program.block.fileNames[names::PrinterDestination].view());
+    // SETUP # is one digit; a byte that is none shows blank, so accepting it loads nothing.
     forms::nextNamedItem(console, walk);
-    console.screen.writeAtCursor(rightAligned(work.setupNumber, 1).substr(0, 1));
+    console.screen.writeAtCursor(
+        work.setupNumber >= 0 && work.setupNumber <= 9 ? numberText(work.setupNumber) : " ");
     for (int value : {work.formsWidth, work.formsLength, work.formsOffset}) {
         forms::nextNamedItem(console, walk);
         console.screen.writeAtCursor(rightAligned(value, 3));
     }
+}
+
+bool storeEditedName(platform::FixedText& entry, std::string_view fieldText) {
+    // What the field showed: the stored name cut or padded to the field.
+    if (platform::FixedText(fieldText.size(), entry.view()).view() == fieldText) {
+        return false;
+    }
+    entry = fieldText;
+    return true;
 }
 
 } // namespace startup

@@ -35,9 +35,10 @@ void changePrinterParameters(Program& program) {
     forms::clearStatusLine(console);
     auto& block = program.block;
     auto& work = program.work;
-    auto walk = forms::LayoutWalk::from(layouts::mainMenuLayout(), "Printer DEST:");
+    auto walk = layouts::printerFields();
 
-    block.fileNames[names::PrinterDestination] = forms::readNamedField(console, walk)->text;
+    storeEditedName(block.fileNames[names::PrinterDestination],
+                    forms::readNamedField(console, walk)->text);
 
     const long setup = forms::roundedFieldNumber(forms::readNamedField(console, walk)->text);
     if (setup > 0 && setup != block.printerByte(1)) {

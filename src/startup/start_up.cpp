@@ -2,6 +2,7 @@
 
 #include "forms/layout.hpp"
 #include "kinship/long_date.hpp"
+#include "kinship/years_between.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "selection/reset_selection.hpp"
 #include "startup/main_screen.hpp"
@@ -11,10 +12,7 @@ namespace startup {
 void startProgram(Program& program) {
     auto& block = program.block;
     auto& work = program.work;
-    const auto now = program.clock.now();
-    work.todayText =
-        kinship::formatLongDate({static_cast<std::int16_t>(now.year),
-                                 static_cast<std::int16_t>(now.month * 100 + now.day)});
+    work.todayText = kinship::formatLongDate(kinship::today(program.clock));
     work.dateFormat = static_cast<std::uint8_t>(block.programSettings[DateFormatEntry][0]);
     work.setupNumber = block.printerByte(1);
     work.formsWidth = block.printerByte(3);

@@ -1,3 +1,4 @@
+#include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
 #include "platform/keys.hpp"
 #include "startup/session_block.hpp"
@@ -132,6 +133,18 @@ TEST(PrinterSetupTable, AMissingTableAsksForTheDisketteUntilEscape) {
     EXPECT_EQ(givenUp.text(6, 70, 1), "1");
     EXPECT_EQ(givenUp.status(), "");
     EXPECT_FALSE(std::filesystem::exists(givenUp.folder / "PRINTER.TBL"));
+}
+
+TEST(PrinterSetupTable, ASetupNumberOfMoreThanOneDigitShowsBlankAndLoadsNothing) {
+    auto block = dbkit::defaultSessionBlock();
+    block.setPrinterByte(1, 12);
+    ProgramFixture fixture(block);
+    writeTable(fixture);
+    fixture.keys.scan(scan::F2).scan(scan::F1);
+    EXPECT_FALSE(fixture.run());
+    EXPECT_EQ(fixture.text(6, 70, 1), " ");
+    EXPECT_EQ(fixture.program->block.printerByte(1), 12);
+    EXPECT_EQ(fixture.status(), "");
 }
 
 } // namespace

@@ -5,15 +5,6 @@
 
 namespace forms {
 
-LayoutWalk LayoutWalk::from(ScreenLayout layout, std::string_view text) {
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].text == text) {
-            return {layout, i, static_cast<int>(layout.size() - i)};
-        }
-    }
-    return {layout, layout.size(), 0};
-}
-
 void paintLayout(Console& console, ScreenLayout layout) {
     for (const auto& item : layout) {
         useElement(console, item.element);

@@ -31,8 +31,6 @@ struct LayoutWalk {
     static LayoutWalk whole(ScreenLayout layout) {
         return {layout, 0, static_cast<int>(layout.size())};
     }
-    // A walk from the first item whose text is `text`, to the end of the layout.
-    static LayoutWalk from(ScreenLayout layout, std::string_view text);
 };
 
 struct FrameBox {

@@ -72,8 +72,9 @@ TEST_F(Layout, AnUnnamedBlankItemDrawsBlanksInItsColour) {
 }
 
 TEST_F(Layout, AWalkCountsEveryExaminedItemAgainstItsLimit) {
-    auto fromDestination = LayoutWalk::from(MainScreen, "Printer DEST:");
-    fromDestination.remaining = 12;
+    // From the item "Printer DEST:" with a limit of 12 items.
+    const LayoutWalk fromDestination{MainScreen, 15, 12};
+    ASSERT_EQ(MainScreen[15].text, "Printer DEST:");
     EXPECT_EQ(namesOf(f.console, fromDestination),
               (std::vector<std::string>{"pdest", "psetup", "fwidth", "flength", "foffset"}));
 
@@ -82,7 +83,7 @@ TEST_F(Layout, AWalkCountsEveryExaminedItemAgainstItsLimit) {
     EXPECT_EQ(std::vector<std::string>(whole.begin(), whole.begin() + 6),
               (std::vector<std::string>{"NFS", "AFS", "MFS", "IFS", "RFW", "SFW"}));
 
-    EXPECT_TRUE(namesOf(f.console, LayoutWalk::from(MainScreen, "no such text")).empty());
+    EXPECT_TRUE(namesOf(f.console, {MainScreen, 15, 0}).empty());
     // A limit beyond the layout's end stops at the end.
     EXPECT_EQ(namesOf(f.console, {MainScreen, 28, 100}),
               (std::vector<std::string>{"slctcnt", "filecnt"}));
@@ -90,7 +91,7 @@ TEST_F(Layout, AWalkCountsEveryExaminedItemAgainstItsLimit) {
 
 TEST_F(Layout, TheNamedItemBecomesTheCurrentFieldUnderAHiddenCursor) {
     f.screen.showCursor(true);
-    auto walk = LayoutWalk::from(MainScreen, "Forms WIDTH:");
+    LayoutWalk walk{MainScreen, 19, 3}; // from "Forms WIDTH:"
     const LayoutItem* item = forms::nextNamedItem(f.console, walk);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name, "fwidth");
@@ -113,7 +114,7 @@ TEST_F(Layout, ReadNamedFieldKeepsTheFieldsBlanks) {
     EXPECT_EQ(field->text, "NAMES.DAT     ");
     EXPECT_EQ(forms::readFieldText(f.console), field->text);
 
-    auto empty = LayoutWalk::from(MainScreen, "no such text");
+    LayoutWalk empty{MainScreen, MainScreen.size(), 5};
     EXPECT_FALSE(forms::readNamedField(f.console, empty));
 }
 

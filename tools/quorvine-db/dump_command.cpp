@@ -11,6 +11,7 @@
 #include "dump_work_file.hpp"
 #include "file_kind.hpp"
 #include "name_context.hpp"
+#include "plain_file.hpp"
 #include "platform/record_file.hpp"
 #include "platform/session_block_file.hpp"
 
@@ -81,11 +82,8 @@ std::optional<DumpRequest> parseArguments(Arguments args) {
     return request;
 }
 
-// A pipe or a device could block the reads or never end, so only plain files are read.
 bool readableFile(const std::filesystem::path& path, std::ostream& err) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        err << "quorvine-db: " << path.string() << " is not a plain file\n";
+    if (!plainFileOrMissing(path, err)) {
         return false;
     }
     if (!platform::canRead(path)) {

@@ -14,7 +14,6 @@ namespace setup = startup::setup_record;
 
 constexpr std::size_t PrefixLength = setup::Length * (setup::FirstSetupRecord + 9);
 constexpr int RelationshipWorkVersion = 3;
-constexpr int SelectWorkVersion = 5;
 
 std::string readPrefix(const std::filesystem::path& path, std::uintmax_t& size) {
     std::error_code ec;
@@ -60,9 +59,6 @@ FileKind detectFileKind(const std::filesystem::path& path) {
     if (prefix.empty()) {
         return FileKind::Unknown;
     }
-    if (prefix.starts_with("QUORVINE")) {
-        return FileKind::OptionFile;
-    }
     if (looksLikeSetupTable(prefix, size)) {
         return FileKind::SetupTable;
     }
@@ -79,9 +75,6 @@ FileKind detectFileKind(const std::filesystem::path& path) {
     case 'W':
         if (version == RelationshipWorkVersion) {
             return FileKind::RelationshipWork;
-        }
-        if (version == SelectWorkVersion) {
-            return FileKind::SelectWork;
         }
         return FileKind::Unknown;
     default:

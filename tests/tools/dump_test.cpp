@@ -1,3 +1,5 @@
+#include "database/misc_layout.hpp"
+#include "database/name_record.hpp"
 #include "dbkit/index_writer.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
@@ -5,6 +7,7 @@
 #include "platform/session_block_file.hpp"
 #include "tool_fixture.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +49,41 @@ TEST(Dump, SetupTableShowsEachSetupAndTheEmptyOne) {
                  "SETUP # 2 (record 4) printerByte=1 formsWidth=132",
                  "control4=\"\\x0C\\xFE\\xFF\\x00\\x00\\x00\"",
                  "SETUP # 4 (record 6) not initialised"});
+}
+
+// "PRINT" where a setup table keeps its signatures, in a file of whole 80-byte records.
+TEST(Dump, FamilyFilesWithPrintInTheirTextAreShownAsThemselves) {
+    namespace nl = database::name_layout;
+    namespace places = database::misc_layout::places;
+    const struct {
+        const char* file;
+        std::function<void(dbkit::DatabaseImages&)> write;
+        const char* kind;
+    } cases[] = {
+        {"NAME.DAT",
+         [](dbkit::DatabaseImages& images) {
+             platform::writeText(images.name.record(2), nl::individual::Surname,
+                                 nl::individual::SurnameWidth, "Stonebury PRINTER");
+             images.name.record(8);
+         },
+         "NAME file"},
+        {"MISC.DAT",
+         [](dbkit::DatabaseImages& images) {
+             platform::writeText(images.misc.record(4), places::Place1, places::PlaceWidth,
+                                 "Old PRINTWORKS");
+             images.misc.record(16);
+         },
+         "MISC file"},
+    };
+    for (const auto& c : cases) {
+        SmallDatabase db;
+        c.write(db.images);
+        ASSERT_TRUE(db.write());
+        ASSERT_EQ(std::filesystem::file_size(db.path(c.file)) % 80, 0u) << c.file;
+        const auto run = dump(db.path(c.file));
+        EXPECT_TRUE(run.out.starts_with(c.kind)) << c.file << "\n" << run.out.substr(0, 300);
+        EXPECT_FALSE(run.outHas("SETUP #")) << c.file;
+    }
 }
 
 TEST(Dump, NameFileHeaderAndIndividuals) {

@@ -3,6 +3,7 @@
 #include "tool_fixture.hpp"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,47 @@ TEST(SessionInit, CarriesThePrinterControlOfSetup1) {
                                     std::string("\x1B@\xFF\0\0\0", 6)};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(block.printerSettings[i].str(), expected[i - 1]) << "entry " << i;
+    }
+}
+
+TEST(SessionInit, WritesTheDefaultsTheProgramStartsFrom) {
+    testing_support::TempDir dir;
+    const auto block = initialisedBlock(dir);
+    const struct {
+        int entry;
+        const char* name;
+        std::size_t width;
+    } files[] = {
+        {0, "LPT1:", 5},        {1, "PRINTER.TBL", 14}, {2, "NAME.DAT", 14},
+        {3, "ADDRESS.DAT", 14}, {4, "MISC.DAT", 14},    {7, "INDEX.DAT", 14},
+        {9, "SELECT.WRK", 14},  {13, "REPORT.TXT", 14}, {14, "RELATION.WRK", 14},
+    };
+    for (const auto& f : files) {
+        ASSERT_TRUE(block.fileNames.has(f.entry)) << f.name;
+        EXPECT_EQ(block.fileNames[f.entry], platform::FixedText(f.width, f.name)) << f.entry;
+    }
+
+    EXPECT_EQ(block.printerByte(1), 1); // SETUP # 1
+    EXPECT_EQ(block.printerByte(3), 80);
+    EXPECT_EQ(block.printerByte(4), 66);
+    EXPECT_EQ(block.programSettings[startup::DateFormatEntry].str(), "\x01");
+    EXPECT_EQ(block.toneFrequency, 800);
+    EXPECT_EQ(block.toneDuration, 2);
+    EXPECT_EQ(block.frameChars.str(), "\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC");
+    // An options entry that is not 34 wide makes the program build its default options.
+    EXPECT_NE(block.programSettings[startup::ReportOptionsEntry].width(), 34u);
+
+    // The field editor finds each kind of field by its colour, so none may share the colour of
+    // plain text or of another kind.
+    const auto colours = [&](int element) {
+        return std::pair(block.foregroundColours[element], block.backgroundColours[element]);
+    };
+    namespace el = startup::element;
+    for (const auto& [a, b] :
+         {std::pair(el::TextField, el::Normal), std::pair(el::UpperField, el::Normal),
+          std::pair(el::NumberField, el::Normal), std::pair(el::TextField, el::UpperField),
+          std::pair(el::TextField, el::NumberField), std::pair(el::UpperField, el::NumberField)}) {
+        EXPECT_NE(colours(a), colours(b)) << a << " and " << b;
     }
 }
 

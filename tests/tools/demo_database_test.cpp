@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -338,6 +339,26 @@ TEST_F(DemoDatabase, WorkFileListsTheRootsLineThenParentsGrandparentsAndGreatGra
     const auto file =
         readAll(files().dir.path() / "RELATION.WRK", database::work_layout::RecordLength);
     EXPECT_EQ(database::WorkHeader::from(file.at(0)).fileStamp, files().header.fileStamp);
+}
+
+// The root's siblings have children, so the RELATION column shows every near kind of word.
+TEST_F(DemoDatabase, RootsRelativesIncludeSiblingsAndTheirChildren) {
+    const auto dir = files().dir.path();
+    const auto run = tool_tests::runTool({"relatives", (dir / "RELATION.WRK").string(), "--name",
+                                          (dir / "NAME.DAT").string(), "--tsv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::set<std::string> words;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto word = line.substr(line.find('\t') + 1);
+        words.insert(word.substr(0, word.find('\t')));
+    }
+    const auto hasEither = [&](const char* a, const char* b) {
+        return words.count(a) + words.count(b) > 0;
+    };
+    EXPECT_TRUE(hasEither("Brother", "Sister")) << run.out;
+    EXPECT_TRUE(hasEither("Nephew", "Niece")) << run.out;
+    EXPECT_TRUE(hasEither("Son", "Daughter")) << run.out;
 }
 
 TEST_F(DemoDatabase, SessionBlockNamesTheFilesWrittenBesideIt) {

@@ -5,6 +5,7 @@
 #include "database/work_records.hpp"
 #include "dbkit/index_writer.hpp"
 #include "dbkit/session_defaults.hpp"
+#include "dbkit/setup_table.hpp"
 #include "dbkit/work_writer.hpp"
 #include "platform/session_block_file.hpp"
 #include "tool_fixture.hpp"
@@ -191,6 +192,37 @@ TEST(DumpDamage, ALargeFileOfLoopsEndsWithNotes) {
         << name.out.substr(0, 500);
     const auto misc = tool_tests::dump(db.path("MISC.DAT"), db.name());
     EXPECT_EQ(misc.status, 0);
+}
+
+TEST(DumpDamage, ADamagedSetupTableIsStillShownWithItsDamage) {
+    const auto standard = dbkit::standardSetupEntries();
+    const std::vector<std::optional<dbkit::SetupEntry>> empty(3);
+    const struct {
+        const char* what;
+        const std::vector<std::optional<dbkit::SetupEntry>>& entries;
+        std::uintmax_t size;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"last record cut short", standard, 6 * 80 - 50, {"record 6 is cut short: 30 of 80 bytes"}},
+        {"nothing filled in", empty, 5 * 80, {"no SETUP # is filled in"}},
+        {"both",
+         empty,
+         4 * 80 + 7,
+         {"record 5 is cut short: 7 of 80 bytes", "no SETUP # is filled in"}},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        std::string error;
+        ASSERT_TRUE(dbkit::writeSetupTable(dir / "P.TBL", c.entries, error)) << error;
+        std::filesystem::resize_file(dir / "P.TBL", c.size);
+        const auto run = tool_tests::dump(dir / "P.TBL");
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_TRUE(run.outHas("printer setup table")) << c.what << "\n" << run.out;
+        for (const auto& note : c.notes) {
+            EXPECT_TRUE(run.outHas("damage: " + note)) << c.what << "\n" << run.out;
+        }
+        EXPECT_TRUE(run.outHas(std::to_string(c.notes.size()) + " damage notes\n")) << c.what;
+    }
 }
 
 TEST(DumpDamage, ADamagedSessionBlockIsRefusedWithTheReason) {

@@ -1,3 +1,5 @@
+#include "database/misc_layout.hpp"
+#include "database/name_record.hpp"
 #include "dbkit/index_writer.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
@@ -5,6 +7,7 @@
 #include "platform/session_block_file.hpp"
 #include "tool_fixture.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +49,41 @@ TEST(Dump, SetupTableShowsEachSetupAndTheEmptyOne) {
                  "SETUP # 2 (record 4) printerByte=1 formsWidth=132",
                  "control4=\"\\x0C\\xFE\\xFF\\x00\\x00\\x00\"",
                  "SETUP # 4 (record 6) not initialised"});
+}
+
+// "PRINT" where a setup table keeps its signatures, in a file of whole 80-byte records.
+TEST(Dump, FamilyFilesWithPrintInTheirTextAreShownAsThemselves) {
+    namespace nl = database::name_layout;
+    namespace places = database::misc_layout::places;
+    const struct {
+        const char* file;
+        std::function<void(dbkit::DatabaseImages&)> write;
+        const char* kind;
+    } cases[] = {
+        {"NAME.DAT",
+         [](dbkit::DatabaseImages& images) {
+             platform::writeText(images.name.record(2), nl::individual::Surname,
+                                 nl::individual::SurnameWidth, "Stonebury PRINTER");
+             images.name.record(8);
+         },
+         "NAME file"},
+        {"MISC.DAT",
+         [](dbkit::DatabaseImages& images) {
+             platform::writeText(images.misc.record(4), places::Place1, places::PlaceWidth,
+                                 "Old PRINTWORKS");
+             images.misc.record(16);
+         },
+         "MISC file"},
+    };
+    for (const auto& c : cases) {
+        SmallDatabase db;
+        c.write(db.images);
+        ASSERT_TRUE(db.write());
+        ASSERT_EQ(std::filesystem::file_size(db.path(c.file)) % 80, 0u) << c.file;
+        const auto run = dump(db.path(c.file));
+        EXPECT_TRUE(run.out.starts_with(c.kind)) << c.file << "\n" << run.out.substr(0, 300);
+        EXPECT_FALSE(run.outHas("SETUP #")) << c.file;
+    }
 }
 
 TEST(Dump, NameFileHeaderAndIndividuals) {
@@ -121,72 +159,6 @@ TEST(Dump, WorkFileListsBlocksAndMembers) {
                 {"fileVersion=3", "lastListIndex=1 root=3 Smith, Jos\\x82",
                  "stamp differs from the NAME file", "list 1 (record 4)", "ancestorGeneration=-1",
                  "memberCount=2", "generation=0", ") id=4 Smith, Mary", "no damage found"});
-}
-
-// A saved selection of the small family: one rule and the marks of its six IDs.
-dbkit::FileImage selectFile(std::int16_t setSize, std::int16_t selectedCount) {
-    dbkit::FileImage image(101, 2);
-    image.setFileType('W');
-    image.setByte(1, 1, 5);
-    image.setFileStamp(dbkit::DefaultStamp);
-    image.setByte(1, 12, 1);
-    image.setInt16(1, 13, setSize);
-    image.setInt16(1, 15, selectedCount);
-    image.setInt16(1, 19, 1);
-    image.setByte(2, 0, 1);
-    platform::writeText(image.record(2), 8, 15, "SM*");
-    image.record(3);
-    image.setByte(3, 0, 1);
-    image.setByte(3, 2, 1);
-    image.setByte(3, 3, 4);
-    return image;
-}
-
-TEST(Dump, SelectWorkFileRulesAndMarks) {
-    SmallDatabase db;
-    ASSERT_TRUE(db.write());
-    ASSERT_TRUE(selectFile(6, 2).write(db.path("SELECT.WRK")));
-    const auto run = dump(db.path("SELECT.WRK"), db.name());
-    expectLines(run, {"SELECT work file", "fileVersion=5", "ruleCount=1 setSize=6 selectedCount=2",
-                      "secondaryCount=1", "stamp matches", "rule (record 2) ruleNumber=1",
-                      "surname=\"SM*            \"", "marks (record 3) 1:1 3:1 4:4\n",
-                      "no damage found"});
-    EXPECT_FALSE(run.outHas("refuses"));
-
-    struct Case {
-        std::int16_t setSize;
-        std::int16_t selectedCount;
-        const char* line;
-    };
-    for (const auto& c : {Case{6, 3,
-                               "damage: the marks hold 2 selected and 1 secondary, the "
-                               "header says 3 and 1"},
-                          Case{250, 2,
-                               "damage: the marks end at record 3: the set needs 3 "
-                               "records from 3"},
-                          Case{5, 2,
-                               "the set holds 5 marks but the NAME file has 6 individuals: "
-                               "quorvine refuses it"}}) {
-        ASSERT_TRUE(selectFile(c.setSize, c.selectedCount).write(db.path("SELECT.WRK")));
-        expectLines(dump(db.path("SELECT.WRK"), db.name()), {c.line});
-    }
-}
-
-TEST(Dump, OptionFileSignatureAndOptions) {
-    testing_support::TempDir dir;
-    auto optionFile = [&](std::uint8_t version) {
-        dbkit::FileImage image(34, 0);
-        platform::writeText(image.record(1), 0, 8, "QUORVINE");
-        image.setByte(1, 8, version);
-        platform::writeText(image.record(2), 0, 34, "YNNNYYYN");
-        return image;
-    };
-    ASSERT_TRUE(optionFile(0).write(dir / "QUORVINE.OPT"));
-    expectLines(dump(dir / "QUORVINE.OPT"),
-                {"option file", "signature=\"QUORVINE\" version=0",
-                 "optionString=\"YNNNYYYN                          \"", "no damage found"});
-    ASSERT_TRUE(optionFile(2).write(dir / "QUORVINE.OPT"));
-    expectLines(dump(dir / "QUORVINE.OPT"), {"damage: version 2 is not 0"});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace dbkit {
 namespace {
@@ -575,17 +576,39 @@ class Generator {
         return list;
     }
 
-    // The root has children, and parents, grandparents and great-grandparents on record.
+    bool hasChild(std::int16_t id) const {
+        const auto& people = demo_.family.people;
+        return std::any_of(people.begin(), people.end(),
+                           [&](const Person& p) { return p.fatherId == id || p.motherId == id; });
+    }
+
+    // A brother or sister (by either parent) who has children of their own.
+    bool hasSiblingWithChildren(std::int16_t id) const {
+        const auto& people = demo_.family.people;
+        const auto parents = parentsOf(id);
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            const auto other = static_cast<std::int16_t>(i + 1);
+            const bool sibling =
+                other != id && std::any_of(parents.begin(), parents.end(), [&](auto parent) {
+                    return people[i].fatherId == parent || people[i].motherId == parent;
+                });
+            if (sibling && hasChild(other)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The root has children, and parents, grandparents and great-grandparents on record; of
+    // those with as many ancestors, one whose brothers or sisters have children is taken, so
+    // that the relatives include siblings, nephews and nieces.
     std::int16_t chooseRoot() const {
         std::int16_t best = 0;
-        std::size_t bestAncestors = 0;
+        std::pair<std::size_t, bool> bestRank{0, false};
         const auto& people = demo_.family.people;
         for (std::size_t i = 0; i < people.size(); ++i) {
             const auto id = static_cast<std::int16_t>(i + 1);
-            const bool hasChild = std::any_of(people.begin(), people.end(), [&](const Person& p) {
-                return p.fatherId == id || p.motherId == id;
-            });
-            if (demo_.generation[i] < Generations - 2 || !hasChild) {
+            if (demo_.generation[i] < Generations - 2 || !hasChild(id)) {
                 continue;
             }
             std::size_t ancestors = 0;
@@ -599,9 +622,10 @@ class Generator {
                 ancestors += above.size();
                 level = above;
             }
-            if (ancestors >= bestAncestors) {
+            const std::pair rank{ancestors, hasSiblingWithChildren(id)};
+            if (rank >= bestRank) {
                 best = id;
-                bestAncestors = ancestors;
+                bestRank = rank;
             }
         }
         return best;

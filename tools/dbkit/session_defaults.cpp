@@ -1,5 +1,8 @@
 #include "dbkit/session_defaults.hpp"
 
+#include "dbkit/setup_table.hpp"
+#include "startup/printer_setup_record.hpp"
+
 #include <string>
 
 namespace dbkit {
@@ -34,6 +37,22 @@ startup::TextArray texts(int count, std::size_t width) {
     return array;
 }
 
+// The block names SETUP # 1 of the standard table, so it carries what loading that entry
+// would copy into it.
+void useSetup1(startup::SessionBlock& block) {
+    const auto bytes = setupRecord(standardSetupEntries().front());
+    const startup::SetupTableRecord setup(bytes);
+    block.printerSettings = texts(6, 0);
+    block.printerSettings[startup::PrinterBytesEntry] = FixedText::of(std::string(4, '\0'));
+    block.setPrinterByte(1, 1);
+    block.setPrinterByte(2, setup.printerByte());
+    block.setPrinterByte(3, setup.formsWidth());
+    block.setPrinterByte(4, setup.formsLength());
+    for (int i = 1; i <= 5; ++i) {
+        block.printerSettings[i] = FixedText::of(setup.controlSequence(i));
+    }
+}
+
 } // namespace
 
 startup::SessionBlock defaultSessionBlock() {
@@ -47,8 +66,7 @@ startup::SessionBlock defaultSessionBlock() {
         block.backgroundColours.entries.push_back(static_cast<std::int16_t>(colours.background));
     }
 
-    block.printerSettings = texts(6, 0);
-    block.printerSettings[startup::PrinterBytesEntry] = FixedText::of(std::string{1, 0, 80, 66});
+    useSetup1(block);
 
     block.fileNames = texts(16, NameWidth);
     block.fileNames[startup::names::PrinterDestination] = FixedText(DestinationWidth, "LPT1:");

@@ -4,13 +4,12 @@
 #include "dump_index_file.hpp"
 #include "dump_misc_file.hpp"
 #include "dump_name_file.hpp"
-#include "dump_option_file.hpp"
-#include "dump_select_file.hpp"
 #include "dump_session_block.hpp"
 #include "dump_setup_table.hpp"
 #include "dump_work_file.hpp"
 #include "file_kind.hpp"
 #include "name_context.hpp"
+#include "plain_file.hpp"
 #include "platform/record_file.hpp"
 #include "platform/session_block_file.hpp"
 
@@ -29,10 +28,6 @@ bool nameFile(const std::filesystem::path& path, const NameContext*, DumpOutput&
     return dumpNameFile(path, dump);
 }
 
-bool optionFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
-    return dumpOptionFile(path, dump);
-}
-
 Dumper dumperFor(FileKind kind) {
     switch (kind) {
     case FileKind::SessionBlock:
@@ -49,10 +44,6 @@ Dumper dumperFor(FileKind kind) {
         return dumpIndexFile;
     case FileKind::RelationshipWork:
         return dumpWorkFile;
-    case FileKind::SelectWork:
-        return dumpSelectFile;
-    case FileKind::OptionFile:
-        return optionFile;
     case FileKind::Unknown:
         break;
     }
@@ -81,11 +72,8 @@ std::optional<DumpRequest> parseArguments(Arguments args) {
     return request;
 }
 
-// A pipe or a device could block the reads or never end, so only plain files are read.
 bool readableFile(const std::filesystem::path& path, std::ostream& err) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        err << "quorvine-db: " << path.string() << " is not a plain file\n";
+    if (!plainFileOrMissing(path, err)) {
         return false;
     }
     if (!platform::canRead(path)) {
@@ -148,10 +136,10 @@ int dumpFile(const DumpRequest& request, Streams io) {
 const Command dumpCommand{
     "dump",
     "dump FILE [--name NAMEFILE]",
-    "shows a session block, setup table, database, SELECT or option file as text",
+    "shows a session block, setup table, database or work file as text",
     "The kind of FILE is told from its content. Texts are shown between double quotes with\n"
     "unprintable bytes as \\xNN; dates as stored (year/monthday) and in the long form.\n"
-    "With --name, the links and the stamp of a MISC, ADDRESS, INDEX, work or SELECT file\n"
+    "With --name, the links and the stamp of a MISC, ADDRESS, INDEX or work file\n"
     "are checked against NAMEFILE, and each MISC record is shown as the kind its link\n"
     "gives. Damage (records cut short, links past the end, loops) is reported on lines\n"
     "that start with 'damage:'.\n",

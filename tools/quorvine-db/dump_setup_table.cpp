@@ -1,7 +1,7 @@
 #include "dump_setup_table.hpp"
 
 #include "dump_text.hpp"
-#include "platform/record_file.hpp"
+#include "record_reader.hpp"
 #include "startup/printer_setup_record.hpp"
 
 namespace qdb {
@@ -26,19 +26,16 @@ std::span<const std::uint8_t> withoutFill(const std::vector<std::uint8_t>& recor
 } // namespace
 
 bool dumpSetupTable(const std::filesystem::path& path, DumpOutput& dump) {
-    platform::RecordFile file;
-    if (!file.open(path, layout::Length)) {
+    const auto set = readRecordSet(path, layout::Length);
+    if (!set) {
         return false;
     }
     auto& out = dump.line();
-    const long records = file.recordCount();
     out << "printer setup table " << path.string() << ", " << layout::Length << "-byte records, "
-        << records << " records\n";
-    std::vector<std::uint8_t> record;
-    for (long n = 1; n <= records; ++n) {
-        if (!file.read(n, record)) {
-            return false;
-        }
+        << set->count() << " records\n";
+    bool anyFilledIn = false;
+    for (long n = 1; n <= set->count(); ++n) {
+        const auto& record = set->record(n);
         if (n < layout::FirstSetupRecord) {
             out << "record " << n << " (not read by quorvine) " << quoted(withoutFill(record))
                 << '\n';
@@ -50,6 +47,7 @@ bool dumpSetupTable(const std::filesystem::path& path, DumpOutput& dump) {
             out << " not initialised: starts " << quoted(std::span(record).first(5)) << '\n';
             continue;
         }
+        anyFilledIn = true;
         out << " printerByte=" << int{setup.printerByte()}
             << " formsWidth=" << int{setup.formsWidth()}
             << " formsLength=" << int{setup.formsLength()};
@@ -58,11 +56,9 @@ bool dumpSetupTable(const std::filesystem::path& path, DumpOutput& dump) {
         }
         out << '\n';
     }
-    const auto size = file.sizeInBytes();
-    if (size % layout::Length != 0) {
-        dump.damage("record " + std::to_string(records) +
-                    " is cut short: " + std::to_string(size % layout::Length) + " of " +
-                    std::to_string(layout::Length) + " bytes");
+    noteShape(*set, dump);
+    if (!anyFilledIn) {
+        dump.damage("no SETUP # is filled in");
     }
     return true;
 }

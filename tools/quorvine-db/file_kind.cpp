@@ -1,20 +1,27 @@
 #include "file_kind.hpp"
 
+#include "database/address_record.hpp"
+#include "database/index_header.hpp"
+#include "database/misc_layout.hpp"
+#include "database/name_record.hpp"
+#include "database/work_records.hpp"
 #include "platform/session_block_file.hpp"
 #include "startup/printer_setup_record.hpp"
 
 #include <fstream>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace qdb {
 namespace {
 
 namespace setup = startup::setup_record;
 
-constexpr std::size_t PrefixLength = setup::Length * (setup::FirstSetupRecord + 9);
-constexpr int RelationshipWorkVersion = 3;
-constexpr int SelectWorkVersion = 5;
+constexpr std::size_t MaxSetups = 9;
+constexpr std::size_t FirstSetupAt = setup::Length * (setup::FirstSetupRecord - 1);
+// Records 1 and 2, then SETUP # 1 to 9.
+constexpr std::size_t WholeTableLength = FirstSetupAt + setup::Length * MaxSetups;
 
 std::string readPrefix(const std::filesystem::path& path, std::uintmax_t& size) {
     std::error_code ec;
@@ -23,25 +30,60 @@ std::string readPrefix(const std::filesystem::path& path, std::uintmax_t& size) 
         size = 0;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string prefix(PrefixLength, '\0');
+    std::string prefix(WholeTableLength, '\0');
     in.read(prefix.data(), static_cast<std::streamsize>(prefix.size()));
     prefix.resize(static_cast<std::size_t>(in.gcount()));
     return prefix;
 }
 
-// Records 1 and 2 of a setup table are free, so it is known by whole 80-byte records and
-// at least one SETUP # that is filled in.
-bool looksLikeSetupTable(const std::string& prefix, std::uintmax_t size) {
-    if (size % setup::Length != 0) {
-        return false;
+// The family files are known by the type letter their header starts with, and a work file
+// also by its version. A file headed by a family letter is never taken for anything else, so
+// that text in its records cannot make it look like another kind.
+std::optional<FileKind> familyKind(const std::string& prefix) {
+    namespace work = database::work_layout;
+    switch (prefix[0]) {
+    case database::name_layout::FileType:
+        return FileKind::Name;
+    case database::address_layout::FileType:
+        return FileKind::Address;
+    case database::misc_layout::FileType:
+        return FileKind::Misc;
+    case database::index_layout::FileType:
+        return FileKind::Index;
+    case work::FileType: {
+        const bool relationship =
+            prefix.size() > work::header::FileVersionAt &&
+            static_cast<std::uint8_t>(prefix[work::header::FileVersionAt]) == work::FileVersion;
+        return relationship ? FileKind::RelationshipWork : FileKind::Unknown;
     }
-    for (std::size_t at = setup::Length * (setup::FirstSetupRecord - 1); at + 5 <= prefix.size();
-         at += setup::Length) {
+    default:
+        return std::nullopt;
+    }
+}
+
+bool anySetupFilledIn(const std::string& prefix) {
+    for (std::size_t at = FirstSetupAt; at + 5 <= prefix.size(); at += setup::Length) {
         if (prefix.compare(at, 5, "PRINT") == 0) {
             return true;
         }
     }
     return false;
+}
+
+// An entry never filled in holds only fill: zeros, blanks or end markers.
+bool setupsAreEmpty(const std::string& prefix) {
+    return prefix.find_first_not_of(std::string_view("\0 \xFF", 3), FirstSetupAt) ==
+           std::string::npos;
+}
+
+// Records 1 and 2 of a setup table are free, so a table is known by a SETUP # that is filled
+// in, or, when none is, by SETUP # records that hold nothing; its last record may be cut
+// short. Its dump says what is wrong.
+bool looksLikeSetupTable(const std::string& prefix, std::uintmax_t size) {
+    if (size <= FirstSetupAt) {
+        return false;
+    }
+    return anySetupFilledIn(prefix) || (size <= WholeTableLength && setupsAreEmpty(prefix));
 }
 
 bool isSessionBlock(const std::filesystem::path& path) {
@@ -60,33 +102,10 @@ FileKind detectFileKind(const std::filesystem::path& path) {
     if (prefix.empty()) {
         return FileKind::Unknown;
     }
-    if (prefix.starts_with("QUORVINE")) {
-        return FileKind::OptionFile;
+    if (const auto family = familyKind(prefix)) {
+        return *family;
     }
-    if (looksLikeSetupTable(prefix, size)) {
-        return FileKind::SetupTable;
-    }
-    const int version = prefix.size() > 1 ? static_cast<unsigned char>(prefix[1]) : -1;
-    switch (prefix[0]) {
-    case 'N':
-        return FileKind::Name;
-    case 'A':
-        return FileKind::Address;
-    case 'M':
-        return FileKind::Misc;
-    case 'X':
-        return FileKind::Index;
-    case 'W':
-        if (version == RelationshipWorkVersion) {
-            return FileKind::RelationshipWork;
-        }
-        if (version == SelectWorkVersion) {
-            return FileKind::SelectWork;
-        }
-        return FileKind::Unknown;
-    default:
-        return FileKind::Unknown;
-    }
+    return looksLikeSetupTable(prefix, size) ? FileKind::SetupTable : FileKind::Unknown;
 }
 
 } // namespace qdb

@@ -12,8 +12,6 @@ enum class FileKind {
     Misc,
     Index,
     RelationshipWork,
-    SelectWork,
-    OptionFile,
     Unknown,
 };
 

@@ -6,11 +6,13 @@
 #include "kinship/build_relative_index.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
+#include "plain_file.hpp"
 #include "platform/code_page_437.hpp"
 #include "platform/screen_buffer.hpp"
 #include "platform/tone.hpp"
 #include "startup/text_helpers.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -101,6 +103,10 @@ int runRelatives(Arguments args, Streams io) {
     if (!options) {
         return usageError(relativesCommand, io);
     }
+    if (!plainFileOrMissing(options->workFile, io.err) ||
+        !plainFileOrMissing(options->nameFile, io.err)) {
+        return exit_status::Failed;
+    }
 
     platform::ScreenBuffer screen;
     StatusKeeper keys(screen);
@@ -121,16 +127,15 @@ int runRelatives(Arguments args, Streams io) {
     if (!options->tsv) {
         io.out << "   ID  RELATION      NAME\n";
     }
-    for (int id = 0; id < index.size(); ++id) {
+    // The index also holds 0 and individualCount + 1, which have no NAME record.
+    const int lastId = std::min<int>(db.individualCount, index.size() - 1);
+    for (int id = 1; id <= lastId; ++id) {
         if (!index.relativeOf(id)) {
             continue;
         }
-        // The index also holds individualCount + 1, which has no NAME record.
-        const bool named = id >= 1 && id <= db.individualCount;
-        const auto person = named ? database::readIndividual(db, static_cast<std::int16_t>(id))
-                                  : database::IndividualRecord{};
+        const auto person = database::readIndividual(db, static_cast<std::int16_t>(id));
         const auto word = kinship::relationshipWord(index, id, person.sex, options->rule);
-        printLine(io.out, options->tsv, id, trimmed(word), named ? displayedName(person) : "");
+        printLine(io.out, options->tsv, id, trimmed(word), displayedName(person));
     }
     return exit_status::Ok;
 }

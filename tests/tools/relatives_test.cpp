@@ -1,0 +1,60 @@
+#include "dbkit/work_writer.hpp"
+#include "tool_fixture.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using tool_tests::runTool;
+using tool_tests::SmallDatabase;
+
+// The relative index also has a slot for individualCount + 1, which no NAME record fills.
+TEST(Relatives, ListsOnlyTheIndividualsOfTheNameFile) {
+    SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    dbkit::WorkSpec spec;
+    spec.rootId = 3;
+    spec.lists = {{0, {{3}}}, {-1, {{1, 2}, {3, 4, 7}}}};
+    ASSERT_TRUE(dbkit::writeWorkFile(db.path("RELATION.WRK"), spec));
+    const auto run = runTool(
+        {"relatives", db.path("RELATION.WRK").string(), "--name", db.name().string(), "--tsv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1\tFather\tSMITH, John\n"
+                       "2\tMother\tM\u00fcLLER, Anna\n"
+                       "4\tSister\tSMITH, Mary\n");
+}
+
+TEST(Relatives, RefusesWhatIsNotAPlainFileAsDumpDoes) {
+    SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    dbkit::WorkSpec spec;
+    spec.rootId = 1;
+    spec.lists = {{0, {{1}, {3, 4}}}};
+    ASSERT_TRUE(dbkit::writeWorkFile(db.path("RELATION.WRK"), spec));
+    const auto pipe = db.path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto work = db.path("RELATION.WRK").string();
+    const auto name = db.name().string();
+    const auto folder = db.dir.path().string();
+    const struct {
+        std::string work;
+        std::string name;
+        std::string refused;
+    } cases[] = {
+        {pipe.string(), name, pipe.string()},
+        {work, pipe.string(), pipe.string()},
+        {folder, name, folder},
+        {work, folder, folder},
+    };
+    for (const auto& c : cases) {
+        const auto run = runTool({"relatives", c.work, "--name", c.name});
+        EXPECT_EQ(run.status, 1) << c.refused;
+        EXPECT_TRUE(run.out.empty()) << c.refused;
+        const auto message = "quorvine-db: " + c.refused + " is not a plain file\n";
+        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(runTool({"dump", c.refused}).err, message);
+    }
+}
+
+} // namespace

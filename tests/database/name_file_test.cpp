@@ -1,7 +1,9 @@
 #include "database/name_file.hpp"
 #include "database_fixture.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -9,14 +11,54 @@ namespace {
 using namespace testing_support;
 using database::DateValue;
 using database::Qualified;
+namespace names = startup::names;
 
 struct NameFile : DatabaseFixture {};
 
-TEST_F(NameFile, AtStartUpAMissingFileFailsWithoutAWordOrAKeyWait) {
-    EXPECT_FALSE(database::openNameFile(ui.console, fileName(startup::names::NameFile), db, false));
-    EXPECT_EQ(db.individualCount, 0);
-    EXPECT_EQ(ui.status(), "");
-    EXPECT_EQ(ui.keys.waits(), 0);
+// At start-up the open is silent; once a menu key has been pressed it shows why and waits.
+TEST_F(NameFile, AFailedOpenSpeaksOnlyWhenInteractive) {
+    struct Case {
+        bool invalid;
+        bool interactive;
+        std::string status;
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false, ""},
+        {false, true, atColumn(25, "Unable to open file NAME.DAT      ...")},
+        {true, true, atColumn(30, "Invalid NAME File...")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        std::filesystem::remove(folder / "NAME.DAT");
+        if (c.invalid) {
+            auto images = dbkit::encodeDatabase(dbkit::Family{});
+            images.name.setFileType('n');
+            write(images);
+        }
+        ConsoleFixture screen;
+        screen.keys.type("x");
+        EXPECT_FALSE(
+            database::openNameFile(screen.console, fileName(names::NameFile), db, c.interactive));
+        EXPECT_EQ(db.individualCount, 0);
+        EXPECT_EQ(screen.status(), c.status);
+        EXPECT_EQ(screen.keys.waits(), c.interactive ? 1 : 0);
+        files.closeAll();
+    }
+}
+
+TEST_F(NameFile, AValidHeaderOpensWhateverItsStamp) {
+    const database::FileStamp stamps[] = {
+        {0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {'N', ' ', 0, 1, 0x80, 0x7F}};
+    for (const auto& stamp : stamps) {
+        dbkit::WriteOptions options;
+        options.stamp = stamp;
+        write(dbkit::Family{}, options);
+        EXPECT_TRUE(database::openNameFile(ui.console, fileName(names::NameFile), db, true));
+        EXPECT_EQ(db.fileStamp, stamp);
+        EXPECT_EQ(ui.keys.waits(), 0);
+        files.closeAll();
+    }
 }
 
 TEST_F(NameFile, AnEmptyDatabaseIsValid) {

@@ -134,25 +134,36 @@ TEST_F(MiscFile, PlacesOccupationAndASinglePieceCommentReadBack) {
               std::vector<std::string>{"one piece only, cut at thirty-eight ch"});
 }
 
+// A looping chain takes one step per record of the file, and never more than a 16-bit link can
+// number, however large the file.
 TEST_F(Marriages, DamagedChainsEndPromptly) {
+    using Visits = std::vector<Visit>;
+    const Visits amosMarriages{{item(3), kate}, {item(2), jane}, {item(1), ida}};
+    const auto records = static_cast<std::size_t>(images.misc.recordCount());
     struct Case {
         const char* what;
         std::int16_t item;
-        int offset;
         std::int16_t link;
+        Visits visits;
+        long padTo = 0; // records the file is padded to
     };
     const Case cases[] = {
-        {"marriage loop", item(1), mm::Partner1NextMarriage, item(3)},
-        {"marriage linked to itself", item(3), mm::Partner1NextMarriage, item(3)},
-        {"marriage link past the end", item(3), mm::Partner1NextMarriage, 900},
+        {"marriage loop", item(1), item(3), aroundTheLoop(amosMarriages, records)},
+        {"marriage linked to itself", item(3), item(3), Visits(records, {item(3), kate})},
+        {"marriage link past the end", item(3), 900, {{item(3), kate}, {900, 0}}},
+        {"marriage linked to itself in a huge file", item(3), item(3),
+         Visits(static_cast<std::size_t>(database::LongestChain), {item(3), kate}), 40000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto damaged = images;
-        damaged.misc.setItemInt16(c.item, static_cast<std::size_t>(c.offset), c.link);
+        damaged.misc.setItemInt16(c.item, mm::Partner1NextMarriage, c.link);
+        if (c.padTo > 0) {
+            damaged.misc.record(c.padTo);
+        }
         write(damaged);
         openBoth();
-        EXPECT_LE(marriagesOf(amos).size(), static_cast<std::size_t>(damaged.misc.recordCount()));
+        EXPECT_EQ(marriagesOf(amos), c.visits);
         files.closeAll();
     }
 }

@@ -215,6 +215,8 @@ TEST_F(Children, AVisitorCanStopTheWalk) {
     EXPECT_EQ(visits, 1);
 }
 
+// A looping chain takes as many steps as there are individuals that can be read: the header's
+// count, or the records the file holds when it has fewer.
 TEST_F(Children, DamagedChainsEndPromptly) {
     namespace ni = database::name_layout::individual;
     using Ids = std::vector<std::int16_t>;
@@ -223,26 +225,35 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         std::int16_t item;
         int offset;
         std::int16_t link;
-        std::size_t mostVisits;
-        Ids exactly;
+        Ids visits;
+        long records = 0;       // the file padded to this many records
+        std::int16_t count = 0; // the header's individualCount, when not the people written
     };
+    const Ids abelsChildren{first, second, third};
     const Case cases[] = {
-        {"negative link ends the chain", second, ni::NextChildOfFather, -3, 2, {first, second}},
-        {"link past the end reads an empty record", abel, ni::FirstChildId, 500, 1, {500}},
-        {"loop back to the first child", third, ni::NextChildOfFather, first, 9, {}},
-        {"child linked to itself", first, ni::NextChildOfFather, first, 9, {}},
+        {"negative link ends the chain", second, ni::NextChildOfFather, -3, {first, second}},
+        {"link past the end reads an empty record", abel, ni::FirstChildId, 500, {500}},
+        {"loop back to the first child", third, ni::NextChildOfFather, first,
+         aroundTheLoop(abelsChildren, 8)},
+        {"child linked to itself", first, ni::NextChildOfFather, first, Ids(8, first)},
+        {"records past the count do not lengthen a loop", first, ni::NextChildOfFather, first,
+         Ids(8, first), 400},
+        {"a count past the file does not lengthen a loop", third, ni::NextChildOfFather, first,
+         aroundTheLoop(abelsChildren, 8), 0, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto images = dbkit::encodeDatabase(people.family());
         images.name.setItemInt16(c.item, static_cast<std::size_t>(c.offset), c.link);
+        if (c.records > 0) {
+            images.name.record(c.records);
+        }
+        if (c.count > 0) {
+            images.name.setInt16(1, database::name_layout::header::IndividualCount, c.count);
+        }
         write(images);
         ASSERT_TRUE(openName());
-        const auto ids = childrenOf(abel);
-        EXPECT_LE(ids.size(), c.mostVisits);
-        if (!c.exactly.empty()) {
-            EXPECT_EQ(ids, c.exactly);
-        }
+        EXPECT_EQ(childrenOf(abel), c.visits);
         files.closeAll();
     }
 }

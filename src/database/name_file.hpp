@@ -33,7 +33,8 @@ inline StepBudget individualSteps(const Database& db) {
 }
 
 // Visits (childId, child record) for every child in the parent's chain; the parent's record is
-// read first. The NAME buffer holds the last child visited afterwards.
+// read first. The NAME buffer holds the last child visited afterwards. A damaged chain may visit
+// an ID outside 1..individualCount (with an empty record): callers that use the ID must check.
 template <typename Visit> void forEachChild(Database& db, std::int16_t parentId, Visit&& visit) {
     auto budget = individualSteps(db);
     std::int16_t id = readIndividual(db, parentId).firstChildId;

@@ -206,15 +206,34 @@ TEST_F(Marriages, AWifeTakesTheSurnameOfHerLatestSpouseUnlessSheKeepsHerOwn) {
     dbkit::Marriage unknownHusband;
     unknownHusband.partner1Id = widow;
     people.marry(unknownHusband);
-    write(dbkit::encodeDatabase(people.family()));
+    // Husbands' IDs that a damaged file may hold: negative, or past the individuals it counts.
+    const auto negative = people.add("NEG", "Nell", 'F');
+    const auto negativeMarriage = people.marry(negative, 0);
+    const auto pastTheEnd = people.add("PAST", "Pia", 'F');
+    const auto pastTheEndMarriage = people.marry(pastTheEnd, 0);
+    auto damaged = dbkit::encodeDatabase(people.family());
+    const auto setHusband = [&](int marriage, std::int16_t husband) {
+        damaged.misc.setItemInt16(
+            damaged.marriages[static_cast<std::size_t>(marriage - 1)].marriage, mm::Partner2Id,
+            husband);
+    };
+    setHusband(negativeMarriage, -4);
+    setHusband(pastTheEndMarriage, 40);
+    write(damaged);
     openBoth();
     struct Case {
         std::int16_t id;
         std::optional<std::string> surname;
     };
-    const Case cases[] = {{jane, "TYE"},        {ida, "HOLT"},         {kate, "HOLT"},
-                          {amos, std::nullopt}, {alone, std::nullopt}, {keeper, std::nullopt},
-                          {widow, std::nullopt}};
+    const Case cases[] = {{jane, "TYE"},
+                          {ida, "HOLT"},
+                          {kate, "HOLT"},
+                          {amos, std::nullopt},
+                          {alone, std::nullopt},
+                          {keeper, std::nullopt},
+                          {widow, std::nullopt},
+                          {negative, std::nullopt},
+                          {pastTheEnd, std::nullopt}};
     for (const auto& c : cases) {
         const auto person = database::readIndividual(db, c.id);
         const auto surname = database::husbandsSurname(db, person, c.id);

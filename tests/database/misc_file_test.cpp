@@ -78,7 +78,7 @@ struct Marriages : MiscFile {
         people.marry(second);
         people.marry(amos, kate, {1975, 1});
         people.marry(jane, bob, {1980, 101});
-        images = dbkit::encodeDatabase(people.family());
+        images = dbkit::encodeDatabase(people.family()).image.value();
     }
     std::int16_t item(int marriage) const {
         return images.marriages[static_cast<std::size_t>(marriage - 1)].marriage;
@@ -211,7 +211,7 @@ TEST_F(Marriages, AWifeTakesTheSurnameOfHerLatestSpouseUnlessSheKeepsHerOwn) {
     const auto negativeMarriage = people.marry(negative, 0);
     const auto pastTheEnd = people.add("PAST", "Pia", 'F');
     const auto pastTheEndMarriage = people.marry(pastTheEnd, 0);
-    auto damaged = dbkit::encodeDatabase(people.family());
+    auto damaged = dbkit::encodeDatabase(people.family()).image.value();
     const auto setHusband = [&](int marriage, std::int16_t husband) {
         damaged.misc.setItemInt16(
             damaged.marriages[static_cast<std::size_t>(marriage - 1)].marriage, mm::Partner2Id,

@@ -32,7 +32,7 @@ TEST_F(NameFile, AFailedOpenSpeaksOnlyWhenInteractive) {
         SCOPED_TRACE(c.status);
         std::filesystem::remove(folder / "NAME.DAT");
         if (c.invalid) {
-            auto images = dbkit::encodeDatabase(dbkit::Family{});
+            auto images = dbkit::encodeDatabase(dbkit::Family{}).image.value();
             images.name.setFileType('n');
             write(images);
         }
@@ -88,7 +88,7 @@ TEST_F(NameFile, EveryFieldReadsBackAsWritten) {
     child.address = dbkit::Address{};
     const auto id = people.add(child);
     people.marry(father, mother);
-    const auto images = dbkit::encodeDatabase(people.family());
+    const auto images = dbkit::encodeDatabase(people.family()).image.value();
     write(images);
     ASSERT_TRUE(openName());
     ASSERT_EQ(db.individualCount, 3);
@@ -243,7 +243,7 @@ TEST_F(Children, DamagedChainsEndPromptly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto images = dbkit::encodeDatabase(people.family());
+        auto images = dbkit::encodeDatabase(people.family()).image.value();
         images.name.setItemInt16(c.item, static_cast<std::size_t>(c.offset), c.link);
         if (c.records > 0) {
             images.name.record(c.records);
@@ -261,14 +261,14 @@ TEST_F(Children, DamagedChainsEndPromptly) {
 TEST_F(NameFile, ATruncatedHeaderIsInvalidAndAHeaderCutAfterItsCountStillOpens) {
     dbkit::FamilyBuilder people;
     people.add("ONE", "Only", 'M');
-    auto images = dbkit::encodeDatabase(people.family());
+    auto images = dbkit::encodeDatabase(people.family()).image.value();
     images.name.truncate(0);
     write(images);
     ui.keys.type("x");
     EXPECT_FALSE(openName());
     EXPECT_EQ(ui.status(), atColumn(30, "Invalid NAME File..."));
 
-    images = dbkit::encodeDatabase(people.family());
+    images = dbkit::encodeDatabase(people.family()).image.value();
     images.name.truncate(5);
     write(images);
     ASSERT_TRUE(openName());

@@ -50,8 +50,8 @@ Images soundImages() {
     dbkit::WorkSpec work;
     work.rootId = 1;
     work.lists = {{0, {{1}}}};
-    return {dbkit::encodeDatabase(people.family()), dbkit::encodeIndex(index),
-            dbkit::encodeWork(work)};
+    return {dbkit::encodeDatabase(people.family()).image.value(), dbkit::encodeIndex(index),
+            dbkit::encodeWork(work).image.value()};
 }
 
 const char* storedFile(Kind kind) {

@@ -3,13 +3,15 @@
 #include "platform/record_file.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
 namespace database {
 
 // Links are 16-bit, so no sound chain is longer than this, however large its file.
-inline constexpr long LongestChain = 32767;
+inline constexpr long LongestChain = std::numeric_limits<std::int16_t>::max();
 
 // A walk over links in a damaged file may loop or run wild; a sound chain visits no record
 // twice, so no walk takes more steps than its records, nor more than any chain can have.

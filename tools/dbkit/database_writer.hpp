@@ -60,8 +60,8 @@ struct DatabaseImages {
 // Fails, with its reason, for a family whose people or items a 16-bit link cannot number.
 Encoded<DatabaseImages> encodeDatabase(const Family& family, const WriteOptions& options = {});
 
-// Writes NAME, ADDRESS and MISC files into `folder`; false when one could not be written or the
-// family could not be encoded.
+// Writes NAME, ADDRESS and MISC files into `folder`; false when one could not be written, or
+// when writeDatabase cannot encode the family.
 bool writeImages(const std::filesystem::path& folder, const DatabaseImages& images,
                  const DatabaseFileNames& names = {});
 bool writeDatabase(const std::filesystem::path& folder, const Family& family,

@@ -226,27 +226,28 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         int offset;
         std::int16_t link;
         Ids visits;
-        long records = 0;       // the file padded to this many records
+        long padTo = 0;         // records the file is padded to
         std::int16_t count = 0; // the header's individualCount, when not the people written
     };
     const Ids abelsChildren{first, second, third};
+    const auto individuals = people.family().people.size();
     const Case cases[] = {
         {"negative link ends the chain", second, ni::NextChildOfFather, -3, {first, second}},
         {"link past the end reads an empty record", abel, ni::FirstChildId, 500, {500}},
         {"loop back to the first child", third, ni::NextChildOfFather, first,
-         aroundTheLoop(abelsChildren, 8)},
-        {"child linked to itself", first, ni::NextChildOfFather, first, Ids(8, first)},
+         aroundTheLoop(abelsChildren, individuals)},
+        {"child linked to itself", first, ni::NextChildOfFather, first, Ids(individuals, first)},
         {"records past the count do not lengthen a loop", first, ni::NextChildOfFather, first,
-         Ids(8, first), 400},
+         Ids(individuals, first), 400},
         {"a count past the file does not lengthen a loop", third, ni::NextChildOfFather, first,
-         aroundTheLoop(abelsChildren, 8), 0, 300},
+         aroundTheLoop(abelsChildren, individuals), 0, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto images = dbkit::encodeDatabase(people.family()).image.value();
         images.name.setItemInt16(c.item, static_cast<std::size_t>(c.offset), c.link);
-        if (c.records > 0) {
-            images.name.record(c.records);
+        if (c.padTo > 0) {
+            images.name.record(c.padTo);
         }
         if (c.count > 0) {
             images.name.setInt16(1, database::name_layout::header::IndividualCount, c.count);

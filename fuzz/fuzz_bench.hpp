@@ -17,10 +17,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
 
 namespace fuzzing {
@@ -49,18 +50,42 @@ struct Input {
     }
 };
 
-// One database on a silent console, its files in a folder of its own.
+// A fresh folder for one process's files, removed with them when the harness ends.
+class FuzzFolder {
+  public:
+    FuzzFolder() {
+        std::error_code ec;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(ec) / "quorvine-fuzz-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~FuzzFolder() {
+        std::error_code ec;
+        if (!path_.empty()) {
+            std::filesystem::remove_all(path_, ec);
+        }
+    }
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+    // Empty when no folder could be made.
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// One database on a silent console, its files in a folder of its own; the folder is the first
+// member, so it goes last, after the files are closed.
 struct FuzzBench {
     FuzzBench()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("quorvine-fuzz-" + std::to_string(::getpid()))),
-          block(dbkit::defaultSessionBlock()), console{screen, keys, tone, block}, db(files) {
-        std::filesystem::create_directories(folder);
-    }
+        : block(dbkit::defaultSessionBlock()), console{screen, keys, tone, block}, db(files) {}
 
     // Writes `bytes` as a file and gives its stored name.
     platform::FixedText file(const std::string& name, platform::ByteSpan bytes) {
-        const auto path = folder / name;
+        const auto path = folder.path() / name;
         if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
             std::fwrite(bytes.data(), 1, bytes.size(), out);
             std::fclose(out);
@@ -78,12 +103,14 @@ struct FuzzBench {
         return file(name, copy);
     }
 
+    // False, with nothing written, when there is no folder to write in.
     bool openName(platform::ByteSpan bytes) {
         files.closeAll();
-        return database::openNameFile(console, file("NAME.DAT", bytes), db, true);
+        return !folder.path().empty() &&
+               database::openNameFile(console, file("NAME.DAT", bytes), db, true);
     }
 
-    std::filesystem::path folder;
+    FuzzFolder folder;
     startup::SessionBlock block;
     platform::ScreenBuffer screen;
     YesKeys keys;

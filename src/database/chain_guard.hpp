@@ -2,16 +2,23 @@
 
 #include "platform/record_file.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
 namespace database {
 
-// A walk over links in a damaged file may loop or run wild; no sound chain takes more steps
-// than its file has records, so that is where every walk stops.
+// Links are 16-bit, so no sound chain is longer than this, however large its file.
+inline constexpr long LongestChain = std::numeric_limits<std::int16_t>::max();
+
+// A walk over links in a damaged file may loop or run wild; a sound chain visits no record
+// twice, so no walk takes more steps than its records, nor more than any chain can have.
 class StepBudget {
   public:
-    explicit StepBudget(const platform::RecordFile& file) : left_(file.recordCount()) {}
+    explicit StepBudget(long records) : left_(std::min(records, LongestChain)) {}
+    explicit StepBudget(const platform::RecordFile& file) : StepBudget(file.recordCount()) {}
     bool take() { return left_-- > 0; }
 
   private:

@@ -46,8 +46,6 @@ struct Database {
     IndexState index;
 
     AddressLayout addressLayout() const { return addressLayoutOf(layoutVersion); }
-    // The individual whose record is in the NAME buffer.
-    IndividualRecord individual() const { return IndividualRecord::from(nameBuffer); }
     AddressRecord address() const { return AddressRecord::from(addressBuffer, addressLayout()); }
 };
 

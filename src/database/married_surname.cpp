@@ -11,7 +11,8 @@ std::optional<platform::FixedText> husbandsSurname(Database& db, const Individua
         return std::nullopt;
     }
     const auto spouse = spouseAndNext(readMarriage(db, woman.marriageRec), womanId).spouseId;
-    if (spouse <= 0) {
+    // A damaged link may name someone the file does not hold: that is no spouse.
+    if (spouse < 1 || spouse > db.individualCount) {
         return std::nullopt;
     }
     return readIndividual(db, spouse).surname;

@@ -39,7 +39,8 @@ inline OccupationRecord readOccupation(Database& db, std::int16_t n) {
 
 // Visits (marriage item, marriage record, spouse ID) for each of the individual's marriages,
 // latest first, following the individual's own side of every record. The individual's record
-// is read first.
+// is read first. The spouse ID comes from the file as it stands: it may be 0 (not recorded) or,
+// in a damaged file, outside 1..individualCount, so callers must check it before they use it.
 template <typename Visit>
 void forEachMarriage(Database& db, std::int16_t individualId, Visit&& visit) {
     StepBudget budget(db.files.misc);

@@ -9,9 +9,9 @@ namespace database {
 bool openNameFile(forms::Console& console, const platform::FixedText& storedName, Database& db,
                   bool interactive) {
     db.individualCount = 0;
+    // At start-up the NAME file is opened silently: a missing or invalid file just means no base.
     forms::useElement(console, startup::element::Normal);
     if (!openAndReadHeader(db.files.name, storedName, name_layout::RecordLength, db.nameBuffer)) {
-        // At start-up the NAME file is opened silently; a missing file just means no base.
         if (interactive) {
             showOpenFailure(console, 25, unableToOpen("Unable to open file ", storedName),
                             AfterKey::KeepStatus);
@@ -20,7 +20,9 @@ bool openNameFile(forms::Console& console, const platform::FixedText& storedName
     }
     const auto header = NameHeader::from(db.nameBuffer);
     if (header.fileType != name_layout::FileType) {
-        showOpenFailure(console, 30, "Invalid NAME File...", AfterKey::KeepStatus);
+        if (interactive) {
+            showOpenFailure(console, 30, "Invalid NAME File...", AfterKey::KeepStatus);
+        }
         return false;
     }
     // A negative count can only come from a damaged header; it sizes tables, so it counts as

@@ -5,6 +5,7 @@
 #include "forms/console.hpp"
 #include "platform/fixed_text.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace database {
@@ -26,10 +27,16 @@ inline std::int16_t nextChild(std::int16_t parentId, const IndividualRecord& chi
     return child.fatherId == parentId ? child.nextChildOfFather : child.nextChildOfMother;
 }
 
+// A walk over individuals: only IDs 1..individualCount that the file holds read as records.
+inline StepBudget individualSteps(const Database& db) {
+    return StepBudget(std::min(db.files.name.recordCount() - 1, long{db.individualCount}));
+}
+
 // Visits (childId, child record) for every child in the parent's chain; the parent's record is
-// read first. The NAME buffer holds the last child visited afterwards.
+// read first. The NAME buffer holds the last child visited afterwards. A damaged chain may visit
+// an ID outside 1..individualCount (with an empty record): callers that use the ID must check.
 template <typename Visit> void forEachChild(Database& db, std::int16_t parentId, Visit&& visit) {
-    StepBudget budget(db.files.name);
+    auto budget = individualSteps(db);
     std::int16_t id = readIndividual(db, parentId).firstChildId;
     while (id > 0 && budget.take()) {
         const auto child = readIndividual(db, id);

@@ -82,7 +82,7 @@ TEST_F(AddressFile, ANegativeLayoutVersionIsReadAsTheWideLayout) {
     dbkit::FamilyBuilder people;
     people.add("HOLT", "Amos", 'M');
     people.person(1).address = fullAddress();
-    auto images = dbkit::encodeDatabase(people.family());
+    auto images = dbkit::encodeDatabase(people.family()).image.value();
     images.address.setInt16(1, database::address_layout::header::LayoutVersion, -1);
     write(images);
     openAll();
@@ -136,7 +136,7 @@ TEST_F(AddressFile, TheLatestResidenceIsTheMoreRecentOfOwnAndCoupleAddress) {
             couple.street1 = "couple";
             people.marriage(wedding).address = couple;
         }
-        const auto images = dbkit::encodeDatabase(people.family());
+        const auto images = dbkit::encodeDatabase(people.family()).image.value();
         write(images);
         openAll();
         const auto marriageItem = c.passMarriage ? images.marriages[0].marriage : std::int16_t{0};

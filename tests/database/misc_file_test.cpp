@@ -78,7 +78,7 @@ struct Marriages : MiscFile {
         people.marry(second);
         people.marry(amos, kate, {1975, 1});
         people.marry(jane, bob, {1980, 101});
-        images = dbkit::encodeDatabase(people.family());
+        images = dbkit::encodeDatabase(people.family()).image.value();
     }
     std::int16_t item(int marriage) const {
         return images.marriages[static_cast<std::size_t>(marriage - 1)].marriage;
@@ -134,25 +134,36 @@ TEST_F(MiscFile, PlacesOccupationAndASinglePieceCommentReadBack) {
               std::vector<std::string>{"one piece only, cut at thirty-eight ch"});
 }
 
+// A looping chain takes one step per record of the file, and never more than a 16-bit link can
+// number, however large the file.
 TEST_F(Marriages, DamagedChainsEndPromptly) {
+    using Visits = std::vector<Visit>;
+    const Visits amosMarriages{{item(3), kate}, {item(2), jane}, {item(1), ida}};
+    const auto records = static_cast<std::size_t>(images.misc.recordCount());
     struct Case {
         const char* what;
         std::int16_t item;
-        int offset;
         std::int16_t link;
+        Visits visits;
+        long padTo = 0; // records the file is padded to
     };
     const Case cases[] = {
-        {"marriage loop", item(1), mm::Partner1NextMarriage, item(3)},
-        {"marriage linked to itself", item(3), mm::Partner1NextMarriage, item(3)},
-        {"marriage link past the end", item(3), mm::Partner1NextMarriage, 900},
+        {"marriage loop", item(1), item(3), aroundTheLoop(amosMarriages, records)},
+        {"marriage linked to itself", item(3), item(3), Visits(records, {item(3), kate})},
+        {"marriage link past the end", item(3), 900, {{item(3), kate}, {900, 0}}},
+        {"marriage linked to itself in a huge file", item(3), item(3),
+         Visits(static_cast<std::size_t>(database::LongestChain), {item(3), kate}), 40000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto damaged = images;
-        damaged.misc.setItemInt16(c.item, static_cast<std::size_t>(c.offset), c.link);
+        damaged.misc.setItemInt16(c.item, mm::Partner1NextMarriage, c.link);
+        if (c.padTo > 0) {
+            damaged.misc.record(c.padTo);
+        }
         write(damaged);
         openBoth();
-        EXPECT_LE(marriagesOf(amos).size(), static_cast<std::size_t>(damaged.misc.recordCount()));
+        EXPECT_EQ(marriagesOf(amos), c.visits);
         files.closeAll();
     }
 }
@@ -195,15 +206,34 @@ TEST_F(Marriages, AWifeTakesTheSurnameOfHerLatestSpouseUnlessSheKeepsHerOwn) {
     dbkit::Marriage unknownHusband;
     unknownHusband.partner1Id = widow;
     people.marry(unknownHusband);
-    write(dbkit::encodeDatabase(people.family()));
+    // Husbands' IDs that a damaged file may hold: negative, or past the individuals it counts.
+    const auto negative = people.add("NEG", "Nell", 'F');
+    const auto negativeMarriage = people.marry(negative, 0);
+    const auto pastTheEnd = people.add("PAST", "Pia", 'F');
+    const auto pastTheEndMarriage = people.marry(pastTheEnd, 0);
+    auto damaged = dbkit::encodeDatabase(people.family()).image.value();
+    const auto setHusband = [&](int marriage, std::int16_t husband) {
+        damaged.misc.setItemInt16(
+            damaged.marriages[static_cast<std::size_t>(marriage - 1)].marriage, mm::Partner2Id,
+            husband);
+    };
+    setHusband(negativeMarriage, -4);
+    setHusband(pastTheEndMarriage, 40);
+    write(damaged);
     openBoth();
     struct Case {
         std::int16_t id;
         std::optional<std::string> surname;
     };
-    const Case cases[] = {{jane, "TYE"},        {ida, "HOLT"},         {kate, "HOLT"},
-                          {amos, std::nullopt}, {alone, std::nullopt}, {keeper, std::nullopt},
-                          {widow, std::nullopt}};
+    const Case cases[] = {{jane, "TYE"},
+                          {ida, "HOLT"},
+                          {kate, "HOLT"},
+                          {amos, std::nullopt},
+                          {alone, std::nullopt},
+                          {keeper, std::nullopt},
+                          {widow, std::nullopt},
+                          {negative, std::nullopt},
+                          {pastTheEnd, std::nullopt}};
     for (const auto& c : cases) {
         const auto person = database::readIndividual(db, c.id);
         const auto surname = database::husbandsSurname(db, person, c.id);

@@ -1,7 +1,9 @@
 #include "database/name_file.hpp"
 #include "database_fixture.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -9,14 +11,54 @@ namespace {
 using namespace testing_support;
 using database::DateValue;
 using database::Qualified;
+namespace names = startup::names;
 
 struct NameFile : DatabaseFixture {};
 
-TEST_F(NameFile, AtStartUpAMissingFileFailsWithoutAWordOrAKeyWait) {
-    EXPECT_FALSE(database::openNameFile(ui.console, fileName(startup::names::NameFile), db, false));
-    EXPECT_EQ(db.individualCount, 0);
-    EXPECT_EQ(ui.status(), "");
-    EXPECT_EQ(ui.keys.waits(), 0);
+// At start-up the open is silent; once a menu key has been pressed it shows why and waits.
+TEST_F(NameFile, AFailedOpenSpeaksOnlyWhenInteractive) {
+    struct Case {
+        bool invalid;
+        bool interactive;
+        std::string status;
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false, ""},
+        {false, true, atColumn(25, "Unable to open file NAME.DAT      ...")},
+        {true, true, atColumn(30, "Invalid NAME File...")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        std::filesystem::remove(folder / "NAME.DAT");
+        if (c.invalid) {
+            auto images = dbkit::encodeDatabase(dbkit::Family{}).image.value();
+            images.name.setFileType('n');
+            write(images);
+        }
+        ConsoleFixture screen;
+        screen.keys.type("x");
+        EXPECT_FALSE(
+            database::openNameFile(screen.console, fileName(names::NameFile), db, c.interactive));
+        EXPECT_EQ(db.individualCount, 0);
+        EXPECT_EQ(screen.status(), c.status);
+        EXPECT_EQ(screen.keys.waits(), c.interactive ? 1 : 0);
+        files.closeAll();
+    }
+}
+
+TEST_F(NameFile, AValidHeaderOpensWhateverItsStamp) {
+    const database::FileStamp stamps[] = {
+        {0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {'N', ' ', 0, 1, 0x80, 0x7F}};
+    for (const auto& stamp : stamps) {
+        dbkit::WriteOptions options;
+        options.stamp = stamp;
+        write(dbkit::Family{}, options);
+        EXPECT_TRUE(database::openNameFile(ui.console, fileName(names::NameFile), db, true));
+        EXPECT_EQ(db.fileStamp, stamp);
+        EXPECT_EQ(ui.keys.waits(), 0);
+        files.closeAll();
+    }
 }
 
 TEST_F(NameFile, AnEmptyDatabaseIsValid) {
@@ -46,7 +88,7 @@ TEST_F(NameFile, EveryFieldReadsBackAsWritten) {
     child.address = dbkit::Address{};
     const auto id = people.add(child);
     people.marry(father, mother);
-    const auto images = dbkit::encodeDatabase(people.family());
+    const auto images = dbkit::encodeDatabase(people.family()).image.value();
     write(images);
     ASSERT_TRUE(openName());
     ASSERT_EQ(db.individualCount, 3);
@@ -173,6 +215,8 @@ TEST_F(Children, AVisitorCanStopTheWalk) {
     EXPECT_EQ(visits, 1);
 }
 
+// A looping chain takes as many steps as there are individuals that can be read: the header's
+// count, or the records the file holds when it has fewer.
 TEST_F(Children, DamagedChainsEndPromptly) {
     namespace ni = database::name_layout::individual;
     using Ids = std::vector<std::int16_t>;
@@ -181,26 +225,36 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         std::int16_t item;
         int offset;
         std::int16_t link;
-        std::size_t mostVisits;
-        Ids exactly;
+        Ids visits;
+        long padTo = 0;         // records the file is padded to
+        std::int16_t count = 0; // the header's individualCount, when not the people written
     };
+    const Ids abelsChildren{first, second, third};
+    const auto individuals = people.family().people.size();
     const Case cases[] = {
-        {"negative link ends the chain", second, ni::NextChildOfFather, -3, 2, {first, second}},
-        {"link past the end reads an empty record", abel, ni::FirstChildId, 500, 1, {500}},
-        {"loop back to the first child", third, ni::NextChildOfFather, first, 9, {}},
-        {"child linked to itself", first, ni::NextChildOfFather, first, 9, {}},
+        {"negative link ends the chain", second, ni::NextChildOfFather, -3, {first, second}},
+        {"link past the end reads an empty record", abel, ni::FirstChildId, 500, {500}},
+        {"loop back to the first child", third, ni::NextChildOfFather, first,
+         aroundTheLoop(abelsChildren, individuals)},
+        {"child linked to itself", first, ni::NextChildOfFather, first, Ids(individuals, first)},
+        {"records past the count do not lengthen a loop", first, ni::NextChildOfFather, first,
+         Ids(individuals, first), 400},
+        {"a count past the file does not lengthen a loop", third, ni::NextChildOfFather, first,
+         aroundTheLoop(abelsChildren, individuals), 0, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto images = dbkit::encodeDatabase(people.family());
+        auto images = dbkit::encodeDatabase(people.family()).image.value();
         images.name.setItemInt16(c.item, static_cast<std::size_t>(c.offset), c.link);
+        if (c.padTo > 0) {
+            images.name.record(c.padTo);
+        }
+        if (c.count > 0) {
+            images.name.setInt16(1, database::name_layout::header::IndividualCount, c.count);
+        }
         write(images);
         ASSERT_TRUE(openName());
-        const auto ids = childrenOf(abel);
-        EXPECT_LE(ids.size(), c.mostVisits);
-        if (!c.exactly.empty()) {
-            EXPECT_EQ(ids, c.exactly);
-        }
+        EXPECT_EQ(childrenOf(abel), c.visits);
         files.closeAll();
     }
 }
@@ -208,14 +262,14 @@ TEST_F(Children, DamagedChainsEndPromptly) {
 TEST_F(NameFile, ATruncatedHeaderIsInvalidAndAHeaderCutAfterItsCountStillOpens) {
     dbkit::FamilyBuilder people;
     people.add("ONE", "Only", 'M');
-    auto images = dbkit::encodeDatabase(people.family());
+    auto images = dbkit::encodeDatabase(people.family()).image.value();
     images.name.truncate(0);
     write(images);
     ui.keys.type("x");
     EXPECT_FALSE(openName());
     EXPECT_EQ(ui.status(), atColumn(30, "Invalid NAME File..."));
 
-    images = dbkit::encodeDatabase(people.family());
+    images = dbkit::encodeDatabase(people.family()).image.value();
     images.name.truncate(5);
     write(images);
     ASSERT_TRUE(openName());

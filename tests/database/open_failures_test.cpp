@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -50,8 +51,8 @@ Images soundImages() {
     dbkit::WorkSpec work;
     work.rootId = 1;
     work.lists = {{0, {{1}}}};
-    return {dbkit::encodeDatabase(people.family()), dbkit::encodeIndex(index),
-            dbkit::encodeWork(work)};
+    return {dbkit::encodeDatabase(people.family()).image.value(), dbkit::encodeIndex(index),
+            dbkit::encodeWork(work).image.value()};
 }
 
 const char* storedFile(Kind kind) {
@@ -141,6 +142,44 @@ TEST_F(OpenFailure, EachFailureShowsItsMessageAtItsColumnAndWaitsForOneKey) {
         EXPECT_EQ(keys.shown[0], atColumn(c.column, c.message));
         EXPECT_EQ(keys.attributes[0], ui.attribute(startup::element::Normal));
         EXPECT_EQ(ui.status(), c.clearedAfterKey ? "" : atColumn(c.column, c.message));
+        files.closeAll();
+    }
+}
+
+// A record cut short reads as zero bytes past the cut, so a cut header fails on whatever field
+// it ends before: the version byte of a work file, else the stamp.
+TEST_F(OpenFailure, ATruncatedCompanionFailsOnTheFieldItEndsBefore) {
+    struct Case {
+        Kind kind;
+        std::size_t size;
+        int column;
+        std::string message;
+    };
+    const std::string address = "Unmatched NAME & ADDRESS Files...";
+    const std::string misc = "Unmatched NAME & MISC Files...";
+    const std::string index = "Unmatched NAME & INDEX Files...";
+    const std::string work = "Unmatched NAME & WORK Files...";
+    const Case cases[] = {
+        {Kind::Address, 1, 23, address}, {Kind::Address, 4, 23, address},
+        {Kind::Address, 8, 23, address}, {Kind::Misc, 1, 25, misc},
+        {Kind::Misc, 4, 25, misc},       {Kind::Misc, 8, 25, misc},
+        {Kind::Index, 1, 25, index},     {Kind::Index, 4, 25, index},
+        {Kind::Index, 5, 25, index},     {Kind::Work, 1, 29, "Invalid Work File..."},
+        {Kind::Work, 4, 25, work},       {Kind::Work, 5, 25, work},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(storedFile(c.kind)) + " cut at " + std::to_string(c.size));
+        auto images = soundImages();
+        images.of(c.kind).truncate(c.size);
+        write(images.family);
+        ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
+        ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
+        StatusSnapshotKeys keys(ui.screen, platform::Key::character('x'));
+        forms::Console console{ui.screen, keys, ui.tone, ui.block};
+
+        EXPECT_FALSE(open(c.kind, console));
+        ASSERT_EQ(keys.shown.size(), 1u);
+        EXPECT_EQ(keys.shown[0], atColumn(c.column, c.message));
         files.closeAll();
     }
 }

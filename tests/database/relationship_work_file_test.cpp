@@ -51,7 +51,7 @@ struct WorkFile : DatabaseFixture {
 };
 
 TEST_F(WorkFile, EveryMemberIsVisitedWithItsListBlockAndAncestorGeneration) {
-    writeWork(dbkit::encodeWork(spec).file);
+    writeWork(dbkit::encodeWork(spec).image.value().file);
     ASSERT_TRUE(openWork());
     EXPECT_EQ(database::readWorkRoot(db), 1);
     EXPECT_EQ(members(), (Members{{0, 0, 0, 1},
@@ -64,7 +64,7 @@ TEST_F(WorkFile, EveryMemberIsVisitedWithItsListBlockAndAncestorGeneration) {
 }
 
 TEST_F(WorkFile, WithLastListIndexZeroOnlyTheRootsListIsWalked) {
-    auto work = dbkit::encodeWork(spec);
+    auto work = dbkit::encodeWork(spec).image.value();
     work.file.setInt16(wl::ListCountRecord, wl::list_count::LastListIndex, 0);
     writeWork(work.file);
     ASSERT_TRUE(openWork());
@@ -72,7 +72,7 @@ TEST_F(WorkFile, WithLastListIndexZeroOnlyTheRootsListIsWalked) {
 }
 
 TEST_F(WorkFile, ASelectWorkFileIsRefusedAsInvalid) {
-    auto work = dbkit::encodeWork(spec);
+    auto work = dbkit::encodeWork(spec).image.value();
     work.file.setByte(1, wl::header::FileVersionAt, 5);
     writeWork(work.file);
     ui.keys.type("x");
@@ -122,7 +122,7 @@ TEST_F(WorkFile, DamagedFilesEndPromptly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto work = dbkit::encodeWork(spec);
+        auto work = dbkit::encodeWork(spec).image.value();
         c.damage(work);
         writeWork(work.file);
         ASSERT_TRUE(openWork());

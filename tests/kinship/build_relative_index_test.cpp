@@ -86,7 +86,7 @@ TEST_F(BuildRelativeIndex, SkipsIdsBeyondTheNameFile) {
 
 TEST_F(BuildRelativeIndex, ALoopOfBlocksEndsTheWalk) {
     ASSERT_TRUE(dbkit::writeDatabase(dir.path(), kin_family::family()));
-    auto image = dbkit::encodeWork(kin_family::workFile());
+    auto image = dbkit::encodeWork(kin_family::workFile()).image.value();
     const auto& blocks = image.blockRecords[1];
     image.file.setInt16(blocks.back(), database::work_layout::block::NextBlockRec,
                         static_cast<std::int16_t>(blocks.front()));

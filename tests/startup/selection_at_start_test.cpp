@@ -92,7 +92,7 @@ TEST(SelectionAtStart, AMissingOrInvalidNameFileLeavesNoBase) {
         for (bool answered : {false, true}) {
             ProgramFixture fixture;
             writeNameFile(fixture, 1250);
-            auto lowerCaseType = dbkit::encodeDatabase(familyOf(3));
+            auto lowerCaseType = dbkit::encodeDatabase(familyOf(3)).image.value();
             lowerCaseType.name.setFileType('n');
             ASSERT_TRUE(lowerCaseType.name.write(fixture.folder / "LOWER.DAT"));
             renameNameFile(fixture, c.typed);

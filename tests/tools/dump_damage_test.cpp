@@ -39,7 +39,7 @@ void writeWork(SmallDatabase& db, const std::function<void(dbkit::WorkImage&)>& 
     dbkit::WorkSpec spec;
     spec.rootId = 3;
     spec.lists = {{0, {{3}}}, {-1, {{1, 2}, {3, 4}}}};
-    auto work = dbkit::encodeWork(spec);
+    auto work = dbkit::encodeWork(spec).image.value();
     damage(work);
     ASSERT_TRUE(work.file.write(db.path("RELATION.WRK")));
 }

@@ -125,7 +125,8 @@ TEST(Dump, AddressFileInBothLayouts) {
 
     SmallDatabase narrow;
     narrow.images = dbkit::encodeDatabase(tool_tests::smallFamily(),
-                                          {database::AddressLayout::Short, dbkit::DefaultStamp});
+                                          {database::AddressLayout::Short, dbkit::DefaultStamp})
+                        .image.value();
     ASSERT_TRUE(narrow.write());
     const auto run = dump(narrow.path("ADDRESS.DAT"));
     expectLines(run, {"108-byte records", "layoutVersion=0", "phone=414/555/123", "zip=\"\""});

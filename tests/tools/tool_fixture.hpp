@@ -75,7 +75,7 @@ inline dbkit::Family smallFamily() {
 // The small family written into a folder, with the images kept for damaging.
 struct SmallDatabase {
     testing_support::TempDir dir;
-    dbkit::DatabaseImages images = dbkit::encodeDatabase(smallFamily());
+    dbkit::DatabaseImages images = dbkit::encodeDatabase(smallFamily()).image.value();
 
     std::filesystem::path path(const std::string& name) const { return dir / name; }
     std::filesystem::path name() const { return dir / "NAME.DAT"; }

@@ -4,6 +4,8 @@
 #include "database/name_record.hpp"
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace dbkit {
 namespace {
@@ -13,13 +15,19 @@ namespace nl = database::name_layout;
 namespace al = database::address_layout;
 namespace ml = database::misc_layout;
 
-// Hands out item numbers in the order the records are written.
+// Hands out item numbers in the order the records are written. It counts on past the last
+// number a link can hold, handing out 0 there, so that the family can be refused whole.
 struct ItemCounter {
-    std::int16_t last = 0;
-    std::int16_t next() { return ++last; }
+    long count = 0;
+    std::int16_t next() {
+        ++count;
+        return count <= MostNumbered ? static_cast<std::int16_t>(count) : 0;
+    }
+    bool overflowed() const { return count > MostNumbered; }
 };
 
-void allocateItems(const Family& family, DatabaseImages& images) {
+// Empty when every record has its number; otherwise why not.
+std::string allocateItems(const Family& family, DatabaseImages& images) {
     ItemCounter misc;
     ItemCounter address;
     images.people.resize(family.people.size());
@@ -58,6 +66,13 @@ void allocateItems(const Family& family, DatabaseImages& images) {
             images.marriages[i].address = address.next();
         }
     }
+    if (misc.overflowed()) {
+        return "more MISC items than a 16-bit link can number";
+    }
+    if (address.overflowed()) {
+        return "more ADDRESS items than a 16-bit link can number";
+    }
+    return "";
 }
 
 void writeComments(FileImage& misc, const std::vector<std::string>& pieces,
@@ -244,16 +259,21 @@ void writeHeaders(const Family& family, DatabaseImages& images, const WriteOptio
 
 } // namespace
 
-DatabaseImages encodeDatabase(const Family& family, const WriteOptions& options) {
+Encoded<DatabaseImages> encodeDatabase(const Family& family, const WriteOptions& options) {
+    if (static_cast<long>(family.people.size()) > MostNumbered) {
+        return Encoded<DatabaseImages>::failed("more people than a 16-bit ID can number");
+    }
     DatabaseImages images;
     images.address = FileImage(al::recordLength(options.addressLayout), al::header::FileStampAt);
+    if (auto why = allocateItems(family, images); !why.empty()) {
+        return Encoded<DatabaseImages>::failed(std::move(why));
+    }
     writeHeaders(family, images, options);
-    allocateItems(family, images);
     writePeople(family, images, options.addressLayout);
     writeMarriages(family, images, options.addressLayout);
     linkChildren(family, images.name);
     linkMarriages(family, images);
-    return images;
+    return {std::move(images), ""};
 }
 
 bool writeImages(const std::filesystem::path& folder, const DatabaseImages& images,
@@ -264,7 +284,8 @@ bool writeImages(const std::filesystem::path& folder, const DatabaseImages& imag
 
 bool writeDatabase(const std::filesystem::path& folder, const Family& family,
                    const WriteOptions& options, const DatabaseFileNames& names) {
-    return writeImages(folder, encodeDatabase(family, options), names);
+    const auto encoded = encodeDatabase(family, options);
+    return encoded.image && writeImages(folder, *encoded.image, names);
 }
 
 } // namespace dbkit

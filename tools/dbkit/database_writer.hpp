@@ -4,6 +4,7 @@
 #include "database/file_stamp.hpp"
 #include "database/misc_layout.hpp"
 #include "database/name_record.hpp"
+#include "dbkit/encoded.hpp"
 #include "dbkit/family.hpp"
 #include "dbkit/file_image.hpp"
 
@@ -56,9 +57,11 @@ struct DatabaseImages {
     std::vector<MarriageItems> marriages; // [number - 1]
 };
 
-DatabaseImages encodeDatabase(const Family& family, const WriteOptions& options = {});
+// Fails, with its reason, for a family whose people or items a 16-bit link cannot number.
+Encoded<DatabaseImages> encodeDatabase(const Family& family, const WriteOptions& options = {});
 
-// Writes NAME, ADDRESS and MISC files into `folder`.
+// Writes NAME, ADDRESS and MISC files into `folder`; false when one could not be written, or
+// when writeDatabase cannot encode the family.
 bool writeImages(const std::filesystem::path& folder, const DatabaseImages& images,
                  const DatabaseFileNames& names = {});
 bool writeDatabase(const std::filesystem::path& folder, const Family& family,

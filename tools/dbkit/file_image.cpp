@@ -18,6 +18,9 @@ platform::MutableByteSpan FileImage::bytesAt(std::size_t offset, std::size_t len
 }
 
 platform::MutableByteSpan FileImage::record(long n) {
+    if (n < 1) {
+        return {};
+    }
     const auto length = static_cast<std::size_t>(recordLength_);
     return bytesAt(static_cast<std::size_t>(n - 1) * length, length);
 }
@@ -31,16 +34,22 @@ platform::ByteSpan FileImage::record(long n) const {
     return platform::ByteSpan(bytes_).subspan(start, std::min(length, bytes_.size() - start));
 }
 
-void FileImage::setByte(long recordNumber, std::size_t offset, std::uint8_t value) {
+platform::MutableByteSpan FileImage::fieldAt(long recordNumber, std::size_t offset,
+                                             std::size_t width) {
+    if (recordNumber < 1) {
+        return {};
+    }
     const auto start =
         static_cast<std::size_t>(recordNumber - 1) * static_cast<std::size_t>(recordLength_);
-    platform::writeByte(bytesAt(start + offset, 1), 0, value);
+    return bytesAt(start + offset, width);
+}
+
+void FileImage::setByte(long recordNumber, std::size_t offset, std::uint8_t value) {
+    platform::writeByte(fieldAt(recordNumber, offset, 1), 0, value);
 }
 
 void FileImage::setInt16(long recordNumber, std::size_t offset, std::int16_t value) {
-    const auto start =
-        static_cast<std::size_t>(recordNumber - 1) * static_cast<std::size_t>(recordLength_);
-    platform::writeInt16(bytesAt(start + offset, 2), 0, value);
+    platform::writeInt16(fieldAt(recordNumber, offset, 2), 0, value);
 }
 
 void FileImage::setFileStamp(const database::FileStamp& stamp) {

@@ -22,13 +22,15 @@ class FileImage {
     long recordCount() const;
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-    // Record n (1-based) of the record length; the image grows to hold it.
+    // Record n (1-based) of the record length; the image grows to hold it. There is no record
+    // before the first: n < 1 gives an empty span, and writes there go nowhere.
     platform::MutableByteSpan record(long n);
     platform::ByteSpan record(long n) const;
     // Item n is file record n + 1.
     platform::MutableByteSpan item(long n) { return record(n + 1); }
 
-    // Offsets count from the start of the record and may reach past its end.
+    // Offsets count from the start of the record and may reach past its end. Setting a field of
+    // a record before the first does nothing.
     void setByte(long recordNumber, std::size_t offset, std::uint8_t value);
     void setInt16(long recordNumber, std::size_t offset, std::int16_t value);
     void setItemInt16(long item, std::size_t offset, std::int16_t value) {
@@ -44,6 +46,7 @@ class FileImage {
 
   private:
     platform::MutableByteSpan bytesAt(std::size_t offset, std::size_t length);
+    platform::MutableByteSpan fieldAt(long recordNumber, std::size_t offset, std::size_t width);
 
     int recordLength_;
     std::size_t stampOffset_;

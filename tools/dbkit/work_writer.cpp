@@ -2,10 +2,34 @@
 
 #include "database/work_records.hpp"
 
-namespace dbkit {
+#include <string>
+#include <utility>
 
-WorkImage encodeWork(const WorkSpec& spec) {
-    namespace wl = database::work_layout;
+namespace dbkit {
+namespace {
+
+namespace wl = database::work_layout;
+
+// Empty when every record number and generation fits its 16-bit field; otherwise why not.
+std::string tooLargeToNumber(const WorkSpec& spec) {
+    long records = wl::FirstListHeadRecord - 1 + static_cast<long>(spec.lists.size());
+    for (const auto& list : spec.lists) {
+        for (const auto& members : list.blocks) {
+            records += 1 + static_cast<long>(members.size());
+        }
+        if (list.ancestorGeneration + static_cast<long>(list.blocks.size()) - 1 > MostNumbered) {
+            return "a generation past what its 16-bit field can hold";
+        }
+    }
+    return records > MostNumbered ? "more records than a 16-bit link can number" : "";
+}
+
+} // namespace
+
+Encoded<WorkImage> encodeWork(const WorkSpec& spec) {
+    if (auto why = tooLargeToNumber(spec); !why.empty()) {
+        return Encoded<WorkImage>::failed(std::move(why));
+    }
     WorkImage work{FileImage(wl::RecordLength, wl::header::FileStampAt), {}};
     auto& file = work.file;
     file.setFileType(wl::FileType);
@@ -44,11 +68,12 @@ WorkImage encodeWork(const WorkSpec& spec) {
             next = member;
         }
     }
-    return work;
+    return {std::move(work), ""};
 }
 
 bool writeWorkFile(const std::filesystem::path& path, const WorkSpec& spec) {
-    return encodeWork(spec).file.write(path);
+    const auto encoded = encodeWork(spec);
+    return encoded.image && encoded.image->file.write(path);
 }
 
 } // namespace dbkit

@@ -2,6 +2,7 @@
 
 #include "database/file_stamp.hpp"
 #include "dbkit/database_writer.hpp"
+#include "dbkit/encoded.hpp"
 #include "dbkit/file_image.hpp"
 
 #include <cstdint>
@@ -29,7 +30,9 @@ struct WorkImage {
     std::vector<std::vector<long>> blockRecords;
 };
 
-WorkImage encodeWork(const WorkSpec& spec);
+// Fails, with its reason, for lists whose records or generations a 16-bit field cannot number.
+Encoded<WorkImage> encodeWork(const WorkSpec& spec);
+// False when the file could not be written or the lists could not be encoded.
 bool writeWorkFile(const std::filesystem::path& path, const WorkSpec& spec);
 
 } // namespace dbkit

@@ -49,6 +49,23 @@ constexpr KeyBinding bindings[] = {
     // Alt+F2: xterm numbers the Alt-modified function keys from kf49; rxvt sends Escape first.
     {scanKey(scan::AltF2), "kf50", {"\x1b[1;3Q", "\x1b\x1bOQ", "\x1b\x1b[12~"}},
     {Key::character(EnterChar), "kent", {"\x1bOM"}},
+    // The numeric keypad in application mode, which curses' keypad mode may switch on.
+    {Key::character('0'), "", {"\x1bOp"}},
+    {Key::character('1'), "", {"\x1bOq"}},
+    {Key::character('2'), "", {"\x1bOr"}},
+    {Key::character('3'), "", {"\x1bOs"}},
+    {Key::character('4'), "", {"\x1bOt"}},
+    {Key::character('5'), "", {"\x1bOu"}},
+    {Key::character('6'), "", {"\x1bOv"}},
+    {Key::character('7'), "", {"\x1bOw"}},
+    {Key::character('8'), "", {"\x1bOx"}},
+    {Key::character('9'), "", {"\x1bOy"}},
+    {Key::character('*'), "", {"\x1bOj"}},
+    {Key::character('+'), "", {"\x1bOk"}},
+    {Key::character(','), "", {"\x1bOl"}},
+    {Key::character('-'), "", {"\x1bOm"}},
+    {Key::character('.'), "", {"\x1bOn"}},
+    {Key::character('/'), "", {"\x1bOo"}},
     {Key::character(8), "kbs"},
 };
 
@@ -81,8 +98,29 @@ std::optional<Key> keyForCharacter(char32_t character) {
     if (character < 0x20) {
         return Key::character(static_cast<int>(character));
     }
-    if (const auto byte = codePage437Byte(character)) {
+    // A typed or pasted glyph of a control code (an arrow, a note) is text, never a command:
+    // it is dropped rather than delivered as Escape, Enter or Tab.
+    if (const auto byte = codePage437Byte(character); byte && *byte >= 0x20) {
         return Key::character(*byte);
+    }
+    return std::nullopt;
+}
+
+std::optional<Key> altKeyFor(char32_t character) {
+    // Scan codes of the letter keys A to Z, by their place on the PC keyboard.
+    constexpr int letters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+    if (character >= 'a' && character <= 'z') {
+        character -= 'a' - 'A';
+    }
+    if (character >= 'A' && character <= 'Z') {
+        return Key::scanCode(letters[character - 'A']);
+    }
+    if (character >= '1' && character <= '9') {
+        return Key::scanCode(120 + static_cast<int>(character - '1'));
+    }
+    if (character == '0') {
+        return Key::scanCode(129);
     }
     return std::nullopt;
 }

@@ -25,6 +25,10 @@ std::span<const KeyBinding> keyBindings();
 // characters the PC does not have give nothing.
 std::optional<Key> keyForCharacter(char32_t character);
 
+// The PC's extended key for Alt with a letter (either case) or a digit, as a terminal sends it:
+// Escape, then the character. Nothing for other characters.
+std::optional<Key> altKeyFor(char32_t character);
+
 // The curses key codes of the terminal now in use, each tied to its key.
 class KeyCodes {
   public:

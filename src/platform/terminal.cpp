@@ -27,7 +27,7 @@ constexpr int Rows = ScreenBuffer::Rows;
 constexpr int Columns = ScreenBuffer::Columns;
 
 // Escape alone must answer at once; sequences arrive far faster than this.
-constexpr int EscapeDelayMs = 25;
+constexpr int EscapeDelayMs = 50;
 // How often a waiting program looks at the signal flags when no key comes.
 constexpr int WakeUpMs = 200;
 
@@ -387,6 +387,13 @@ std::optional<Key> Terminal::escapeOrSequence() {
         skipSequence(next);
         return std::nullopt;
     }
+    // Alt with a letter or digit is an extended key, as on the PC; it must never read as
+    // Escape, which would throw away a form's edits.
+    if (kind == OK) {
+        if (const auto alt = altKeyFor(static_cast<char32_t>(next))) {
+            return alt;
+        }
+    }
     if (kind == KEY_CODE_YES) {
         ungetch(static_cast<int>(next));
     } else {
@@ -400,7 +407,12 @@ void Terminal::skipSequence(unsigned introducer) {
     constexpr int LongestSequence = 16;
     for (int i = 0; i < LongestSequence; ++i) {
         wint_t value = 0;
-        if (wget_wch(stdscr, &value) != OK) {
+        const int kind = wget_wch(stdscr, &value);
+        if (kind == KEY_CODE_YES) {
+            ungetch(static_cast<int>(value)); // a resize, say, is not part of the sequence
+            return;
+        }
+        if (kind != OK) {
             return;
         }
         const bool final = introducer == 'O' || (value >= 0x40 && value <= 0x7E) || value == '$';

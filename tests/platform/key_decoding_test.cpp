@@ -73,9 +73,29 @@ TEST(KeyBindings, CharactersBecomeKeys) {
         {U'\0', std::nullopt},
         {U'\u0085', std::nullopt},
         {U'\u20AC', std::nullopt},
+        // Glyphs of control codes typed or pasted are text, never Escape, Enter or Tab.
+        {U'\u2190', std::nullopt},
+        {U'\u266A', std::nullopt},
+        {U'\u25CB', std::nullopt},
+        {U'\u2302', Key::character(127)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::keyForCharacter(c.typed), c.key) << static_cast<unsigned>(c.typed);
+    }
+}
+
+TEST(KeyBindings, AltWithALetterOrDigitIsThePcsExtendedKey) {
+    struct Case {
+        char32_t typed;
+        std::optional<Key> key;
+    };
+    const Case cases[] = {
+        {U'q', Key::scanCode(16)}, {U'A', Key::scanCode(30)},  {U'x', Key::scanCode(45)},
+        {U'm', Key::scanCode(50)}, {U'1', Key::scanCode(120)}, {U'0', Key::scanCode(129)},
+        {U';', std::nullopt},      {U'\u00E9', std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::altKeyFor(c.typed), c.key) << static_cast<unsigned>(c.typed);
     }
 }
 

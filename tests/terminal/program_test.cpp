@@ -64,7 +64,8 @@ TEST_F(ProgramInTerminal, PaintsTheMainScreen) {
     ASSERT_TRUE(session->started()) << session->failure();
     ASSERT_TRUE(session->waitForRow(24, "╚═══")) << session->dump();
     const auto rows = session->screen();
-    for (int row = 1; row <= 24; ++row) {
+    ASSERT_EQ(rows.size(), 25u) << session->dump();
+    for (int row = 1; row <= 25; ++row) {
         EXPECT_EQ(rows.at(static_cast<std::size_t>(row - 1)),
                   testing_support::MainScreenWithoutData[row - 1])
             << "row " << row << session->dump();

@@ -45,8 +45,12 @@ TEST(SessionBlockFile, WritingReplacesTheFileWhole) {
     auto block = dbkit::defaultSessionBlock();
     std::string error;
     ASSERT_TRUE(platform::writeSessionBlockFile(path, block, error)) << error;
+    // A second name for the old file keeps the old bytes: the new block is a new file, renamed
+    // into place, never the old one cut and rewritten.
+    std::filesystem::create_hard_link(path, dir / "OLD.BLK");
     block.toneFrequency = 440;
     ASSERT_TRUE(platform::writeSessionBlockFile(path, block, error)) << error;
+    EXPECT_EQ(platform::readSessionBlockFile(dir / "OLD.BLK", error)->toneFrequency, 800);
     const auto read = platform::readSessionBlockFile(path, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->toneFrequency, 440);

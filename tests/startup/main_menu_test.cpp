@@ -57,8 +57,13 @@ TEST(MainMenu, AFunctionKeyLabelIsHighlightedWhileItsCommandRunsAndNormalAfterwa
 
 TEST(MainMenu, F9WithNothingUnsavedHandsOverAtOnce) {
     ProgramFixture fixture;
+    fixture.start();
+    // The outer frame is drawn again, in the colour of the area in use, before the hand-over.
+    fixture.screen.put(1, 40, 'x', fixture.attribute(startup::element::Normal));
     fixture.keys.scan(scan::F9);
-    EXPECT_TRUE(fixture.run());
+    EXPECT_TRUE(fixture.runMenu());
+    EXPECT_EQ(fixture.screen.characterAt(1, 40), 0xCD);
+    EXPECT_EQ(fixture.elementAt(1, 40), 11);
     EXPECT_EQ(fixture.handover.attempts, 1);
     EXPECT_EQ(fixture.handover.handedOver, fixture.program->block);
     EXPECT_EQ(fixture.status(), "");

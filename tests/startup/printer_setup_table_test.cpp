@@ -135,6 +135,18 @@ TEST(PrinterSetupTable, AMissingTableAsksForTheDisketteUntilEscape) {
     EXPECT_FALSE(std::filesystem::exists(givenUp.folder / "PRINTER.TBL"));
 }
 
+TEST(PrinterSetupTable, ASetupNumberOfZeroOrBlankLoadsNothing) {
+    for (const char* typed : {"0", " "}) {
+        ProgramFixture fixture;
+        writeTable(fixture);
+        chooseSetup(fixture, typed[0]);
+        EXPECT_FALSE(fixture.run());
+        EXPECT_EQ(fixture.status(), "") << '[' << typed << ']';
+        EXPECT_EQ(fixture.program->block.printerByte(1), 1) << '[' << typed << ']';
+        EXPECT_EQ(fixture.text(6, 70, 1), "1") << '[' << typed << ']';
+    }
+}
+
 TEST(PrinterSetupTable, ASetupNumberOfMoreThanOneDigitShowsBlankAndLoadsNothing) {
     auto block = dbkit::defaultSessionBlock();
     block.setPrinterByte(1, 12);

@@ -1,6 +1,9 @@
 // The real quorvine in a real terminal: the main screen, the keys through the main menu, the
 // hand-over on F9 and the ways it refuses to start.
+#include "database/name_record.hpp"
+#include "platform/record_file.hpp"
 #include "platform/session_block_file.hpp"
+#include "startup/text_helpers.hpp"
 #include "support/main_screen_picture.hpp"
 #include "terminal/tmux_session.hpp"
 
@@ -137,6 +140,38 @@ TEST_F(ProgramInTerminal, WithoutAUsableBlockItSaysHowToMakeOneAndLeavesTheScree
         EXPECT_EQ(session->row(3), "status 2") << arguments << session->dump();
         EXPECT_EQ(session->query("#{alternate_on}"), "0") << arguments;
     }
+}
+
+TEST_F(ProgramInTerminal, HelpSaysHowToStartItAndLeavesTheScreenAlone) {
+    auto session = start("--help", 200);
+    ASSERT_TRUE(session->started()) << session->failure();
+    ASSERT_TRUE(session->waitFor("status 0")) << session->dump();
+    EXPECT_EQ(session->row(2), "usage: quorvine SESSION.BLK") << session->dump();
+    EXPECT_EQ(session->query("#{alternate_on}"), "0");
+}
+
+TEST_F(ProgramInTerminal, TheDemoDatabaseShowsItsCountsWithTheWholeFileSelected) {
+    ASSERT_EQ(std::system(
+                  ("'" QUORVINE_DB_BINARY "' demo '" + (folder / "demo").string() + "' >/dev/null")
+                      .c_str()),
+              0);
+    platform::RecordFile names;
+    ASSERT_TRUE(names.open(folder / "demo" / "NAME.DAT", 100));
+    const auto count = database::NameHeader::from(names.read(1)).individualCount;
+    const auto shown = startup::rightAligned(count, 5);
+
+    auto session = std::make_unique<TmuxSession>(
+        std::vector<std::string>{"sh", "-c",
+                                 "PATH=/usr/bin:/bin \"$0\" SESSION.BLK; echo \"status $?\"; "
+                                 "exec sleep 600",
+                                 QUORVINE_BINARY},
+        TmuxOptions{80, 25, "tmux-256color", folder / "demo"});
+    ASSERT_TRUE(session->started()) << session->failure();
+    ASSERT_TRUE(
+        session->waitForRow(10, "A.FullFile B.Select File (" + shown + " of " + shown + ")"))
+        << session->dump();
+    session->press({"F9"});
+    ASSERT_TRUE(session->waitFor("status 0")) << session->dump();
 }
 
 TEST_F(ProgramInTerminal, TheSuitesProgramsTakeOverWhenInstalled) {

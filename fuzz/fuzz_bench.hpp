@@ -110,6 +110,18 @@ struct FuzzBench {
                database::openNameFile(console, file("NAME.DAT", bytes), db, true);
     }
 
+    // Splits the input, opens its NAME file and writes its companion file; the companion's
+    // stored name, or nothing when the NAME file did not open.
+    std::optional<platform::FixedText> openWithCompanion(const std::uint8_t* data, std::size_t size,
+                                                         const std::string& name,
+                                                         std::size_t stampOffset) {
+        const auto input = Input::split(data, size);
+        if (!openName(input.name)) {
+            return std::nullopt;
+        }
+        return companion(name, input.companion, stampOffset);
+    }
+
     FuzzFolder folder;
     startup::SessionBlock block;
     platform::ScreenBuffer screen;

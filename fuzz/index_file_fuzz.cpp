@@ -3,13 +3,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzBench bench;
-    const auto input = fuzzing::Input::split(data, size);
-    if (!bench.openName(input.name)) {
-        return 0;
-    }
-    const auto name =
-        bench.companion("INDEX.DAT", input.companion, database::index_layout::header::FileStampAt);
-    if (database::openIndexFile(bench.console, name, bench.db)) {
+    const auto name = bench.openWithCompanion(data, size, "INDEX.DAT",
+                                              database::index_layout::header::FileStampAt);
+    if (name && database::openIndexFile(bench.console, *name, bench.db)) {
         const long last = std::min<long>(bench.db.index.entryCount, 256);
         for (long i = 1; i <= last; ++i) {
             database::readIndividual(bench.db, database::indexEntry(bench.db, i));

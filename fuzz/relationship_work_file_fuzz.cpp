@@ -4,13 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzBench bench;
-    const auto input = fuzzing::Input::split(data, size);
-    if (!bench.openName(input.name)) {
-        return 0;
-    }
-    const auto name = bench.companion("RELATION.WRK", input.companion,
-                                      database::work_layout::header::FileStampAt);
-    if (database::openRelationshipWorkFile(bench.console, name, bench.db)) {
+    const auto name = bench.openWithCompanion(data, size, "RELATION.WRK",
+                                              database::work_layout::header::FileStampAt);
+    if (name && database::openRelationshipWorkFile(bench.console, *name, bench.db)) {
         database::readWorkRoot(bench.db);
         database::forEachMember(bench.db, [&](const database::WorkMember& member) {
             database::readIndividual(bench.db, member.memberId);

@@ -4,6 +4,7 @@
 #include "database/database.hpp"
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "dbkit/scratch_folder.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "forms/console.hpp"
 #include "platform/bytes.hpp"
@@ -48,33 +49,6 @@ struct Input {
         const std::size_t nameLength = std::min<std::size_t>(all.size() - 1, all[0] * 25u);
         return {all.subspan(1, nameLength), all.subspan(1 + nameLength)};
     }
-};
-
-// A fresh folder for one process's files, removed with them when the harness ends.
-class FuzzFolder {
-  public:
-    FuzzFolder() {
-        std::error_code ec;
-        std::string pattern =
-            (std::filesystem::temp_directory_path(ec) / "quorvine-fuzz-XXXXXX").string();
-        if (!ec && ::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~FuzzFolder() {
-        std::error_code ec;
-        if (!path_.empty()) {
-            std::filesystem::remove_all(path_, ec);
-        }
-    }
-    FuzzFolder(const FuzzFolder&) = delete;
-    FuzzFolder& operator=(const FuzzFolder&) = delete;
-
-    // Empty when no folder could be made.
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 // One database on a silent console, its files in a folder of its own; the folder is the first
@@ -122,7 +96,7 @@ struct FuzzBench {
         return companion(name, input.companion, stampOffset);
     }
 
-    FuzzFolder folder;
+    dbkit::ScratchFolder folder{"quorvine-fuzz"};
     startup::SessionBlock block;
     platform::ScreenBuffer screen;
     YesKeys keys;

@@ -1,23 +1,15 @@
 #include "support/temp_dir.hpp"
 
-#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
 namespace testing_support {
 
-TempDir::TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quorvine-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+TempDir::TempDir() : ScratchFolder("quorvine-test") {
+    if (!ok()) {
         throw std::runtime_error("cannot make a temporary folder");
     }
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 WorkingDirectory::WorkingDirectory(const std::filesystem::path& folder)

@@ -1,23 +1,16 @@
 #pragma once
 
+#include "dbkit/scratch_folder.hpp"
+
 #include <filesystem>
 
 namespace testing_support {
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempDir {
+// A fresh folder for one test, removed with everything in it afterwards; a test cannot go on
+// without one.
+class TempDir : public dbkit::ScratchFolder {
   public:
     TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const {
-        return path_ / name;
-    }
-
-  private:
-    std::filesystem::path path_;
 };
 
 // Makes `folder` the working directory for its lifetime, as the program finds its data files

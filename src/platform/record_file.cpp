@@ -78,7 +78,7 @@ bool canRead(const std::filesystem::path& path) {
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_),
+    : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
       path_(std::move(other.path_)) {
     other.fd_ = -1;
 }
@@ -89,6 +89,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         fd_ = other.fd_;
         recordLength_ = other.recordLength_;
         mode_ = other.mode_;
+        size_ = other.size_;
         path_ = std::move(other.path_);
         other.fd_ = -1;
     }
@@ -120,6 +121,8 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     recordLength_ = recordLength;
     mode_ = mode == Mode::Create ? Mode::ReadWrite : mode;
     path_ = path;
+    struct stat info {};
+    size_ = ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     return true;
 }
 
@@ -137,6 +140,7 @@ void RecordFile::close() {
         ::close(fd_);
         fd_ = -1;
     }
+    size_ = 0;
 }
 
 bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
@@ -188,15 +192,8 @@ bool RecordFile::write(long n, ByteSpan record) {
         }
         done += static_cast<std::size_t>(put);
     }
+    size_ = std::max(size_, static_cast<std::uint64_t>(offset) + full.size());
     return true;
-}
-
-std::uint64_t RecordFile::sizeInBytes() const {
-    struct stat info {};
-    if (!isOpen() || ::fstat(fd_, &info) != 0) {
-        return 0;
-    }
-    return static_cast<std::uint64_t>(info.st_size);
 }
 
 long RecordFile::recordCount() const {

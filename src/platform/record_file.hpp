@@ -43,14 +43,16 @@ class RecordFile {
     bool read(long n, std::vector<std::uint8_t>& record) const;
     std::vector<std::uint8_t> read(long n) const;
     bool write(long n, ByteSpan record);
-    // Whole and partial records in the file.
+    // Whole and partial records in the file. The size is taken at the open and kept by the
+    // writes, so the chain walks that ask for it on every step start cost no system call.
     long recordCount() const;
-    std::uint64_t sizeInBytes() const;
+    std::uint64_t sizeInBytes() const { return size_; }
 
   private:
     int fd_ = -1;
     int recordLength_ = 0;
     Mode mode_ = Mode::ReadOnly;
+    std::uint64_t size_ = 0;
     std::filesystem::path path_;
 };
 

@@ -97,7 +97,7 @@ struct FuzzBench {
     }
 
     dbkit::ScratchFolder folder{"quorvine-fuzz"};
-    startup::SessionBlock block;
+    session::SessionBlock block;
     platform::ScreenBuffer screen;
     YesKeys keys;
     platform::SilentTone tone;

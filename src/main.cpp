@@ -1,9 +1,10 @@
 // quorvine: the search-and-list program of the family-history suite. Its one argument is the
 // session block file the suite hands it.
 #include "platform/clock.hpp"
-#include "platform/handover.hpp"
-#include "platform/session_block_file.hpp"
+#include "platform/program_launch.hpp"
 #include "platform/terminal.hpp"
+#include "session/handover.hpp"
+#include "session/session_block_file.hpp"
 #include "startup/main_menu.hpp"
 #include "startup/program.hpp"
 #include "startup/start_up.hpp"
@@ -51,14 +52,14 @@ int main(int argc, char** argv) {
         return refuse("the one argument is the session block file");
     }
     std::string error;
-    auto block = platform::readSessionBlockFile(blockFile, error);
+    auto block = session::readSessionBlockFile(blockFile, error);
     if (!block) {
         return refuse("cannot read the session block " + blockFile + ": " + error);
     }
     if (block->toneFrequency == 0) {
         return withoutBlock("the session block " + blockFile + " holds no session");
     }
-    if (const std::string missing = startup::missingSessionMember(*block); !missing.empty()) {
+    if (const std::string missing = session::missingSessionMember(*block); !missing.empty()) {
         return refuse("the session block " + blockFile + " is not usable: " + missing);
     }
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::SystemClock clock;
-    platform::SuiteHandover handover(
+    session::SuiteHandover handover(
         blockFile, [&] { terminal.stop(); },
         [&] {
             std::string ignored;

@@ -6,7 +6,7 @@ namespace database {
 
 void showOpenFailure(forms::Console& console, int column, std::string_view message,
                      AfterKey after) {
-    forms::useElement(console, startup::element::Normal);
+    forms::useElement(console, session::element::Normal);
     forms::showStatus(console, column, message);
     if (after == AfterKey::ClearStatus) {
         forms::waitAnyKey(console);

@@ -65,7 +65,7 @@ bool openIndexFile(forms::Console& console, const platform::FixedText& storedNam
     const int keys = std::max(0, (header.headerLengthBytes() - index_layout::FixedHeaderBytes) / 2);
 
     if (db.individualCount > header.entryCount) {
-        forms::useElement(console, startup::element::Normal);
+        forms::useElement(console, session::element::Normal);
         forms::showStatus(console, 14, "INDEX File is incomplete...Continue (Y/N)?");
         if (!answeredYes(console.keys.wait())) {
             return false;

@@ -10,7 +10,7 @@ bool openNameFile(forms::Console& console, const platform::FixedText& storedName
                   bool interactive) {
     db.individualCount = 0;
     // At start-up the NAME file is opened silently: a missing or invalid file just means no base.
-    forms::useElement(console, startup::element::Normal);
+    forms::useElement(console, session::element::Normal);
     if (!openAndReadHeader(db.files.name, storedName, name_layout::RecordLength, db.nameBuffer)) {
         if (interactive) {
             showOpenFailure(console, 25, unableToOpen("Unable to open file ", storedName),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/layout.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
 namespace layouts {
 
@@ -16,12 +16,12 @@ forms::LayoutWalk printerFields();
 forms::LayoutWalk selectionCountFields();
 
 // The table entries the file name fields show, in walk order.
-inline constexpr int FileNameFieldEntries[] = {startup::names::NameFile,
-                                               startup::names::AddressFile,
-                                               startup::names::MiscFile,
-                                               startup::names::IndexFile,
-                                               startup::names::RelationshipWorkFile,
-                                               startup::names::SelectWorkFile};
+inline constexpr int FileNameFieldEntries[] = {session::names::NameFile,
+                                               session::names::AddressFile,
+                                               session::names::MiscFile,
+                                               session::names::IndexFile,
+                                               session::names::RelationshipWorkFile,
+                                               session::names::SelectWorkFile};
 
 // Where the selection base letters A, B and C stand over their labels.
 struct BaseLetterPosition {

@@ -5,21 +5,21 @@
 
 namespace selection {
 
-void resetSelectionToFullFile(startup::Program& program) {
-    auto& state = program.selection;
+void resetSelectionToFullFile(forms::Console& console, SelectionState& state,
+                              database::Database& db, bool interactive) {
     const Base previousBase = state.selectionBase;
     state.selectionBase = Base::None;
     state.selectedCount = 0;
     state.secondaryCount = 0;
     state.individualCount = 0;
-    if (database::openNameFile(program.console, program.block.fileNames[startup::names::NameFile],
-                               program.database, program.work.interactive())) {
-        state.recreate(program.database.individualCount);
+    if (database::openNameFile(console, console.block.fileNames[session::names::NameFile], db,
+                               interactive)) {
+        state.recreate(db.individualCount);
         state.selectAll();
         state.selectionBase = Base::FullFile;
     }
-    showSelectionSummary(program.console, state, previousBase);
-    program.files.closeAll();
+    showSelectionSummary(console, state, previousBase);
+    db.files.closeAll();
 }
 
 } // namespace selection

@@ -2,10 +2,10 @@
 
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
+#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
-#include "startup/text_helpers.hpp"
 
 namespace startup {
 namespace {
@@ -23,7 +23,7 @@ bool isMenuCommand(platform::Key key) {
 void writeKeyLabel(Program& program, int scanCode) {
     const int row = scanCode == platform::scan::F9 ? ExitLabelRow : scanCode - 45;
     forms::hideCursorAt(program.console, row, LabelColumn);
-    program.console.screen.writeAtCursor("F" + numberText(scanCode - 58));
+    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - 58));
 }
 
 void runCommand(Program& program, int scanCode) {
@@ -42,17 +42,17 @@ void runCommand(Program& program, int scanCode) {
 // True when the program may end; false when the user chose to stay.
 bool leaveProgram(Program& program) {
     auto& console = program.console;
-    forms::useElement(console, element::Normal);
+    forms::useElement(console, session::element::Normal);
     if (!program.selection.resultsSaved &&
         !forms::askYesNo(console, 13, "Selection Results have not been Saved...continue? (Y/N)")) {
         writeKeyLabel(program, platform::scan::F9);
         program.work.lastMenuKey = 0;
         return false;
     }
-    forms::useElement(console, element::FrameActive);
+    forms::useElement(console, session::element::FrameActive);
     forms::drawFrame(console, layouts::OuterFrame);
     while (!program.handover.handOverToMenu(program.block)) {
-        forms::useElement(console, element::Normal);
+        forms::useElement(console, session::element::Normal);
         forms::showStatus(console, 22, "Put PROGRAM disk in default drive...");
         forms::waitAnyKey(console);
     }
@@ -70,7 +70,7 @@ void runMainMenu(Program& program) {
         if (work.lastMenuKey != 0) {
             writeKeyLabel(program, work.lastMenuKey);
         }
-        forms::useElement(console, element::Heading);
+        forms::useElement(console, session::element::Heading);
         platform::Key key = console.keys.wait();
         while (!isMenuCommand(key)) {
             forms::errorTone(console);
@@ -84,7 +84,7 @@ void runMainMenu(Program& program) {
             }
             continue;
         }
-        forms::useElement(console, element::Normal);
+        forms::useElement(console, session::element::Normal);
         runCommand(program, key.code);
     }
 }

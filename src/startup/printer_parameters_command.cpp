@@ -37,7 +37,7 @@ void changePrinterParameters(Program& program) {
     auto& work = program.work;
     auto walk = layouts::printerFields();
 
-    storeEditedName(block.fileNames[names::PrinterDestination],
+    storeEditedName(block.fileNames[session::names::PrinterDestination],
                     forms::readNamedField(console, walk)->text);
 
     const long setup = forms::roundedFieldNumber(forms::readNamedField(console, walk)->text);

@@ -13,16 +13,17 @@ void startProgram(Program& program) {
     auto& block = program.block;
     auto& work = program.work;
     work.todayText = kinship::formatLongDate(kinship::today(program.clock));
-    work.dateFormat = static_cast<std::uint8_t>(block.programSettings[DateFormatEntry][0]);
+    work.dateFormat = static_cast<std::uint8_t>(block.programSettings[session::DateFormatEntry][0]);
     work.setupNumber = block.printerByte(1);
     work.formsWidth = block.printerByte(3);
     work.formsLength = block.printerByte(4);
     work.formsOffset = 0;
-    report::initReportOptions(block, program.options, work.formsWidth);
+    options::initReportOptions(block, program.options, work.formsWidth);
 
     forms::clearInsideFrame(program.console, layouts::OuterFrame);
     paintMainScreen(program);
-    selection::resetSelectionToFullFile(program);
+    selection::resetSelectionToFullFile(program.console, program.selection, program.database,
+                                        program.work.interactive());
 }
 
 } // namespace startup

@@ -15,8 +15,8 @@ struct AddressFile : DatabaseFixture {
     void openAll() {
         ASSERT_TRUE(openName());
         ASSERT_TRUE(
-            database::openAddressFile(ui.console, fileName(startup::names::AddressFile), db));
-        ASSERT_TRUE(database::openMiscFile(ui.console, fileName(startup::names::MiscFile), db));
+            database::openAddressFile(ui.console, fileName(session::names::AddressFile), db));
+        ASSERT_TRUE(database::openMiscFile(ui.console, fileName(session::names::MiscFile), db));
     }
 };
 

@@ -4,7 +4,7 @@
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
 #include "platform/file_handles.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/console_fixture.hpp"
 #include "support/temp_dir.hpp"
 
@@ -65,11 +65,11 @@ struct DatabaseFixture : ::testing::Test {
         ASSERT_TRUE(dbkit::writeImages(folder.path(), images));
     }
     bool openName() {
-        return database::openNameFile(ui.console, fileName(startup::names::NameFile), db, true);
+        return database::openNameFile(ui.console, fileName(session::names::NameFile), db, true);
     }
     // Makes another colour current, so a message in colour element 1 shows that the open chose
     // it.
-    void useOtherColours() { ui.screen.setAttribute(ui.attribute(startup::element::Heading)); }
+    void useOtherColours() { ui.screen.setAttribute(ui.attribute(session::element::Heading)); }
     std::uint8_t statusAttribute(int column) const { return ui.screen.attributeAt(25, column); }
 
     ConsoleFixture ui;

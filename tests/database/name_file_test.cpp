@@ -11,7 +11,7 @@ namespace {
 using namespace testing_support;
 using database::DateValue;
 using database::Qualified;
-namespace names = startup::names;
+namespace names = session::names;
 
 struct NameFile : DatabaseFixture {};
 

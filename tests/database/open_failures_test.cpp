@@ -15,7 +15,7 @@
 namespace {
 
 using namespace testing_support;
-namespace names = startup::names;
+namespace names = session::names;
 
 enum class Kind { Name, Address, Misc, Index, Work };
 
@@ -140,7 +140,7 @@ TEST_F(OpenFailure, EachFailureShowsItsMessageAtItsColumnAndWaitsForOneKey) {
         EXPECT_FALSE(open(c.kind, console));
         ASSERT_EQ(keys.shown.size(), 1u);
         EXPECT_EQ(keys.shown[0], atColumn(c.column, c.message));
-        EXPECT_EQ(keys.attributes[0], ui.attribute(startup::element::Normal));
+        EXPECT_EQ(keys.attributes[0], ui.attribute(session::element::Normal));
         EXPECT_EQ(ui.status(), c.clearedAfterKey ? "" : atColumn(c.column, c.message));
         files.closeAll();
     }

@@ -38,7 +38,7 @@ struct WorkFile : DatabaseFixture {
     bool openWork() {
         EXPECT_TRUE(openName());
         return database::openRelationshipWorkFile(
-            ui.console, fileName(startup::names::RelationshipWorkFile), db);
+            ui.console, fileName(session::names::RelationshipWorkFile), db);
     }
     Members members() {
         Members seen;

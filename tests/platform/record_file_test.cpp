@@ -1,6 +1,6 @@
 #include "dbkit/session_defaults.hpp"
 #include "platform/record_file.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
 
 #include <fstream>
@@ -25,7 +25,7 @@ TEST(RecordFile, PipesAndFoldersAreRefusedAtOnceInsteadOfWaitedOn) {
             EXPECT_FALSE(file.open(path, 100, platform::RecordFile::Mode::Create)) << name;
         }
         std::string error;
-        EXPECT_FALSE(platform::readSessionBlockFile(path, error)) << name;
+        EXPECT_FALSE(session::readSessionBlockFile(path, error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
 }
@@ -60,14 +60,14 @@ TEST(SessionBlockFile, ABlockReachedThroughALinkIsReplacedWhereItIsAndKeepsItsMo
     const auto real = dir / "real.blk";
     std::string error;
     auto block = dbkit::defaultSessionBlock();
-    ASSERT_TRUE(platform::writeSessionBlockFile(real, block, error)) << error;
+    ASSERT_TRUE(session::writeSessionBlockFile(real, block, error)) << error;
     ::chmod(real.c_str(), 0600);
     fs::create_symlink(real, dir / "SESSION.BLK");
 
     block.toneFrequency = 440;
-    ASSERT_TRUE(platform::writeSessionBlockFile(dir / "SESSION.BLK", block, error)) << error;
+    ASSERT_TRUE(session::writeSessionBlockFile(dir / "SESSION.BLK", block, error)) << error;
     EXPECT_TRUE(fs::is_symlink(dir / "SESSION.BLK"));
-    EXPECT_EQ(platform::readSessionBlockFile(real, error)->toneFrequency, 440);
+    EXPECT_EQ(session::readSessionBlockFile(real, error)->toneFrequency, 440);
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -1,5 +1,5 @@
 #include "platform/keys.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(MainMenu, F9WithNothingUnsavedHandsOverAtOnce) {
     ProgramFixture fixture;
     fixture.start();
     // The outer frame is drawn again, in the colour of the area in use, before the hand-over.
-    fixture.screen.put(1, 40, 'x', fixture.attribute(startup::element::Normal));
+    fixture.screen.put(1, 40, 'x', fixture.attribute(session::element::Normal));
     fixture.keys.scan(scan::F9);
     EXPECT_TRUE(fixture.runMenu());
     EXPECT_EQ(fixture.screen.characterAt(1, 40), 0xCD);

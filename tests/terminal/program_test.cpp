@@ -1,9 +1,9 @@
 // The real quorvine in a real terminal: the main screen, the keys through the main menu, the
 // hand-over on F9 and the ways it refuses to start.
 #include "database/name_record.hpp"
+#include "forms/text_helpers.hpp"
 #include "platform/record_file.hpp"
-#include "platform/session_block_file.hpp"
-#include "startup/text_helpers.hpp"
+#include "session/session_block_file.hpp"
 #include "support/main_screen_picture.hpp"
 #include "terminal/tmux_session.hpp"
 
@@ -50,11 +50,11 @@ class ProgramInTerminal : public ::testing::Test {
         return session;
     }
 
-    startup::SessionBlock writtenBlock() {
+    session::SessionBlock writtenBlock() {
         std::string error;
-        auto block = platform::readSessionBlockFile(folder / "SESSION.BLK", error);
+        auto block = session::readSessionBlockFile(folder / "SESSION.BLK", error);
         EXPECT_TRUE(block) << error;
-        return block ? *block : startup::SessionBlock{};
+        return block ? *block : session::SessionBlock{};
     }
 
     testing_support::TempDir folder;
@@ -109,7 +109,7 @@ TEST_F(ProgramInTerminal, EditsReachTheBlockThatF9HandsOver) {
     EXPECT_EQ(session->query("#{alternate_on}#{cursor_flag}"), "01");
 
     const auto block = writtenBlock();
-    EXPECT_EQ(block.fileNames[startup::names::NameFile].str(), "FAMILY.DAT    ");
+    EXPECT_EQ(block.fileNames[session::names::NameFile].str(), "FAMILY.DAT    ");
     EXPECT_EQ(block.printerByte(3), 132);
     EXPECT_FALSE(fs::exists(folder / "SESSION.BLK.new"));
 
@@ -127,7 +127,7 @@ TEST_F(ProgramInTerminal, WithoutAUsableBlockItSaysHowToMakeOneAndLeavesTheScree
     auto block = writtenBlock();
     block.toneFrequency = 0;
     std::string error;
-    ASSERT_TRUE(platform::writeSessionBlockFile(folder / "NOTONE.BLK", block, error)) << error;
+    ASSERT_TRUE(session::writeSessionBlockFile(folder / "NOTONE.BLK", block, error)) << error;
     std::ofstream(folder / "GARBAGE.BLK") << "not a block";
 
     for (const char* arguments : {"", "NOTONE.BLK", "GARBAGE.BLK", "MISSING.BLK"}) {
@@ -158,7 +158,7 @@ TEST_F(ProgramInTerminal, TheDemoDatabaseShowsItsCountsWithTheWholeFileSelected)
     platform::RecordFile names;
     ASSERT_TRUE(names.open(folder / "demo" / "NAME.DAT", 100));
     const auto count = database::NameHeader::from(names.read(1)).individualCount;
-    const auto shown = startup::rightAligned(count, 5);
+    const auto shown = forms::rightAligned(count, 5);
 
     auto session = std::make_unique<TmuxSession>(
         std::vector<std::string>{"sh", "-c",

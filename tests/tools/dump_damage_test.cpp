@@ -7,7 +7,7 @@
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
 #include "dbkit/work_writer.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "tool_fixture.hpp"
 
 #include <functional>
@@ -227,7 +227,7 @@ TEST(DumpDamage, ADamagedSetupTableIsStillShownWithItsDamage) {
 
 TEST(DumpDamage, ADamagedSessionBlockIsRefusedWithTheReason) {
     testing_support::TempDir dir;
-    auto bytes = platform::encodeSessionBlock(dbkit::defaultSessionBlock());
+    auto bytes = session::encodeSessionBlock(dbkit::defaultSessionBlock());
     bytes.resize(bytes.size() - 3);
     dbkit::FileImage image(1, 0);
     for (std::size_t i = 0; i < bytes.size(); ++i) {

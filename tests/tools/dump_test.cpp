@@ -4,7 +4,7 @@
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
 #include "dbkit/work_writer.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "tool_fixture.hpp"
 
 #include <functional>
@@ -28,7 +28,7 @@ TEST(Dump, SessionBlockMemberByMemberWithEscapes) {
     auto block = dbkit::defaultSessionBlock();
     block.programSettings[7] = platform::FixedText::of("a\"b\\c\x1B");
     std::string error;
-    ASSERT_TRUE(platform::writeSessionBlockFile(dir / "S.BLK", block, error)) << error;
+    ASSERT_TRUE(session::writeSessionBlockFile(dir / "S.BLK", block, error)) << error;
     expectLines(dump(dir / "S.BLK"),
                 {"session block", "toneFrequency 800\n", "reserved 0\n",
                  "frameChars (8) \"\\xC9\\xCD\\xBB\\xBA\\xBA\\xC8\\xCD\\xBC\"",

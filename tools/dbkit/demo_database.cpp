@@ -4,7 +4,7 @@
 #include "dbkit/demo_material.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 
 #include <algorithm>
 #include <array>
@@ -541,14 +541,14 @@ class Generator {
     std::size_t outsiders_ = 0;
 };
 
-DatabaseFileNames fileNamesOf(const startup::SessionBlock& block) {
+DatabaseFileNames fileNamesOf(const session::SessionBlock& block) {
     auto name = [&](int entry) { return std::string(block.fileNames[entry].trimmed()); };
     DatabaseFileNames names;
-    names.name = name(startup::names::NameFile);
-    names.address = name(startup::names::AddressFile);
-    names.misc = name(startup::names::MiscFile);
-    names.index = name(startup::names::IndexFile);
-    names.work = name(startup::names::RelationshipWorkFile);
+    names.name = name(session::names::NameFile);
+    names.address = name(session::names::AddressFile);
+    names.misc = name(session::names::MiscFile);
+    names.index = name(session::names::IndexFile);
+    names.work = name(session::names::RelationshipWorkFile);
     return names;
 }
 
@@ -584,9 +584,9 @@ bool writeDemoDatabase(const std::filesystem::path& folder, std::string& error) 
         return false;
     }
     const auto setupTable =
-        folder / std::string(block.fileNames[startup::names::PrinterSetupTable].trimmed());
+        folder / std::string(block.fileNames[session::names::PrinterSetupTable].trimmed());
     return writeSetupTable(setupTable, standardSetupEntries(), error) &&
-           platform::writeSessionBlockFile(folder / "SESSION.BLK", block, error);
+           session::writeSessionBlockFile(folder / "SESSION.BLK", block, error);
 }
 
 } // namespace dbkit

@@ -11,7 +11,7 @@
 #include "name_context.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 
 namespace qdb {
 namespace {
@@ -85,7 +85,7 @@ bool readableFile(const std::filesystem::path& path, std::ostream& err) {
 
 void explainUnknown(const DumpRequest& request, std::ostream& err) {
     std::string error;
-    platform::readSessionBlockFile(request.file, error);
+    session::readSessionBlockFile(request.file, error);
     err << "quorvine-db: " << request.file.string()
         << " is none of the files quorvine-db knows (not a session block: " << error << ")\n";
 }

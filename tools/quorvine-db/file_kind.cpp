@@ -5,7 +5,7 @@
 #include "database/misc_layout.hpp"
 #include "database/name_record.hpp"
 #include "database/work_records.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "startup/printer_setup_record.hpp"
 
 #include <fstream>
@@ -88,7 +88,7 @@ bool looksLikeSetupTable(const std::string& prefix, std::uintmax_t size) {
 
 bool isSessionBlock(const std::filesystem::path& path) {
     std::string error;
-    return platform::readSessionBlockFile(path, error).has_value();
+    return session::readSessionBlockFile(path, error).has_value();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "database/name_file.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "forms/status_line.hpp"
+#include "forms/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
@@ -10,7 +11,6 @@
 #include "platform/code_page_437.hpp"
 #include "platform/screen_buffer.hpp"
 #include "platform/tone.hpp"
-#include "startup/text_helpers.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -87,8 +87,8 @@ void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
         out << id << '\t' << word << '\t' << name << '\n';
         return;
     }
-    out << startup::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  "
-        << name << '\n';
+    out << forms::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  " << name
+        << '\n';
 }
 
 int openFailure(Streams io, std::string_view kind, const std::string& path,

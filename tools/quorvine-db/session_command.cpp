@@ -1,7 +1,7 @@
 #include "session_command.hpp"
 
 #include "dbkit/session_defaults.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 
 namespace qdb {
 namespace {
@@ -11,7 +11,7 @@ int runSession(Arguments args, Streams io) {
         return usageError(sessionCommand, io);
     }
     std::string error;
-    if (!platform::writeSessionBlockFile(args[1], dbkit::defaultSessionBlock(), error)) {
+    if (!session::writeSessionBlockFile(args[1], dbkit::defaultSessionBlock(), error)) {
         io.err << "quorvine-db: cannot write " << args[1] << ": " << error << '\n';
         return exit_status::Failed;
     }

@@ -1,11 +1,8 @@
-#include "platform/handover.hpp"
-
-#include "platform/session_block_file.hpp"
+#include "platform/program_launch.hpp"
 
 #include <cstdlib>
 #include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace platform {
 
@@ -42,25 +39,6 @@ void replaceProcess(const std::filesystem::path& program,
     }
     argv.push_back(nullptr);
     ::execv(program.c_str(), argv.data());
-}
-
-SuiteHandover::SuiteHandover(std::filesystem::path blockFile, std::function<void()> suspend,
-                             std::function<void()> resume)
-    : blockFile_(std::move(blockFile)), suspend_(std::move(suspend)), resume_(std::move(resume)) {}
-
-bool SuiteHandover::handOverToMenu(const startup::SessionBlock& block) {
-    std::string error;
-    if (!writeSessionBlockFile(blockFile_, block, error)) {
-        return false;
-    }
-    const auto menu = findOnPath(MenuProgram);
-    if (!menu) {
-        return true;
-    }
-    suspend_();
-    replaceProcess(*menu, {MenuProgram, blockFile_.string()});
-    resume_();
-    return false;
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #include "dbkit/session_defaults.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 namespace {
 
-using startup::SessionBlock;
+using session::SessionBlock;
 
 TEST(SessionBlock, ABlockLackingWhatTheProgramUsesIsRefusedWithTheReason) {
     struct Case {
@@ -32,11 +32,11 @@ TEST(SessionBlock, ABlockLackingWhatTheProgramUsesIsRefusedWithTheReason) {
         {"empty date format", [](SessionBlock& b) { b.programSettings[0] = platform::FixedText(); },
          "program settings"},
     };
-    EXPECT_EQ(std::string(startup::missingSessionMember(dbkit::defaultSessionBlock())), "");
+    EXPECT_EQ(std::string(session::missingSessionMember(dbkit::defaultSessionBlock())), "");
     for (const auto& c : cases) {
         auto block = dbkit::defaultSessionBlock();
         c.damage(block);
-        EXPECT_NE(std::string(startup::missingSessionMember(block)).find(c.reason),
+        EXPECT_NE(std::string(session::missingSessionMember(block)).find(c.reason),
                   std::string::npos)
             << c.what;
     }

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <string>
 
-namespace platform {
-
-inline constexpr const char* MenuProgram = "TELVARO";
-inline constexpr const char* InitialiserProgram = "dolvane";
-
-// An executable file of that name in one of the folders of PATH.
-std::optional<std::filesystem::path> findOnPath(const std::string& program);
+namespace session {
 
 // Passing control, with the block, to the suite's menu program when the user leaves.
 class Handover {
@@ -22,7 +14,7 @@ class Handover {
     // Writes the block back and starts the menu program in place of this one when it is
     // installed. True when the program may now end; false when the block could not be written
     // or the menu program could not be started, so that the caller can offer a retry.
-    virtual bool handOverToMenu(const startup::SessionBlock& block) = 0;
+    virtual bool handOverToMenu(const SessionBlock& block) = 0;
 };
 
 class SuiteHandover final : public Handover {
@@ -31,7 +23,7 @@ class SuiteHandover final : public Handover {
     // again when that program could not be started.
     SuiteHandover(std::filesystem::path blockFile, std::function<void()> suspend,
                   std::function<void()> resume);
-    bool handOverToMenu(const startup::SessionBlock& block) override;
+    bool handOverToMenu(const SessionBlock& block) override;
 
   private:
     std::filesystem::path blockFile_;
@@ -39,8 +31,4 @@ class SuiteHandover final : public Handover {
     std::function<void()> resume_;
 };
 
-// Replaces this process by `program` with the given arguments; returns only on failure.
-void replaceProcess(const std::filesystem::path& program,
-                    const std::vector<std::string>& arguments);
-
-} // namespace platform
+} // namespace session

@@ -1,6 +1,6 @@
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
-namespace startup {
+namespace session {
 
 const char* missingSessionMember(const SessionBlock& block) {
     if (block.frameChars.width() < 8) {
@@ -25,4 +25,4 @@ const char* missingSessionMember(const SessionBlock& block) {
     return "";
 }
 
-} // namespace startup
+} // namespace session

@@ -1,5 +1,5 @@
 #include "dbkit/session_defaults.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -10,16 +10,16 @@ TEST(SessionBlockFile, DecodingThenEncodingGivesBackTheSameBytes) {
     auto block = dbkit::defaultSessionBlock();
     block.reserved = -1234;
     block.programSettings[7] = platform::FixedText::of("belongs to another program\x01\xFF");
-    const auto bytes = platform::encodeSessionBlock(block);
+    const auto bytes = session::encodeSessionBlock(block);
     std::string error;
-    const auto decoded = platform::decodeSessionBlock(bytes, error);
+    const auto decoded = session::decodeSessionBlock(bytes, error);
     ASSERT_TRUE(decoded) << error;
     EXPECT_EQ(*decoded, block);
-    EXPECT_EQ(platform::encodeSessionBlock(*decoded), bytes);
+    EXPECT_EQ(session::encodeSessionBlock(*decoded), bytes);
 }
 
 TEST(SessionBlockFile, DamagedFilesAreRefusedWithAReason) {
-    const auto good = platform::encodeSessionBlock(dbkit::defaultSessionBlock());
+    const auto good = session::encodeSessionBlock(dbkit::defaultSessionBlock());
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -34,7 +34,7 @@ TEST(SessionBlockFile, DamagedFilesAreRefusedWithAReason) {
     for (const auto& c : {Case{"empty", {}}, Case{"truncated", truncated},
                           Case{"trailing", trailing}, Case{"huge array", hugeArray}}) {
         std::string error;
-        EXPECT_FALSE(platform::decodeSessionBlock(c.bytes, error)) << c.what;
+        EXPECT_FALSE(session::decodeSessionBlock(c.bytes, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
 }
@@ -44,14 +44,14 @@ TEST(SessionBlockFile, WritingReplacesTheFileWhole) {
     const auto path = dir / "SESSION.BLK";
     auto block = dbkit::defaultSessionBlock();
     std::string error;
-    ASSERT_TRUE(platform::writeSessionBlockFile(path, block, error)) << error;
+    ASSERT_TRUE(session::writeSessionBlockFile(path, block, error)) << error;
     // A second name for the old file keeps the old bytes: the new block is a new file, renamed
     // into place, never the old one cut and rewritten.
     std::filesystem::create_hard_link(path, dir / "OLD.BLK");
     block.toneFrequency = 440;
-    ASSERT_TRUE(platform::writeSessionBlockFile(path, block, error)) << error;
-    EXPECT_EQ(platform::readSessionBlockFile(dir / "OLD.BLK", error)->toneFrequency, 800);
-    const auto read = platform::readSessionBlockFile(path, error);
+    ASSERT_TRUE(session::writeSessionBlockFile(path, block, error)) << error;
+    EXPECT_EQ(session::readSessionBlockFile(dir / "OLD.BLK", error)->toneFrequency, 800);
+    const auto read = session::readSessionBlockFile(path, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->toneFrequency, 440);
     EXPECT_FALSE(std::filesystem::exists(dir / "SESSION.BLK.new"));

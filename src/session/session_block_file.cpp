@@ -1,4 +1,4 @@
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 
 #include "platform/bytes.hpp"
 #include "platform/regular_file.hpp"
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace session {
 namespace {
 
 // Far above anything a suite program builds; guards against a damaged file asking for
@@ -23,18 +23,18 @@ class Encoder {
         bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>(w >> 8));
     }
-    void text(const FixedText& t) {
+    void text(const platform::FixedText& t) {
         word(static_cast<std::int16_t>(t.width()));
         bytes.insert(bytes.end(), t.str().begin(), t.str().end());
     }
-    void words(const startup::Int16Array& a) {
+    void words(const Int16Array& a) {
         word(a.lower);
         word(static_cast<std::int16_t>(a.upper()));
         for (auto v : a.entries) {
             word(v);
         }
     }
-    void texts(const startup::TextArray& a) {
+    void texts(const TextArray& a) {
         word(a.lower);
         word(static_cast<std::int16_t>(a.upper()));
         for (const auto& t : a.entries) {
@@ -52,11 +52,11 @@ class Decoder {
         if (bytes_.size() - pos_ < 2) {
             return fail("the file ends inside a number");
         }
-        out = readInt16(bytes_, pos_);
+        out = platform::readInt16(bytes_, pos_);
         pos_ += 2;
         return true;
     }
-    bool text(FixedText& out) {
+    bool text(platform::FixedText& out) {
         std::int16_t width = 0;
         if (!word(width)) {
             return false;
@@ -67,13 +67,13 @@ class Decoder {
         if (bytes_.size() - pos_ < static_cast<std::size_t>(width)) {
             return fail("the file ends inside a text");
         }
-        out = FixedText::of(std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos_,
-                                             static_cast<std::size_t>(width)));
+        out = platform::FixedText::of(std::string_view(
+            reinterpret_cast<const char*>(bytes_.data()) + pos_, static_cast<std::size_t>(width)));
         pos_ += static_cast<std::size_t>(width);
         return true;
     }
     template <typename T, typename ReadEntry>
-    bool array(startup::BoundedArray<T>& out, ReadEntry readEntry) {
+    bool array(BoundedArray<T>& out, ReadEntry readEntry) {
         std::int16_t lower = 0;
         std::int16_t upper = 0;
         if (!word(lower) || !word(upper)) {
@@ -109,7 +109,7 @@ class Decoder {
 
 } // namespace
 
-std::vector<std::uint8_t> encodeSessionBlock(const startup::SessionBlock& block) {
+std::vector<std::uint8_t> encodeSessionBlock(const SessionBlock& block) {
     Encoder e;
     e.word(block.toneFrequency);
     e.word(block.toneDuration);
@@ -123,12 +123,12 @@ std::vector<std::uint8_t> encodeSessionBlock(const startup::SessionBlock& block)
     return std::move(e.bytes);
 }
 
-std::optional<startup::SessionBlock> decodeSessionBlock(const std::vector<std::uint8_t>& bytes,
-                                                        std::string& error) {
+std::optional<SessionBlock> decodeSessionBlock(const std::vector<std::uint8_t>& bytes,
+                                               std::string& error) {
     Decoder d(bytes);
-    startup::SessionBlock block;
+    SessionBlock block;
     auto word = [&](std::int16_t& w) { return d.word(w); };
-    auto text = [&](FixedText& t) { return d.text(t); };
+    auto text = [&](platform::FixedText& t) { return d.text(t); };
     const bool ok =
         d.word(block.toneFrequency) && d.word(block.toneDuration) && d.word(block.reserved) &&
         d.text(block.frameChars) && d.array(block.foregroundColours, word) &&
@@ -141,9 +141,9 @@ std::optional<startup::SessionBlock> decodeSessionBlock(const std::vector<std::u
     return block;
 }
 
-std::optional<startup::SessionBlock> readSessionBlockFile(const std::filesystem::path& path,
-                                                          std::string& error) {
-    const int fd = openRegularFile(path, O_RDONLY);
+std::optional<SessionBlock> readSessionBlockFile(const std::filesystem::path& path,
+                                                 std::string& error) {
+    const int fd = platform::openRegularFile(path, O_RDONLY);
     if (fd < 0) {
         error = errno != 0 ? std::strerror(errno) : "not a plain file";
         return std::nullopt;
@@ -174,7 +174,7 @@ std::optional<startup::SessionBlock> readSessionBlockFile(const std::filesystem:
     return decodeSessionBlock(bytes, error);
 }
 
-bool writeSessionBlockFile(const std::filesystem::path& path, const startup::SessionBlock& block,
+bool writeSessionBlockFile(const std::filesystem::path& path, const SessionBlock& block,
                            std::string& error) {
     const auto bytes = encodeSessionBlock(block);
     // A block reached through a link is replaced where it really is, and keeps its mode.
@@ -223,4 +223,4 @@ bool writeSessionBlockFile(const std::filesystem::path& path, const startup::Ses
     return true;
 }
 
-} // namespace platform
+} // namespace session

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/fixed_text.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
 #include <string>
 
-namespace report {
+namespace options {
 
 inline constexpr int OptionStringLength = 34;
 
@@ -28,6 +28,6 @@ struct OptionsEditor {
 
 // Takes a 34-character options entry handed over as it is; otherwise builds the defaults and
 // stores them in the block.
-void initReportOptions(startup::SessionBlock& block, OptionsEditor& editor, int formsWidth);
+void initReportOptions(session::SessionBlock& block, OptionsEditor& editor, int formsWidth);
 
-} // namespace report
+} // namespace options

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace startup {
+namespace session {
 
 // An array of the block with the bounds its builder chose.
 template <typename T> struct BoundedArray {
@@ -81,4 +81,4 @@ struct SessionBlock {
 // Returns an empty text when the block is usable, otherwise what is missing.
 const char* missingSessionMember(const SessionBlock& block);
 
-} // namespace startup
+} // namespace session

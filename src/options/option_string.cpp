@@ -1,9 +1,9 @@
-#include "report/option_string.hpp"
+#include "options/option_string.hpp"
 
+#include "forms/text_helpers.hpp"
 #include "platform/bytes.hpp"
-#include "startup/text_helpers.hpp"
 
-namespace report {
+namespace options {
 namespace {
 
 constexpr int FirstPagePosition = 25;
@@ -63,10 +63,10 @@ std::string optionFieldText(const platform::FixedText& options, int position, in
     std::string text;
     switch (optionKind(position)) {
     case OptionKind::Int16:
-        text = startup::rightAligned(int16At(options, position), fieldWidth);
+        text = forms::rightAligned(int16At(options, position), fieldWidth);
         break;
     case OptionKind::Byte:
-        text = startup::rightAligned(byte, fieldWidth);
+        text = forms::rightAligned(byte, fieldWidth);
         break;
     case OptionKind::Character:
         text = std::string(1, static_cast<char>(byte));
@@ -76,8 +76,8 @@ std::string optionFieldText(const platform::FixedText& options, int position, in
     return platform::FixedText(fieldWidth, text).str();
 }
 
-void initReportOptions(startup::SessionBlock& block, OptionsEditor& editor, int formsWidth) {
-    auto& entry = block.programSettings[startup::ReportOptionsEntry];
+void initReportOptions(session::SessionBlock& block, OptionsEditor& editor, int formsWidth) {
+    auto& entry = block.programSettings[session::ReportOptionsEntry];
     if (entry.width() == OptionStringLength) {
         editor.workingOptions = entry;
         return;
@@ -86,4 +86,4 @@ void initReportOptions(startup::SessionBlock& block, OptionsEditor& editor, int 
     entry = editor.workingOptions;
 }
 
-} // namespace report
+} // namespace options

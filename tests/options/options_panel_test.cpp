@@ -1,5 +1,5 @@
-#include "report/option_string.hpp"
-#include "report/options_panel.hpp"
+#include "options/option_string.hpp"
+#include "options/options_panel.hpp"
 #include "support/console_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -54,26 +54,26 @@ TEST(OptionsPanel, EachPageShowsTheDefaultsInItsFields) {
                                "Page Format Options"};
     for (int page = 1; page <= 4; ++page) {
         ConsoleFixture f;
-        report::OptionsEditor editor;
-        editor.workingOptions = report::defaultOptionString(132);
-        report::showOptionPage(f.console, editor, page);
+        options::OptionsEditor editor;
+        editor.workingOptions = options::defaultOptionString(132);
+        options::showOptionPage(f.console, editor, page);
         EXPECT_EQ(editor.optionPage, page);
         EXPECT_EQ(shownValues(f, page), expected[page - 1]) << "page " << page;
         EXPECT_NE(f.row(13).find(headings[page - 1]), std::string::npos) << "page " << page;
         EXPECT_EQ(
             f.screen.attributeAt(14, 46),
-            f.attribute(page >= 3 ? startup::element::NumberField : startup::element::UpperField))
+            f.attribute(page >= 3 ? session::element::NumberField : session::element::UpperField))
             << "page " << page;
     }
 }
 
 TEST(OptionsPanel, AnotherPageClearsThePanelButNotItsFooter) {
     ConsoleFixture f;
-    report::OptionsEditor editor;
-    editor.workingOptions = report::defaultOptionString(80);
+    options::OptionsEditor editor;
+    editor.workingOptions = options::defaultOptionString(80);
     f.screen.write(23, 49, "footer");
-    report::showOptionPage(f.console, editor, 3);
-    report::showOptionPage(f.console, editor, 2);
+    options::showOptionPage(f.console, editor, 3);
+    options::showOptionPage(f.console, editor, 2);
     // Page 3's last row and its wider fields are gone; page 2 has seven rows.
     EXPECT_EQ(f.screen.text(21, 42, 37), std::string(37, ' '));
     EXPECT_EQ(f.screen.text(22, 42, 37), std::string(37, ' '));
@@ -84,16 +84,16 @@ TEST(OptionsPanel, AnotherPageClearsThePanelButNotItsFooter) {
 
 TEST(OptionsPanel, NumbersAreReadFromTheirBytesAndNeverLeaveTheirFields) {
     ConsoleFixture f;
-    report::OptionsEditor editor;
-    auto options = report::defaultOptionString(80);
+    options::OptionsEditor editor;
+    auto options = options::defaultOptionString(80);
     options.set(16, static_cast<char>(255));  // name field width
     options.set(24, static_cast<char>(0xF6)); // first page number -10, low byte first
     options.set(25, static_cast<char>(0xFF));
     editor.workingOptions = options;
-    report::showOptionPage(f.console, editor, 3);
+    options::showOptionPage(f.console, editor, 3);
     const auto values = shownValues(f, 3);
     EXPECT_EQ(values[0], "25");
-    EXPECT_EQ(f.screen.attributeAt(14, 47), f.attribute(startup::element::Normal));
+    EXPECT_EQ(f.screen.attributeAt(14, 47), f.attribute(session::element::Normal));
     EXPECT_EQ(values[8], " -10");
 }
 

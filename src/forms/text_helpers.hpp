@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace startup {
+namespace forms {
 
 // The decimal digits of a non-negative number, without blanks.
 inline std::string numberText(int n) {
@@ -28,4 +28,4 @@ inline std::string rightAligned(long n, std::size_t width) {
     return digits;
 }
 
-} // namespace startup
+} // namespace forms

@@ -1,6 +1,7 @@
 #include "dbkit/session_defaults.hpp"
-#include "platform/handover.hpp"
-#include "platform/session_block_file.hpp"
+#include "platform/program_launch.hpp"
+#include "session/handover.hpp"
+#include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
 
 #include <cstdlib>
@@ -57,7 +58,7 @@ TEST(Handover, AMenuProgramThatCannotStartIsAFailedHandOverWithTheTerminalTakenB
     fs::permissions(dir / "bin" / "TELVARO", fs::perms::owner_all);
     ScopedPath path((dir / "bin").string());
     std::string calls;
-    platform::SuiteHandover handover(
+    session::SuiteHandover handover(
         dir / "SESSION.BLK", [&] { calls += "suspend "; }, [&] { calls += "resume"; });
     EXPECT_FALSE(handover.handOverToMenu(dbkit::defaultSessionBlock()));
     EXPECT_EQ(calls, "suspend resume");
@@ -70,19 +71,19 @@ TEST(Handover, WithoutTheMenuProgramTheBlockIsWrittenAndTheProgramMayEnd) {
     auto block = dbkit::defaultSessionBlock();
     block.fileNames[2] = "CHANGED.DAT";
     int suspended = 0;
-    platform::SuiteHandover handover(
+    session::SuiteHandover handover(
         dir / "SESSION.BLK", [&] { ++suspended; }, [] {});
     EXPECT_TRUE(handover.handOverToMenu(block));
     EXPECT_EQ(suspended, 0);
     std::string error;
-    const auto written = platform::readSessionBlockFile(dir / "SESSION.BLK", error);
+    const auto written = session::readSessionBlockFile(dir / "SESSION.BLK", error);
     ASSERT_TRUE(written) << error;
     EXPECT_EQ(*written, block);
 }
 
 TEST(Handover, ABlockThatCannotBeWrittenIsAFailedHandOver) {
     testing_support::TempDir dir;
-    platform::SuiteHandover handover(
+    session::SuiteHandover handover(
         dir / "missing" / "SESSION.BLK", [] {}, [] {});
     EXPECT_FALSE(handover.handOverToMenu(dbkit::defaultSessionBlock()));
 }

@@ -1,9 +1,9 @@
-#include "report/options_panel.hpp"
+#include "options/options_panel.hpp"
 
 #include "forms/layout.hpp"
 #include "layouts/report_options_layouts.hpp"
 
-namespace report {
+namespace options {
 
 void showOptionPage(forms::Console& console, OptionsEditor& editor, int page) {
     if (editor.optionPage != 0 && editor.optionPage != page) {
@@ -28,4 +28,4 @@ void showOptionValues(forms::Console& console, const OptionsEditor& editor) {
     }
 }
 
-} // namespace report
+} // namespace options

@@ -4,6 +4,7 @@
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "selection/selection_sets.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
 
@@ -34,8 +35,16 @@ void runCommand(Program& program, int scanCode) {
     case platform::scan::F2:
         changePrinterParameters(program);
         break;
+    case platform::scan::F6: {
+        selection::SelectionSetContext sets{program.console,  program.clock,
+                                            program.database, program.selection,
+                                            program.rules,    program.secondaryOptions,
+                                            *program.saves};
+        selection::runSelectionSetCommand(sets);
+        break;
+    }
     default:
-        break; // F3 to F6 come with their own commands
+        break; // F3 to F5 come with their own commands
     }
 }
 

@@ -5,6 +5,7 @@
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
+#include "platform/safe_save.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 #include "session/handover.hpp"
@@ -40,6 +41,11 @@ struct Program {
     selection::SelectionState selection;
     selection::RuleSet rules;
     options::OptionsEditor options;
+    // The secondary selection options A to E as their mark bits.
+    std::uint8_t secondaryOptions = 0;
+    // Every file the program writes is saved through this; tests put a failing one in.
+    platform::RealSaveSystem realSaves;
+    platform::SaveSystem* saves = &realSaves;
 };
 
 } // namespace startup

@@ -72,23 +72,28 @@ const char* storedFile(Kind kind) {
 }
 
 struct OpenFailure : DatabaseFixture {
-    bool open(Kind kind, forms::Console& console) {
+    // What the open of `kind` finds, the NAME file opened first for a companion.
+    database::OpenResult result(Kind kind) {
         const auto& block = ui.block;
         if (kind == Kind::Name) {
-            return database::openNameFile(console, block.fileNames[names::NameFile], db, true);
+            return database::openNameFile(block.fileNames[names::NameFile], db);
         }
-        EXPECT_TRUE(database::openNameFile(ui.console, block.fileNames[names::NameFile], db, true));
+        EXPECT_TRUE(database::openNameFile(block.fileNames[names::NameFile], db));
         switch (kind) {
         case Kind::Address:
-            return database::openAddressFile(console, block.fileNames[names::AddressFile], db);
+            return database::openAddressFile(block.fileNames[names::AddressFile], db);
         case Kind::Misc:
-            return database::openMiscFile(console, block.fileNames[names::MiscFile], db);
+            return database::openMiscFile(block.fileNames[names::MiscFile], db);
         case Kind::Index:
-            return database::openIndexFile(console, block.fileNames[names::IndexFile], db);
+            return database::openIndexFile(block.fileNames[names::IndexFile], db);
         default:
-            return database::openRelationshipWorkFile(
-                console, block.fileNames[names::RelationshipWorkFile], db);
+            return database::openRelationshipWorkFile(block.fileNames[names::RelationshipWorkFile],
+                                                      db);
         }
+    }
+    // The open as a command makes it, its failure shown on `console`.
+    bool open(Kind kind, forms::Console& console) {
+        return database::showOpenResult(console, result(kind));
     }
 };
 

@@ -26,13 +26,12 @@ bool showOpenResult(forms::Console& console, const OpenResult& result) {
 bool openIndexFileAsking(forms::Console& console, const platform::FixedText& storedName,
                          Database& db) {
     const auto result = openIndexFile(storedName, db);
+    const bool shown = showOpenResult(console, result);
     if (!result.mustAsk()) {
-        return showOpenResult(console, result);
+        return shown;
     }
-    if (!showOpenResult(console, result)) {
-        return false;
-    }
-    return showOpenResult(console, openIndexFile(storedName, db, WhenIncomplete::Continue));
+    return shown &&
+           showOpenResult(console, openIndexFile(storedName, db, WhenIncomplete::Continue));
 }
 
 } // namespace database

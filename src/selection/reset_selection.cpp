@@ -1,6 +1,7 @@
 #include "selection/reset_selection.hpp"
 
 #include "database/name_file.hpp"
+#include "database/show_open_result.hpp"
 #include "selection/selection_summary.hpp"
 
 namespace selection {
@@ -12,8 +13,11 @@ void resetSelectionToFullFile(forms::Console& console, SelectionState& state,
     state.selectedCount = 0;
     state.secondaryCount = 0;
     state.individualCount = 0;
-    if (database::openNameFile(console, console.block.fileNames[session::names::NameFile], db,
-                               interactive)) {
+    // The open chooses colour element 1 whether or not it has anything to say.
+    forms::useElement(console, session::element::Normal);
+    const auto opened =
+        database::openNameFile(console.block.fileNames[session::names::NameFile], db);
+    if (interactive ? database::showOpenResult(console, opened) : opened.opened()) {
         state.recreate(db.individualCount);
         state.selectAll();
         state.selectionBase = Base::FullFile;

@@ -1,6 +1,7 @@
 #include "selection/selection_sets.hpp"
 
 #include "database/name_file.hpp"
+#include "database/show_open_result.hpp"
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
 #include "platform/safe_save.hpp"
@@ -272,8 +273,9 @@ bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
 
 void runSelectionSetCommand(SelectionSetContext& context) {
     auto& console = context.console;
-    if (database::openNameFile(console, console.block.fileNames[session::names::NameFile],
-                               context.db, true)) {
+    if (database::showOpenResult(
+            console, database::openNameFile(console.block.fileNames[session::names::NameFile],
+                                            context.db))) {
         forms::showStatus(console, 15, "Enter:  1)Save  2)Load  3)Merge  4)AND  5)Exclude");
         for (;;) {
             const auto key = console.keys.wait();

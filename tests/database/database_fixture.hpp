@@ -2,6 +2,7 @@
 
 #include "database/database.hpp"
 #include "database/name_file.hpp"
+#include "database/show_open_result.hpp"
 #include "dbkit/database_writer.hpp"
 #include "platform/file_handles.hpp"
 #include "session/session_block.hpp"
@@ -64,8 +65,10 @@ struct DatabaseFixture : ::testing::Test {
     void write(const dbkit::DatabaseImages& images) {
         ASSERT_TRUE(dbkit::writeImages(folder.path(), images));
     }
+    // Opens the NAME file as a command does, showing a failure.
     bool openName() {
-        return database::openNameFile(ui.console, fileName(session::names::NameFile), db, true);
+        return database::showOpenResult(
+            ui.console, database::openNameFile(fileName(session::names::NameFile), db));
     }
     // Makes another colour current, so a message in colour element 1 shows that the open chose
     // it.

@@ -100,27 +100,30 @@ TEST_F(RelativesCommand, RefusesWrongArgumentsWithStatus2) {
     }
 }
 
+// One line on standard error names the file and the reason, with nothing listed.
 TEST_F(RelativesCommand, TellsWhyAFileCannotBeUsed) {
     dbkit::WorkSpec stranger = kin_family::workFile();
     stranger.stamp = {1, 2, 3, 4, 5, 6};
     ASSERT_TRUE(dbkit::writeWorkFile(dir / "OTHER.WRK", stranger));
+    const auto missingName = (dir / "MISSING.DAT").string();
+    const auto missingWork = (dir / "MISSING.WRK").string();
+    const auto other = (dir / "OTHER.WRK").string();
     const struct {
         std::string work;
         std::string name;
-        const char* message;
+        std::string line;
     } cases[] = {
-        {work(), (dir / "MISSING.DAT").string(), "Unable to open file"},
-        {work(), work(), "Invalid NAME File..."},
-        {(dir / "MISSING.WRK").string(), name(), "Unable to open file"},
-        {name(), name(), "Invalid Work File..."},
-        {(dir / "OTHER.WRK").string(), name(), "Unmatched NAME & WORK Files..."},
+        {work(), missingName, "NAME file " + missingName + ": No such file or directory"},
+        {work(), work(), "NAME file " + work() + ": not a NAME file"},
+        {missingWork, name(), "work file " + missingWork + ": No such file or directory"},
+        {name(), name(), "work file " + name() + ": not a relationship work file"},
+        {other, name(), "work file " + other + ": its stamp differs from the NAME file's"},
     };
     for (const auto& c : cases) {
         const auto run = relatives({c.work, "--name", c.name});
-        EXPECT_EQ(run.status, 1) << c.message;
-        EXPECT_TRUE(run.out.empty()) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.status, 1) << c.line;
+        EXPECT_TRUE(run.out.empty()) << c.line;
+        EXPECT_EQ(run.err, "quorvine-db relatives: " + c.line + "\n");
     }
 }
 

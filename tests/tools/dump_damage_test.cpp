@@ -57,6 +57,8 @@ const std::vector<DamageCase> Cases = {
     {"NAME cut short",
      [](SmallDatabase& db) { db.images.name.truncate(db.images.name.bytes().size() - 30); },
      "NAME.DAT", false, "record 7 is cut short: 70 of 100 bytes"},
+    {"NAME header cut short", [](SmallDatabase& db) { db.images.name.truncate(5); }, "NAME.DAT",
+     false, "record 1 is cut short: 5 of 100 bytes"},
     {"NAME count beyond the records",
      [](SmallDatabase& db) {
          db.images.name.setInt16(1, database::name_layout::header::IndividualCount, 40);

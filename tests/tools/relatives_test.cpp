@@ -25,6 +25,35 @@ TEST(Relatives, ListsOnlyTheIndividualsOfTheNameFile) {
                        "4\tSister\tSMITH, Mary\n");
 }
 
+// A NAME file that cannot hold what its header says is refused, as quorvine refuses it, while
+// the dump still shows what is there and names the damage.
+TEST(Relatives, RefusesANameFileShorterThanItsHeaderSays) {
+    const struct {
+        std::size_t size;
+        std::string reason;
+    } cases[] = {
+        {5, "the header is cut short: 5 of 100 bytes"},
+        {350, "the header counts 6 individuals but the file holds 2"},
+    };
+    for (const auto& c : cases) {
+        SmallDatabase db;
+        db.images.name.truncate(c.size);
+        ASSERT_TRUE(db.write());
+        dbkit::WorkSpec spec;
+        spec.rootId = 1;
+        spec.lists = {{0, {{1}}}};
+        ASSERT_TRUE(dbkit::writeWorkFile(db.path("RELATION.WRK"), spec));
+        const auto run =
+            runTool({"relatives", db.path("RELATION.WRK").string(), "--name", db.name().string()});
+        EXPECT_EQ(run.status, 1) << c.reason;
+        EXPECT_TRUE(run.out.empty()) << c.reason;
+        EXPECT_EQ(run.err, "quorvine-db relatives: NAME file " + db.name().string() + ": " +
+                               c.reason + "\n");
+        const auto dump = runTool({"dump", db.name().string()});
+        EXPECT_NE(dump.out.find("cut short"), std::string::npos) << dump.out;
+    }
+}
+
 TEST(Relatives, RefusesWhatIsNotAPlainFileAsDumpDoes) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());

@@ -1,16 +1,13 @@
 #include "relatives_command.hpp"
 
 #include "database/name_file.hpp"
-#include "dbkit/session_defaults.hpp"
-#include "forms/status_line.hpp"
+#include "dump_text.hpp"
 #include "forms/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
 #include "plain_file.hpp"
 #include "platform/code_page_437.hpp"
-#include "platform/screen_buffer.hpp"
-#include "platform/tone.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -48,26 +45,6 @@ std::optional<Options> parse(Arguments args) {
     return options;
 }
 
-// The readers tell of a failed open on the status line and then wait for a key. Off screen,
-// the wait answers at once and keeps the message for standard error; the answer is N so that
-// a yes/no question could not ask forever either.
-class StatusKeeper final : public platform::KeySource {
-  public:
-    explicit StatusKeeper(const platform::ScreenBuffer& screen) : screen_(screen) {}
-    std::optional<platform::Key> poll() override { return std::nullopt; }
-    platform::Key wait() override {
-        auto line = screen_.text(forms::StatusRow, 1, 78);
-        line.erase(0, line.find_first_not_of(' '));
-        message_ = platform::FixedText::of(line).trimmed();
-        return platform::Key::character('N');
-    }
-    const std::string& message() const { return message_; }
-
-  private:
-    const platform::ScreenBuffer& screen_;
-    std::string message_;
-};
-
 // A stored name trimmed of its blanks, as the listing shows it.
 std::string trimmed(const platform::FixedText& text) {
     return std::string(text.trimmed());
@@ -91,10 +68,11 @@ void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
         << '\n';
 }
 
+// One line: which file, and why it cannot be used.
 int openFailure(Streams io, std::string_view kind, const std::string& path,
-                const std::string& message) {
-    io.err << "quorvine-db relatives: " << kind << ' ' << path << ": "
-           << (message.empty() ? "cannot be read" : message) << '\n';
+                const database::OpenResult& result) {
+    io.err << "quorvine-db relatives: " << kind << ' ' << escaped(path) << ": " << result.reason
+           << '\n';
     return exit_status::Failed;
 }
 
@@ -108,20 +86,17 @@ int runRelatives(Arguments args, Streams io) {
         return exit_status::Failed;
     }
 
-    platform::ScreenBuffer screen;
-    StatusKeeper keys(screen);
-    platform::SilentTone tone;
-    const auto block = dbkit::defaultSessionBlock();
-    forms::Console console{screen, keys, tone, block};
     platform::FileHandles files;
     database::Database db(files);
     kinship::RelativeIndex index;
-    if (!database::openNameFile(console, platform::FixedText::of(options->nameFile), db, true)) {
-        return openFailure(io, "NAME file", options->nameFile, keys.message());
+    const auto name = database::openNameFile(platform::FixedText::of(options->nameFile), db);
+    if (!name) {
+        return openFailure(io, "NAME file", options->nameFile, name);
     }
-    if (!kinship::buildRelativeIndex(console, platform::FixedText::of(options->workFile), db,
-                                     index)) {
-        return openFailure(io, "work file", options->workFile, keys.message());
+    const auto work =
+        kinship::buildRelativeIndex(platform::FixedText::of(options->workFile), db, index);
+    if (!work) {
+        return openFailure(io, "work file", options->workFile, work);
     }
 
     if (!options->tsv) {

@@ -55,7 +55,7 @@ void appendRecord(std::vector<std::uint8_t>& file, const std::vector<std::uint8_
 
 // The whole file is built in memory and then saved in one step, so the set saved before stays
 // whole until the new one is.
-void saveSelectionSet(SelectionSetContext& context) {
+void saveSelectionSet(SelectionSetContext& context, platform::SaveSystem& saves) {
     auto& state = context.selection;
     showTimed(context, 22, "Creating SELECT Work File at ");
     SelectHeader header;
@@ -94,7 +94,7 @@ void saveSelectionSet(SelectionSetContext& context) {
             }
         }
     }
-    if (!platform::saveFileSafely(context.db.files.work.path(), file, context.saves)) {
+    if (!platform::saveFileSafely(context.db.files.work.path(), file, saves)) {
         showUnableToOpen(context);
         return;
     }
@@ -271,7 +271,7 @@ bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
     return true;
 }
 
-void runSelectionSetCommand(SelectionSetContext& context) {
+void runSelectionSetCommand(SelectionSetContext& context, platform::SaveSystem& saves) {
     auto& console = context.console;
     if (database::showOpenResult(
             console, database::openNameFile(console.block.fileNames[session::names::NameFile],
@@ -288,7 +288,7 @@ void runSelectionSetCommand(SelectionSetContext& context) {
             }
             if (openSelectFile(context)) {
                 if (key.code == '1') {
-                    saveSelectionSet(context);
+                    saveSelectionSet(context, saves);
                 } else {
                     loadSelectionSet(context, operationForKey(key.code, context.selection));
                 }

@@ -20,14 +20,13 @@ struct SelectionSetContext {
     RuleSet& rules;
     // The secondary selection options A to E as their mark bits.
     std::uint8_t& secondaryOptions;
-    // What a save writes through.
-    platform::SaveSystem& saves;
 };
 
 enum class SetOperation { Load, Merge, And, Exclude };
 
-// The F6 command: save the selection, or load, merge, intersect or exclude a saved one.
-void runSelectionSetCommand(SelectionSetContext& context);
+// The F6 command: save the selection, or load, merge, intersect or exclude a saved one. A save
+// writes through `saves`.
+void runSelectionSetCommand(SelectionSetContext& context, platform::SaveSystem& saves);
 
 // Opens the SELECT work file as handle 4, creating it when it does not exist. False without a
 // message when the open NAME file holds no individuals.

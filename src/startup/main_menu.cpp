@@ -50,9 +50,8 @@ void runCommand(Program& program, int scanCode) {
     case platform::scan::F6: {
         selection::SelectionSetContext sets{program.console,  program.clock,
                                             program.database, program.selection,
-                                            program.rules,    program.secondaryOptions,
-                                            *program.saves};
-        selection::runSelectionSetCommand(sets);
+                                            program.rules,    program.secondaryOptions};
+        selection::runSelectionSetCommand(sets, *program.saves);
         break;
     }
     default:

@@ -108,15 +108,14 @@ class SelectionSets : public ::testing::Test {
     }
 
     selection::SelectionSetContext context() {
-        return {
-            f.program->console, clock, f.program->database, f.program->selection, f.program->rules,
-            secondaryOptions,   *saves};
+        return {f.program->console,   clock,           f.program->database,
+                f.program->selection, f.program->rules, secondaryOptions};
     }
     // F6 with the keys given, as the main menu runs it.
     void runF6(std::string_view keys) {
         f.keys.type(keys);
         auto c = context();
-        selection::runSelectionSetCommand(c);
+        selection::runSelectionSetCommand(c, *saves);
         EXPECT_EQ(f.keys.left(), 0u);
     }
     std::vector<std::string> messages() const {

@@ -65,17 +65,7 @@ std::filesystem::path temporaryName(const std::filesystem::path& target, SaveSys
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%012llx.new",
                   static_cast<unsigned long long>(system.randomNumber() & 0xFFFFFFFFFFFFull));
-    auto name = target.parent_path() / ("." + target.filename().string() + suffix);
-    return name;
-}
-
-// Removes the temporary file and answers with the reason the step failed.
-SaveResult abandon(SaveSystem& system, int fd, const std::filesystem::path& temporary, int error) {
-    if (fd >= 0) {
-        system.close(fd);
-    }
-    system.unlink(temporary.c_str());
-    return failure(error);
+    return target.parent_path() / ("." + target.filename().string() + suffix);
 }
 
 SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system) {
@@ -106,62 +96,110 @@ SaveResult saveFileSafely(const std::filesystem::path& target,
 
 SaveResult saveFileSafely(const std::filesystem::path& target,
                           std::span<const std::uint8_t> content, SaveSystem& system) {
+    SafeSaveStream stream(system);
+    auto result = stream.begin(target);
+    if (result) {
+        result = stream.write(content);
+    }
+    return result ? stream.commit() : result;
+}
+
+SaveResult SafeSaveStream::fail(int error) {
+    abandon();
+    return failure(error);
+}
+
+void SafeSaveStream::abandon() {
+    if (fd_ < 0) {
+        return;
+    }
+    system_->close(fd_);
+    fd_ = -1;
+    system_->unlink(temporary_.c_str());
+}
+
+SaveResult SafeSaveStream::begin(const std::filesystem::path& target) {
+    abandon();
     if (target.empty() || !target.has_filename()) {
         return failure(ENOENT);
     }
     std::error_code ec;
-    auto real = std::filesystem::weakly_canonical(target, ec);
-    if (ec || real.empty()) {
-        real = target;
+    target_ = std::filesystem::weakly_canonical(target, ec);
+    if (ec || target_.empty()) {
+        target_ = target;
     }
     std::uint32_t oldMode = 0;
-    const bool replacing = system.statMode(real.c_str(), oldMode) == 0;
+    const bool replacing = system_->statMode(target_.c_str(), oldMode) == 0;
     if (replacing && S_ISDIR(oldMode)) {
         return failure(EISDIR);
     }
     if (!replacing && errno != ENOENT) {
         return failure(errno);
     }
-
-    std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < NameAttempts && fd < 0; ++attempt) {
-        temporary = temporaryName(real, system);
-        fd = system.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         0666);
-        if (fd < 0 && errno != EEXIST) {
+    for (int attempt = 0; attempt < NameAttempts && fd_ < 0; ++attempt) {
+        temporary_ = temporaryName(target_, *system_);
+        fd_ = system_->open(temporary_.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) {
             return failure(errno);
         }
     }
-    if (fd < 0) {
+    if (fd_ < 0) {
         return failure(EEXIST);
     }
     // The new file is created with the umask applied; a replaced one keeps the old mode exactly.
-    if (replacing && system.fchmod(fd, oldMode & 07777) != 0) {
-        return abandon(system, fd, temporary, errno);
+    if (replacing && system_->fchmod(fd_, oldMode & 07777) != 0) {
+        return fail(errno);
     }
+    return SaveResult{true, {}};
+}
+
+SaveResult SafeSaveStream::write(std::span<const std::uint8_t> content, std::size_t* written) {
     std::size_t done = 0;
+    if (written != nullptr) {
+        *written = 0;
+    }
+    if (fd_ < 0) {
+        return failure(EBADF);
+    }
     while (done < content.size()) {
-        const long put = system.write(fd, content.data() + done, content.size() - done);
+        const long put = system_->write(fd_, content.data() + done, content.size() - done);
         if (put < 0 && errno == EINTR) {
             continue;
         }
         if (put <= 0) {
-            return abandon(system, fd, temporary, put < 0 ? errno : ENOSPC);
+            // The temporary file stays: the caller may try the rest again or abandon.
+            return failure(put < 0 ? errno : ENOSPC);
         }
         done += static_cast<std::size_t>(put);
+        if (written != nullptr) {
+            *written = done;
+        }
     }
-    if (system.fsync(fd) != 0) {
-        return abandon(system, fd, temporary, errno);
+    return SaveResult{true, {}};
+}
+
+SaveResult SafeSaveStream::commit() {
+    if (fd_ < 0) {
+        return failure(EBADF);
     }
-    if (system.close(fd) != 0) {
-        return abandon(system, -1, temporary, errno);
+    if (system_->fsync(fd_) != 0) {
+        return fail(errno);
     }
-    if (system.rename(temporary.c_str(), real.c_str()) != 0) {
-        return abandon(system, -1, temporary, errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (system_->close(fd) != 0) {
+        const int error = errno;
+        system_->unlink(temporary_.c_str());
+        return failure(error);
     }
-    auto folder = real.parent_path();
-    return flushFolder(folder.empty() ? std::filesystem::path(".") : folder, system);
+    if (system_->rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        system_->unlink(temporary_.c_str());
+        return failure(error);
+    }
+    const auto folder = target_.parent_path();
+    return flushFolder(folder.empty() ? std::filesystem::path(".") : folder, *system_);
 }
 
 } // namespace platform

@@ -56,4 +56,31 @@ SaveResult saveFileSafely(const std::filesystem::path& target,
 SaveResult saveFileSafely(const std::filesystem::path& target,
                           std::span<const std::uint8_t> content, SaveSystem& system);
 
+// The same save for a file written piece by piece: nothing replaces the target until
+// `commit`, and a save that is never committed (or fails) removes its temporary file.
+class SafeSaveStream {
+  public:
+    SafeSaveStream() : system_(&real_) {}
+    explicit SafeSaveStream(SaveSystem& system) : system_(&system) {}
+    ~SafeSaveStream() { abandon(); }
+    SafeSaveStream(const SafeSaveStream&) = delete;
+    SafeSaveStream& operator=(const SafeSaveStream&) = delete;
+
+    SaveResult begin(const std::filesystem::path& target);
+    // Writes all of `content`, or fails with the reason; `written` tells how much went out.
+    SaveResult write(std::span<const std::uint8_t> content, std::size_t* written = nullptr);
+    SaveResult commit();
+    void abandon();
+    bool active() const { return fd_ >= 0; }
+
+  private:
+    SaveResult fail(int error);
+
+    RealSaveSystem real_;
+    SaveSystem* system_;
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+};
+
 } // namespace platform

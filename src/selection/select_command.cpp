@@ -10,6 +10,7 @@
 #include "layouts/rule_screen_layout.hpp"
 #include "options/options_panel.hpp"
 #include "selection/rule_editor.hpp"
+#include "selection/selection_sets.hpp"
 #include "selection/selection_summary.hpp"
 
 #include <algorithm>
@@ -51,10 +52,12 @@ std::optional<Base> readBaseLetter(forms::Console& console) {
         if (!key.extended && letter == 'A') {
             return Base::FullFile;
         }
+        if (!key.extended && letter == 'B') {
+            return Base::SelectFile;
+        }
         if (!key.extended && letter == 'C') {
             return Base::RelationshipFile;
         }
-        // B waits for the selection sets of the SELECT work file.
         forms::errorTone(console);
     }
 }
@@ -64,6 +67,16 @@ bool fillTable(SelectCommand& command, Base base) {
     auto& state = command.selection;
     if (base == Base::FullFile) {
         state.selectAll();
+        return true;
+    }
+    if (base == Base::SelectFile) {
+        SelectionSetContext sets{command.console,   command.clock, command.db,
+                                 command.selection, command.rules, command.secondaryOptions};
+        if (!openSelectFile(sets) || !loadSelectionSet(sets, SetOperation::Load)) {
+            return false;
+        }
+        command.rules.currentRule = 1;
+        showRule(command.console, command.rules, command.dateFormat);
         return true;
     }
     const auto& workName = command.console.block.fileNames[session::names::RelationshipWorkFile];

@@ -19,6 +19,8 @@ struct SelectCommand {
     options::OptionsEditor& options;
     const platform::Clock& clock;
     kinship::DateFormat dateFormat;
+    // The secondary selection options A to E as their mark bits.
+    std::uint8_t& secondaryOptions;
 };
 
 // F3: the rule screen in the inner panel and the command prompt, until Escape; then report

@@ -49,7 +49,8 @@ void runCommand(Program& program, int scanCode) {
                                          program.database,
                                          program.options,
                                          program.clock,
-                                         kinship::dateFormatFromCode(program.work.dateFormat)};
+                                         kinship::dateFormatFromCode(program.work.dateFormat),
+                                         program.secondaryOptions};
         selection::runSelectCommand(command);
         break;
     }

@@ -1,11 +1,13 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/select_writer.hpp"
+#include "selection/select_work_file.hpp"
 #include "selection/selection_sets.hpp"
 #include "support/program_fixture.hpp"
 
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
@@ -53,9 +55,14 @@ class FailingSaveSystem final : public platform::RealSaveSystem {
     }
     int fsync(int fd) override { return step() ? -1 : RealSaveSystem::fsync(fd); }
     int rename(const char* from, const char* to) override {
-        return step() ? -1 : RealSaveSystem::rename(from, to);
+        if (step()) {
+            return -1;
+        }
+        renamed = true;
+        return RealSaveSystem::rename(from, to);
     }
     int calls = 0;
+    bool renamed = false;
 
   private:
     bool step() {
@@ -108,8 +115,8 @@ class SelectionSets : public ::testing::Test {
     }
 
     selection::SelectionSetContext context() {
-        return {f.program->console,   clock,           f.program->database,
-                f.program->selection, f.program->rules, secondaryOptions};
+        return {f.program->console, clock,           f.program->database, f.program->selection,
+                f.program->rules,   secondaryOptions};
     }
     // F6 with the keys given, as the main menu runs it.
     void runF6(std::string_view keys) {
@@ -117,6 +124,15 @@ class SelectionSets : public ::testing::Test {
         auto c = context();
         selection::runSelectionSetCommand(c, *saves);
         EXPECT_EQ(f.keys.left(), 0u);
+    }
+    // F6 with the keys given, until it waits for a key past them: the status line then holds
+    // what the key would acknowledge.
+    void runF6UntilItWaits(std::string_view keys) {
+        f.keys.type(keys);
+        auto c = context();
+        EXPECT_THROW(selection::runSelectionSetCommand(c, *saves),
+                     testing_support::KeyScriptExhausted);
+        f.program->files.closeAll();
     }
     std::vector<std::string> messages() const {
         auto shown = clock.notes;
@@ -338,6 +354,136 @@ TEST_F(SelectionSets, ASetOfAnotherNameFileCombinesWithNothing) {
             EXPECT_EQ(state.selectedCount, c.tableSize);
         }
     }
+}
+
+TEST_F(SelectionSets, BaseBStartsFromTheSavedSetAndShowsItsFirstRule) {
+    startWith(5);
+    dbkit::SelectSpec spec;
+    spec.rules = {surnameRule("MILLER"), surnameRule("SMYTHE")};
+    spec.marks = {1, 0, 2, 1, 0};
+    spec.selectedCount = 2;
+    spec.secondaryCount = 1;
+    spec.baseLetterCode = 3;
+    writeSet(spec);
+    f.keys.scan(platform::scan::F3).type("1b ");
+    EXPECT_FALSE(f.runMenu());
+    const auto& state = f.program->selection;
+    EXPECT_EQ(state.selectionBase, selection::Base::SelectFile);
+    EXPECT_EQ(state.baseLetterCode, 3); // as the set was saved
+    EXPECT_EQ(f.text(10, 64, 5), "    3");
+    EXPECT_EQ(f.text(10, 73, 5), "    5");
+    EXPECT_EQ(f.elementAt(10, 49), 5); // B highlighted
+    EXPECT_EQ(f.program->rules.ruleCount, 2);
+    EXPECT_EQ(f.program->rules.currentRule, 1);
+    EXPECT_NE(f.row(15).find("MILLER"), std::string::npos) << f.row(15);
+}
+
+TEST_F(SelectionSets, BaseBOnAFileNeverSavedRevertsTheLetterWithAnEmptyTable) {
+    startWith(5);
+    f.keys.scan(platform::scan::F3).type("1b ");
+    EXPECT_FALSE(f.runMenu());
+    EXPECT_TRUE(fs::exists(selectFile())); // the open made it
+    const auto& state = f.program->selection;
+    EXPECT_EQ(state.selectionBase, selection::Base::FullFile);
+    EXPECT_EQ(f.elementAt(10, 38), 5);
+    EXPECT_EQ(f.text(10, 64, 5), "    0");
+    EXPECT_EQ(state.selectedCount, 0);
+}
+
+TEST_F(SelectionSets, ADamagedSetIsInvalidAndChangesNothing) {
+    namespace h = selection::select_layout::header;
+    startWith(250);
+    dbkit::SelectSpec spec;
+    spec.rules = {surnameRule("SMITH"), surnameRule("JONES")};
+    spec.marks.assign(250, 2);
+    const auto good = dbkit::encodeSelectFile(spec);
+    struct Damage {
+        std::string what;
+        std::function<void(dbkit::FileImage&)> apply;
+    };
+    std::vector<Damage> damages{
+        {"no type letter", [](auto& image) { image.setFileType(0); }},
+        {"version 0", [](auto& image) { image.setByte(1, h::FileVersionAt, 0); }},
+        {"version 255", [](auto& image) { image.setByte(1, h::FileVersionAt, 255); }},
+        {"rule count 255", [](auto& image) { image.setByte(1, h::RuleCount, 255); }},
+        {"rule count 10", [](auto& image) { image.setByte(1, h::RuleCount, 10); }},
+        {"set size -1", [](auto& image) { image.setInt16(1, h::SetSize, -1); }},
+        {"set size 32767", [](auto& image) { image.setInt16(1, h::SetSize, 32767); }},
+        {"one mark short", [](auto& image) { image.truncate(5 * 101 + 49); }},
+    };
+    for (long records = 0; records <= 5; ++records) {
+        damages.push_back({"cut to " + std::to_string(records) + " records",
+                           [records](auto& image) { image.truncate(records * 101); }});
+    }
+    for (const auto& damage : damages) {
+        for (const char* key : {"2", "3", "4", "5"}) {
+            SCOPED_TRACE(damage.what + ", key " + key);
+            auto image = good;
+            damage.apply(image);
+            ASSERT_TRUE(image.write(selectFile()));
+            auto& state = f.program->selection;
+            state.recreate(250);
+            state.selectAll();
+            auto& rules = f.program->rules;
+            rules = {};
+            const auto before = state.table;
+            runF6(std::string(key) + " ");
+            EXPECT_EQ(f.text(25, 27, 27), "Invalid SELECT Work File...");
+            EXPECT_EQ(state.table, before);
+            EXPECT_EQ(state.selectedCount, 250);
+            EXPECT_EQ(rules.ruleCount, 0);
+        }
+    }
+}
+
+TEST_F(SelectionSets, ASaveThatFailsAtAnyStepKeepsTheEarlierSetWhole) {
+    startWith(250);
+    dbkit::SelectSpec earlier;
+    earlier.marks.assign(250, 1);
+    FailingSaveSystem counting(-1);
+    saves = &counting;
+    runF6("1");
+    const int steps = counting.calls;
+    ASSERT_GT(steps, 3);
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE("failing step " + std::to_string(step));
+        writeSet(earlier);
+        const auto before = fileBytes(selectFile());
+        FailingSaveSystem failing(step);
+        saves = &failing;
+        f.program->selection.resultsSaved = false;
+        runF6UntilItWaits("1");
+        EXPECT_EQ(f.text(25, 25, 37), "Unable to open file SELECT.WRK    ...");
+        EXPECT_FALSE(f.program->selection.resultsSaved);
+        // Only a failure to flush the folder comes after the new file is in place.
+        if (!failing.renamed) {
+            EXPECT_EQ(fileBytes(selectFile()), before);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(f.folder.path()), fs::directory_iterator()),
+                  4); // NAME, ADDRESS, MISC and SELECT files only
+    }
+}
+
+TEST_F(SelectionSets, ASaveKilledBeforeItsFileIsInPlaceLeavesTheEarlierSetWhole) {
+    startWith(2000);
+    dbkit::SelectSpec earlier;
+    earlier.marks.assign(2000, 1);
+    writeSet(earlier);
+    const auto before = fileBytes(selectFile());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KillingSaveSystem killing;
+        saves = &killing;
+        f.keys.type("1");
+        auto c = context();
+        selection::runSelectionSetCommand(c, *saves);
+        ::_exit(0); // not reached: the save kills its process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(fileBytes(selectFile()), before);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "dump_index_file.hpp"
 #include "dump_misc_file.hpp"
 #include "dump_name_file.hpp"
+#include "dump_select_file.hpp"
 #include "dump_session_block.hpp"
 #include "dump_setup_table.hpp"
 #include "dump_work_file.hpp"
@@ -44,6 +45,8 @@ Dumper dumperFor(FileKind kind) {
         return dumpIndexFile;
     case FileKind::RelationshipWork:
         return dumpWorkFile;
+    case FileKind::SelectWork:
+        return dumpSelectFile;
     case FileKind::Unknown:
         break;
     }
@@ -136,10 +139,11 @@ int dumpFile(const DumpRequest& request, Streams io) {
 const Command dumpCommand{
     "dump",
     "dump FILE [--name NAMEFILE]",
-    "shows a session block, setup table, database or work file as text",
+    "shows a session block, setup table, database, work or SELECT work file as text",
     "The kind of FILE is told from its content. Texts are shown between double quotes with\n"
     "unprintable bytes as \\xNN; dates as stored (year/monthday) and in the long form.\n"
     "With --name, the links and the stamp of a MISC, ADDRESS, INDEX or work file\n"
+    "(and a SELECT work file's size)\n"
     "are checked against NAMEFILE, and each MISC record is shown as the kind its link\n"
     "gives. Damage (records cut short, links past the end, loops) is reported on lines\n"
     "that start with 'damage:'.\n",

@@ -5,6 +5,7 @@
 #include "database/misc_layout.hpp"
 #include "database/name_record.hpp"
 #include "database/work_records.hpp"
+#include "selection/select_work_file.hpp"
 #include "session/session_block_file.hpp"
 #include "startup/printer_setup_record.hpp"
 
@@ -51,10 +52,18 @@ std::optional<FileKind> familyKind(const std::string& prefix) {
     case database::index_layout::FileType:
         return FileKind::Index;
     case work::FileType: {
-        const bool relationship =
-            prefix.size() > work::header::FileVersionAt &&
-            static_cast<std::uint8_t>(prefix[work::header::FileVersionAt]) == work::FileVersion;
-        return relationship ? FileKind::RelationshipWork : FileKind::Unknown;
+        // Both work files start with "W"; their versions tell them apart.
+        static_assert(work::FileType == selection::select_layout::FileType &&
+                      work::header::FileVersionAt ==
+                          selection::select_layout::header::FileVersionAt);
+        const auto version = prefix.size() > work::header::FileVersionAt
+                                 ? static_cast<std::uint8_t>(prefix[work::header::FileVersionAt])
+                                 : 0;
+        if (version == work::FileVersion) {
+            return FileKind::RelationshipWork;
+        }
+        return version == selection::select_layout::FileVersion ? FileKind::SelectWork
+                                                                : FileKind::Unknown;
     }
     default:
         return std::nullopt;

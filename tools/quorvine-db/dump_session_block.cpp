@@ -2,6 +2,7 @@
 
 #include "dump_text.hpp"
 #include "session/session_block_file.hpp"
+#include "shown_text.hpp"
 
 namespace qdb {
 namespace {
@@ -42,7 +43,7 @@ bool dumpSessionBlock(const std::filesystem::path& path, DumpOutput& dump) {
         return false;
     }
     auto& out = dump.line();
-    out << "session block " << path.string() << '\n'
+    out << "session block " << shown(path) << '\n'
         << "toneFrequency " << block->toneFrequency << '\n'
         << "toneDuration " << block->toneDuration << '\n'
         << "reserved " << block->reserved << '\n'

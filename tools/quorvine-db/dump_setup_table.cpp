@@ -2,6 +2,7 @@
 
 #include "dump_text.hpp"
 #include "record_reader.hpp"
+#include "shown_text.hpp"
 #include "startup/printer_setup_record.hpp"
 
 namespace qdb {
@@ -31,7 +32,7 @@ bool dumpSetupTable(const std::filesystem::path& path, DumpOutput& dump) {
         return false;
     }
     auto& out = dump.line();
-    out << "printer setup table " << path.string() << ", " << layout::Length << "-byte records, "
+    out << "printer setup table " << shown(path) << ", " << layout::Length << "-byte records, "
         << set->count() << " records\n";
     bool anyFilledIn = false;
     for (long n = 1; n <= set->count(); ++n) {

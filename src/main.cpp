@@ -44,8 +44,13 @@ int main(int argc, char** argv) {
     if (argc == 2 && (blockFile == "--help" || blockFile == "-h")) {
         std::printf("usage: quorvine SESSION.BLK\n"
                     "The search-and-list program of the family-history suite, on the session "
-                    "block\nthe suite hands over; %s.\n",
+                    "block\nthe suite hands over; %s.\n"
+                    "'quorvine --version' tells the version; 'man quorvine' tells more.\n",
                     HowToMakeABlock);
+        return 0;
+    }
+    if (argc == 2 && blockFile == "--version") {
+        std::printf("quorvine %s\n", QUORVINE_VERSION);
         return 0;
     }
     if (argc > 2) {

@@ -20,7 +20,8 @@ void listCommands(std::ostream& out) {
     for (const Command* command : commandTable()) {
         out << "  " << command->usage << "\n      " << command->summary << '\n';
     }
-    out << "\n'" << ToolName << " COMMAND --help' tells more about one command.\n";
+    out << "\n'" << ToolName << " COMMAND --help' tells more about one command; '" << ToolName
+        << " --version' tells the version.\n";
 }
 
 void showHelp(const Command& command, std::ostream& out) {
@@ -53,6 +54,10 @@ int runTool(Arguments args, Streams io) {
     }
     if (isHelp(args.front())) {
         listCommands(io.out);
+        return exit_status::Ok;
+    }
+    if (args.front() == "--version") {
+        io.out << ToolName << ' ' << QUORVINE_VERSION << '\n';
         return exit_status::Ok;
     }
     const Command* command = findCommand(args.front());

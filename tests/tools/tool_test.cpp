@@ -1,4 +1,4 @@
-#include "quorvine-db/shown_text.hpp"
+#include "platform/shown_text.hpp"
 #include "tool_fixture.hpp"
 
 #include <algorithm>
@@ -105,11 +105,11 @@ TEST(Tool, CommandLineTextIsEchoedWithItsControlBytesEscaped) {
         {"long\xC0\xAF", "long\\xC0\\xAF"}, // an overlong form
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(qdb::shown(c.text), c.shown);
+        EXPECT_EQ(platform::shown(c.text), c.shown);
     }
     testing_support::TempDir dir;
     const auto hostile = (dir / "\x1B]0;owned\x07").string();
-    const auto shownHostile = qdb::shown(hostile);
+    const auto shownHostile = platform::shown(hostile);
     EXPECT_EQ(runTool({"dump", hostile}).err,
               "quorvine-db: cannot read " + shownHostile + ": No such file or directory\n");
     EXPECT_EQ(runTool({"\x1B[31m"}).err, "quorvine-db: unknown command '\\x1B[31m' (try --help)\n");

@@ -1,7 +1,7 @@
 #include "demo_command.hpp"
 
 #include "dbkit/demo_database.hpp"
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
@@ -18,8 +18,8 @@ int runDemo(Arguments args, Streams io) {
     }
     std::string error;
     if (!dbkit::writeDemoDatabase(folder, error)) {
-        io.err << "quorvine-db: cannot write the demo into " << shown(folder) << ": " << error
-               << '\n';
+        io.err << "quorvine-db: cannot write the demo into " << platform::shown(folder) << ": "
+               << error << '\n';
         return exit_status::Failed;
     }
     return exit_status::Ok;

@@ -2,7 +2,7 @@
 
 #include "database/address_record.hpp"
 #include "dump_text.hpp"
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <map>
 
@@ -65,8 +65,9 @@ bool dumpAddressFile(const std::filesystem::path& path, const NameContext* names
         return false;
     }
     const auto header = database::AddressHeader::from(set->record(1));
-    dump.line() << "ADDRESS file " << shown(path) << ", " << set->recordLength << "-byte records, "
-                << set->count() << " records (" << set->itemCount() << " items)\n"
+    dump.line() << "ADDRESS file " << platform::shown(path) << ", " << set->recordLength
+                << "-byte records, " << set->count() << " records (" << set->itemCount()
+                << " items)\n"
                 << "header fileType=" << quoted(std::string(1, header.fileType))
                 << " layoutVersion=" << header.layoutVersion
                 << " fileStamp=" << hexBytes(header.fileStamp) << '\n';

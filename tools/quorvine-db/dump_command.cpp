@@ -15,8 +15,8 @@
 #include "name_context.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
+#include "platform/shown_text.hpp"
 #include "session/session_block_file.hpp"
-#include "shown_text.hpp"
 
 namespace qdb {
 namespace {
@@ -91,7 +91,7 @@ bool readableFile(const std::filesystem::path& path, std::ostream& err) {
 void explainUnknown(const DumpRequest& request, std::ostream& err) {
     std::string error;
     session::readSessionBlockFile(request.file, error);
-    err << "quorvine-db: " << shown(request.file)
+    err << "quorvine-db: " << platform::shown(request.file)
         << " is none of the files quorvine-db knows (not a session block: " << error << ")\n";
 }
 
@@ -136,11 +136,11 @@ std::optional<NameContext> nameFileBeside(const std::filesystem::path& file, Fil
     std::string error;
     auto names = loadNameContext(beside, error);
     if (!names) {
-        note = shown(beside) + " beside it is not a NAME file: links are not followed";
+        note = platform::shown(beside) + " beside it is not a NAME file: links are not followed";
         return std::nullopt;
     }
     if (stampOf(file, kind) != names->header.fileStamp) {
-        note = shown(beside) +
+        note = platform::shown(beside) +
                " beside it has another stamp: links are not followed (--name follows them)";
         return std::nullopt;
     }
@@ -183,7 +183,7 @@ int dumpFile(const DumpRequest& request, Streams io) {
     }
     DumpOutput dump(io.out);
     if (!dumper(request.file, names ? &*names : nullptr, dump)) {
-        io.err << "quorvine-db: cannot read " << shown(request.file) << '\n';
+        io.err << "quorvine-db: cannot read " << platform::shown(request.file) << '\n';
         return exit_status::Failed;
     }
     if (!note.empty()) {

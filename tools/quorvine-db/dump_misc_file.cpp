@@ -7,7 +7,7 @@
 #include "database/places_record.hpp"
 #include "dump_text.hpp"
 #include "misc_kinds.hpp"
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 
 namespace qdb {
 namespace {
@@ -74,8 +74,9 @@ bool dumpMiscFile(const std::filesystem::path& path, const NameContext* names, D
         return false;
     }
     const auto header = database::MiscHeader::from(set->record(1));
-    dump.line() << "MISC file " << shown(path) << ", " << set->recordLength << "-byte records, "
-                << set->count() << " records (" << set->itemCount() << " items)\n"
+    dump.line() << "MISC file " << platform::shown(path) << ", " << set->recordLength
+                << "-byte records, " << set->count() << " records (" << set->itemCount()
+                << " items)\n"
                 << "header fileType=" << quoted(std::string(1, header.fileType))
                 << " fileStamp=" << hexBytes(header.fileStamp) << '\n';
     noteShape(*set, dump);

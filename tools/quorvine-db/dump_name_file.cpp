@@ -3,7 +3,7 @@
 #include "database/name_file.hpp"
 #include "dump_text.hpp"
 #include "name_context.hpp"
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <algorithm>
 #include <set>
@@ -91,8 +91,8 @@ bool dumpNameFile(const std::filesystem::path& path, DumpOutput& dump) {
         return true;
     }
     const auto& header = names->header;
-    dump.line() << "NAME file " << shown(path) << ", " << set->recordLength << "-byte records, "
-                << set->count() << " records\n"
+    dump.line() << "NAME file " << platform::shown(path) << ", " << set->recordLength
+                << "-byte records, " << set->count() << " records\n"
                 << "header fileType=\"N\" individualCount=" << header.individualCount
                 << " fileStamp=" << hexBytes(header.fileStamp) << '\n';
     noteShape(*set, dump);

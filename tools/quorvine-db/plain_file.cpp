@@ -1,7 +1,7 @@
 #include "plain_file.hpp"
 
 #include "platform/record_file.hpp"
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -13,10 +13,10 @@ namespace {
 std::string notPlain(const std::filesystem::file_status& status,
                      const std::filesystem::path& path) {
     if (std::filesystem::is_directory(status)) {
-        return shown(path) + " is a directory";
+        return platform::shown(path) + " is a directory";
     }
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        return shown(path) + " is not a plain file";
+        return platform::shown(path) + " is not a plain file";
     }
     return "";
 }
@@ -27,17 +27,18 @@ std::string whyUnreadable(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec) {
-        return "cannot read " + shown(path) + ": " + ec.message();
+        return "cannot read " + platform::shown(path) + ": " + ec.message();
     }
     if (auto why = notPlain(status, path); !why.empty()) {
         return why;
     }
     errno = 0;
     if (!platform::canRead(path)) {
-        return "cannot read " + shown(path) + ": " + std::strerror(errno != 0 ? errno : EIO);
+        return "cannot read " + platform::shown(path) + ": " +
+               std::strerror(errno != 0 ? errno : EIO);
     }
     if (std::filesystem::file_size(path, ec) == 0 && !ec) {
-        return shown(path) + " is empty";
+        return platform::shown(path) + " is empty";
     }
     return "";
 }

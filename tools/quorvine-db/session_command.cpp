@@ -1,8 +1,8 @@
 #include "session_command.hpp"
 
 #include "dbkit/session_defaults.hpp"
+#include "platform/shown_text.hpp"
 #include "session/session_block_file.hpp"
-#include "shown_text.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
@@ -20,7 +20,7 @@ int runSession(Arguments args, Streams io) {
     }
     std::string error;
     if (!session::writeSessionBlockFile(file, dbkit::defaultSessionBlock(), error)) {
-        io.err << "quorvine-db: cannot write " << shown(file) << ": " << error << '\n';
+        io.err << "quorvine-db: cannot write " << platform::shown(file) << ": " << error << '\n';
         return exit_status::Failed;
     }
     return exit_status::Ok;

@@ -1,7 +1,7 @@
 #include "setup_table_command.hpp"
 
 #include "dbkit/setup_table.hpp"
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
@@ -18,7 +18,7 @@ int runSetupTable(Arguments args, Streams io) {
     }
     std::string error;
     if (!dbkit::writeSetupTable(file, dbkit::standardSetupEntries(), error)) {
-        io.err << "quorvine-db: cannot write " << shown(file) << ": " << error << '\n';
+        io.err << "quorvine-db: cannot write " << platform::shown(file) << ": " << error << '\n';
         return exit_status::Failed;
     }
     return exit_status::Ok;

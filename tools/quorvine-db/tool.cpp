@@ -1,7 +1,7 @@
 #include "tool.hpp"
 
 #include "command_table.hpp"
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <algorithm>
 
@@ -62,7 +62,8 @@ int runTool(Arguments args, Streams io) {
     }
     const Command* command = findCommand(args.front());
     if (command == nullptr) {
-        io.err << ToolName << ": unknown command '" << shown(args.front()) << "' (try --help)\n";
+        io.err << ToolName << ": unknown command '" << platform::shown(args.front())
+               << "' (try --help)\n";
         return exit_status::Usage;
     }
     const auto rest = args.subspan(1);

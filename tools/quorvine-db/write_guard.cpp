@@ -1,6 +1,6 @@
 #include "write_guard.hpp"
 
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 
 namespace qdb {
 namespace {
@@ -43,11 +43,11 @@ WriteArguments takeForce(Arguments args) {
 
 bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err) {
     if (isDirectory(file)) {
-        err << "quorvine-db: " << shown(file) << " is a directory\n";
+        err << "quorvine-db: " << platform::shown(file) << " is a directory\n";
         return false;
     }
     if (isThere(file) && !force) {
-        err << "quorvine-db: " << shown(file) << " exists; give " << ForceOption
+        err << "quorvine-db: " << platform::shown(file) << " exists; give " << ForceOption
             << " to replace it\n";
         return false;
     }
@@ -60,7 +60,7 @@ bool mayWriteInto(const std::filesystem::path& folder, std::span<const std::stri
     for (const auto& name : names) {
         const auto file = folder / name;
         if (isDirectory(file)) {
-            err << "quorvine-db: " << shown(file) << " is a directory\n";
+            err << "quorvine-db: " << platform::shown(file) << " is a directory\n";
             return false;
         }
         if (isThere(file)) {
@@ -70,8 +70,9 @@ bool mayWriteInto(const std::filesystem::path& folder, std::span<const std::stri
     if (existing.empty() || force) {
         return true;
     }
-    err << "quorvine-db: " << shown(folder) << " already holds " << listed(existing) << "; give "
-        << ForceOption << " to replace " << (existing.size() == 1 ? "it" : "them") << '\n';
+    err << "quorvine-db: " << platform::shown(folder) << " already holds " << listed(existing)
+        << "; give " << ForceOption << " to replace " << (existing.size() == 1 ? "it" : "them")
+        << '\n';
     return false;
 }
 

@@ -1,8 +1,8 @@
-#include "shown_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <cstdint>
 
-namespace qdb {
+namespace platform {
 namespace {
 
 constexpr char Digits[] = "0123456789ABCDEF";
@@ -68,4 +68,4 @@ std::string shown(std::string_view text) {
     return result;
 }
 
-} // namespace qdb
+} // namespace platform

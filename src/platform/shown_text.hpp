@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace qdb {
+namespace platform {
 
-// Text from the command line (a path, a word) as a message shows it. A control byte, a C1
+// Text from outside (a path or a word from the command line) as a message on a terminal shows
+// it. A control byte, a C1
 // control written in UTF-8 and a byte that is no part of UTF-8 become \xNN, so a name cannot
 // send a control sequence to the terminal; everything else, UTF-8 letters included, stays.
 std::string shown(std::string_view text);
@@ -18,4 +19,4 @@ inline std::string shown(const std::string& text) {
     return shown(std::string_view(text));
 }
 
-} // namespace qdb
+} // namespace platform

@@ -229,13 +229,12 @@ void Terminal::stop() {
     if (curses_ == nullptr) {
         return;
     }
-    // The screen is left blank and without a scroll region: a terminal that carries the
-    // program's screen over to the shell's after a resize then carries nothing over, and the
-    // shell scrolls the whole screen again.
-    wattrset(stdscr, A_NORMAL);
-    wclear(stdscr);
-    wrefresh(stdscr);
-    writeToTerminal(wholeScrollRegion() + capability("rmkx"));
+    // The screen is left erased (not painted with blanks, as curses would: a terminal keeps
+    // blanks as text) and without a scroll region: a terminal that carries the program's
+    // screen over to the shell's after a resize then carries nothing, and the shell scrolls
+    // the whole screen again.
+    writeToTerminal(capability("sgr0") + wholeScrollRegion() + capability("clear") +
+                    capability("rmkx"));
     endwin();
     delscreen(curses_);
     curses_ = nullptr;

@@ -189,16 +189,16 @@ std::optional<KeyEvent> KeyDecoder::take() {
     return event;
 }
 
-// Decodes what is held, as far as it can be known; `final` when nothing more is coming.
-void KeyDecoder::settle(bool final) {
+// Decodes what is held, as far as it can be known; `noMore` when nothing more is coming.
+void KeyDecoder::settle(bool noMore) {
     while (!pending_.empty()) {
         const auto first = static_cast<unsigned char>(pending_.front());
         if (first == Escape) {
-            if (!settleEscape(final)) {
+            if (!settleEscape(noMore)) {
                 return;
             }
         } else if (first >= 0x80) {
-            if (!settleUtf8(final)) {
+            if (!settleUtf8(noMore)) {
                 return;
             }
         } else {
@@ -209,8 +209,8 @@ void KeyDecoder::settle(bool final) {
 }
 
 // False while the bytes held may still become a key.
-bool KeyDecoder::settleEscape(bool final) {
-    if (!final && startsLonger(pending_)) {
+bool KeyDecoder::settleEscape(bool noMore) {
+    if (!noMore && startsLonger(pending_)) {
         return false;
     }
     if (const auto found = sequences_.find(pending_); found != sequences_.end()) {
@@ -219,7 +219,7 @@ bool KeyDecoder::settleEscape(bool final) {
         return true;
     }
     if (pending_.size() == 1) {
-        if (!final) {
+        if (!noMore) {
             return false;
         }
         pending_.clear();
@@ -248,7 +248,7 @@ bool KeyDecoder::settleEscape(bool final) {
         const bool ended =
             pending_.size() > 2 &&
             (second == 'O' || (endsSequence(last) && !(pending_.size() == 3 && last == '[')));
-        if (!ended && !final && after.empty()) {
+        if (!ended && !noMore && after.empty()) {
             skipping_ = static_cast<int>(pending_.size());
         }
         pending_ = after;
@@ -261,7 +261,7 @@ bool KeyDecoder::settleEscape(bool final) {
 }
 
 // False while the character is still coming; a broken character is dropped.
-bool KeyDecoder::settleUtf8(bool final) {
+bool KeyDecoder::settleUtf8(bool noMore) {
     const auto lead = static_cast<unsigned char>(pending_.front());
     const auto length = static_cast<std::size_t>(utf8Length(lead));
     if (length == 0) {
@@ -275,10 +275,10 @@ bool KeyDecoder::settleUtf8(bool final) {
         }
     }
     if (pending_.size() < length) {
-        if (final) {
+        if (noMore) {
             pending_.clear();
         }
-        return final;
+        return noMore;
     }
     char32_t character = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {

@@ -69,9 +69,9 @@ class KeyDecoder {
 
   private:
     void bind(std::string_view bytes, Key key);
-    void settle(bool final);
-    bool settleEscape(bool final);
-    bool settleUtf8(bool final);
+    void settle(bool noMore);
+    bool settleEscape(bool noMore);
+    bool settleUtf8(bool noMore);
     bool startsLonger(const std::string& bytes) const;
     void emitCharacter(char32_t character);
 

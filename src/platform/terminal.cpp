@@ -1,5 +1,6 @@
 #include "platform/terminal.hpp"
 
+#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <csignal>
@@ -76,6 +77,9 @@ std::string wholeScrollRegion() {
 void writeToTerminal(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
             return;
         }

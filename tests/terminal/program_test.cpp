@@ -8,6 +8,7 @@
 #include "terminal/tmux_session.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,15 @@ class ProgramInTerminal : public ::testing::Test {
                                      QUORVINE_BINARY},
             TmuxOptions{columns, 25, "tmux-256color", folder.path()});
         return session;
+    }
+
+    // quorvine itself, a child of the shell that starts it.
+    static pid_t programOf(const TmuxSession& session) {
+        const auto shell = std::to_string(session.programProcess());
+        std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+        pid_t pid = 0;
+        children >> pid;
+        return pid;
     }
 
     session::SessionBlock writtenBlock() {
@@ -298,6 +309,71 @@ TEST_F(ProgramInTerminal, TheSuitesProgramsTakeOverWhenInstalled) {
     ASSERT_TRUE(withoutBlock->started()) << withoutBlock->failure();
     ASSERT_TRUE(withoutBlock->waitFor("status 0")) << withoutBlock->dump();
     EXPECT_EQ(withoutBlock->row(2), "dolvane started with 0") << withoutBlock->dump();
+}
+
+TEST_F(ProgramInTerminal, CtrlBackslashIsTheKeyOfCode28NotAWayOut) {
+    auto session = start();
+    ASSERT_TRUE(session->started()) << session->failure();
+    ASSERT_TRUE(session->waitForRow(24, "╚═══")) << session->dump();
+    ASSERT_EQ(session->query("#{window_bell_flag}"), "0");
+    session->press({"C-\\"}); // the main menu answers a key it does not know with the tone
+    EXPECT_TRUE(session->waitForQuery("#{window_bell_flag}", "1")) << session->dump();
+
+    session->press({"F1"});
+    ASSERT_TRUE(session->waitForRow(25, "Change FILE Names, then Press F1")) << session->dump();
+    const int column = std::stoi(session->query("#{cursor_x}"));
+    const auto row = session->query("#{cursor_y}");
+    session->press({"C-\\"}); // the field editor moves right with it
+    EXPECT_TRUE(
+        session->waitForQuery("#{cursor_x} #{cursor_y}", std::to_string(column + 1) + " " + row))
+        << session->dump();
+    session->press({"Escape"});
+    session->press({"F9"});
+    EXPECT_TRUE(session->waitFor("status 0")) << session->dump();
+}
+
+// Terminals carry what the program's screen held over to the shell's when their size changed
+// under it, and keep a scroll region that no longer fits; whatever sizes came in between, the
+// shell must get back the screen it had.
+TEST_F(ProgramInTerminal, AfterAnyResizesLeavingGivesTheShellItsScreenBack) {
+    struct Case {
+        const char* how;
+        std::vector<std::pair<int, int>> sizes;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"F9", {{80, 25}}, "status 0"},
+        {"SIGTERM", {{100, 30}, {80, 25}}, "status 143"},
+    };
+    for (const auto& c : cases) {
+        TmuxSession session({"sh", "-c",
+                             "echo 'line 1'; echo 'line 2'; echo 'line 3'; PATH=" + path +
+                                 " \"$0\" SESSION.BLK; echo \"status $?\"; exec sleep 600",
+                             QUORVINE_BINARY},
+                            {70, 20, "tmux-256color", folder.path()});
+        ASSERT_TRUE(session.started()) << session.failure();
+        ASSERT_TRUE(session.waitForRow(1, "quorvine needs a terminal")) << c.how << session.dump();
+        for (const auto& [columns, rows] : c.sizes) {
+            session.resize(columns, rows);
+        }
+        ASSERT_TRUE(session.waitForRow(24, "╚═══")) << c.how << session.dump();
+        if (c.how == std::string("F9")) {
+            session.press({"F9"});
+        } else {
+            const pid_t program = programOf(session);
+            ASSERT_GT(program, 0) << c.how;
+            ASSERT_EQ(::kill(program, SIGTERM), 0) << c.how;
+        }
+        ASSERT_TRUE(session.waitFor(c.status)) << c.how << session.dump();
+
+        std::vector<std::string> expected(25, "");
+        expected[0] = "line 1";
+        expected[1] = "line 2";
+        expected[2] = "line 3";
+        expected[3] = c.status;
+        EXPECT_EQ(session.screen(), expected) << c.how << session.dump();
+        EXPECT_EQ(session.query("#{history_size}"), "0") << c.how; // nothing scrolled away
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "options/options_editor.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
 
@@ -33,6 +34,10 @@ void runCommand(Program& program, int scanCode) {
         break;
     case platform::scan::F2:
         changePrinterParameters(program);
+        break;
+    case platform::scan::F4:
+        options::editReportOptions(program.console, program.options,
+                                   program.block.programSettings[session::ReportOptionsEntry]);
         break;
     default:
         break; // F3 to F6 come with their own commands

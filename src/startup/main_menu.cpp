@@ -11,9 +11,6 @@
 namespace startup {
 namespace {
 
-constexpr int LabelColumn = 8;
-constexpr int ExitLabelRow = 21;
-
 bool isMenuCommand(platform::Key key) {
     return key.extended && ((key.code >= platform::scan::F1 && key.code <= platform::scan::F6) ||
                             key.code == platform::scan::F9);
@@ -22,9 +19,8 @@ bool isMenuCommand(platform::Key key) {
 // The "Fn" of a function key's label, in the current colour: highlighted while its command
 // runs, normal again afterwards.
 void writeKeyLabel(Program& program, int scanCode) {
-    const int row = scanCode == platform::scan::F9 ? ExitLabelRow : scanCode - 45;
-    forms::hideCursorAt(program.console, row, LabelColumn);
-    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - 58));
+    forms::hideCursorAt(program.console, layouts::keyLabelRow(scanCode), layouts::KeyLabelColumn);
+    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - platform::scan::F1 + 1));
 }
 
 void runCommand(Program& program, int scanCode) {

@@ -4,6 +4,7 @@
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "options/options_editor.hpp"
 #include "selection/select_command.hpp"
 #include "selection/selection_sets.hpp"
 #include "startup/file_names_command.hpp"
@@ -15,8 +16,6 @@
 namespace startup {
 namespace {
 
-constexpr int LabelColumn = 8;
-constexpr int ExitLabelRow = 21;
 constexpr const char* HandoverFailed = "Put PROGRAM disk in default drive...";
 constexpr int HandoverFailedColumn = 22;
 constexpr int StatusEndColumn = 78;
@@ -29,9 +28,9 @@ bool isMenuCommand(platform::Key key) {
 // The "Fn" of a function key's label, in the current colour: highlighted while its command
 // runs, normal again afterwards.
 void writeKeyLabel(Program& program, int scanCode) {
-    const int row = scanCode == platform::scan::F9 ? ExitLabelRow : scanCode - 45;
-    forms::hideCursorAt(program.console, row, LabelColumn);
-    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - 58));
+    forms::hideCursorAt(program.console, layouts::keyLabelRow(scanCode), layouts::KeyLabelColumn);
+    program.console.screen.writeAtCursor("F" +
+                                         forms::numberText(scanCode - platform::scan::F1 + 1));
 }
 
 void runCommand(Program& program, int scanCode) {
@@ -54,6 +53,10 @@ void runCommand(Program& program, int scanCode) {
         selection::runSelectCommand(command);
         break;
     }
+    case platform::scan::F4:
+        options::editReportOptions(program.console, program.options,
+                                   program.block.programSettings[session::ReportOptionsEntry]);
+        break;
     case platform::scan::F6: {
         selection::SelectionSetContext sets{program.console,  program.clock,
                                             program.database, program.selection,
@@ -62,7 +65,7 @@ void runCommand(Program& program, int scanCode) {
         break;
     }
     default:
-        break; // F4 and F5 come with their own commands
+        break; // F5 comes with its own command
     }
 }
 

@@ -73,6 +73,7 @@ TEST(DumpSelectFile, NamesTheDamage) {
         c.damage(image);
         ASSERT_TRUE(image.write(dir / "SELECT.WRK"));
         const auto run = dump(dir / "SELECT.WRK");
+        EXPECT_EQ(run.status, 1); // damage found
         EXPECT_TRUE(run.outHas(c.note)) << run.out;
         EXPECT_FALSE(run.outHas("no damage found"));
     }

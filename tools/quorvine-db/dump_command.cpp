@@ -8,6 +8,7 @@
 #include "dump_index_file.hpp"
 #include "dump_misc_file.hpp"
 #include "dump_name_file.hpp"
+#include "dump_option_file.hpp"
 #include "dump_select_file.hpp"
 #include "dump_session_block.hpp"
 #include "dump_setup_table.hpp"
@@ -36,6 +37,9 @@ bool setupTable(const std::filesystem::path& path, const NameContext*, DumpOutpu
 bool nameFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
     return dumpNameFile(path, dump);
 }
+bool optionFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
+    return dumpOptionFile(path, dump);
+}
 
 Dumper dumperFor(FileKind kind) {
     switch (kind) {
@@ -55,6 +59,8 @@ Dumper dumperFor(FileKind kind) {
         return dumpWorkFile;
     case FileKind::SelectWork:
         return dumpSelectFile;
+    case FileKind::OptionFile:
+        return optionFile;
     case FileKind::Unknown:
         break;
     }

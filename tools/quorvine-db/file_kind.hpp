@@ -13,6 +13,7 @@ enum class FileKind {
     Index,
     RelationshipWork,
     SelectWork,
+    OptionFile,
     Unknown,
 };
 

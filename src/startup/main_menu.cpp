@@ -4,6 +4,7 @@
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "selection/select_command.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
 
@@ -34,8 +35,19 @@ void runCommand(Program& program, int scanCode) {
     case platform::scan::F2:
         changePrinterParameters(program);
         break;
+    case platform::scan::F3: {
+        selection::SelectCommand command{program.console,
+                                         program.selection,
+                                         program.rules,
+                                         program.database,
+                                         program.options,
+                                         program.clock,
+                                         kinship::dateFormatFromCode(program.work.dateFormat)};
+        selection::runSelectCommand(command);
+        break;
+    }
     default:
-        break; // F3 to F6 come with their own commands
+        break; // F4 to F6 come with their own commands
     }
 }
 

@@ -52,12 +52,6 @@ std::int16_t statusBit(std::string_view text, const StatusLetter (&letters)[N]) 
     return 0;
 }
 
-// The number an ID field begins with, held to a 16-bit word before it is rounded.
-std::int16_t idNumber(std::string_view text) {
-    const double value = std::clamp(forms::fieldNumber(text), -32768.0, 32767.0);
-    return static_cast<std::int16_t>(std::lround(value));
-}
-
 void writeDate(forms::Console& console, database::DateValue date, kinship::DateFormat format) {
     console.screen.writeAtCursor(kinship::formatNumericDate(date, format).view());
 }
@@ -81,6 +75,11 @@ void drawFrames(forms::Console& console, int outerElement, int innerElement) {
 }
 
 } // namespace
+
+std::int16_t ruleIdNumber(std::string_view text) {
+    const double value = std::clamp(forms::fieldNumber(text), -32768.0, 32767.0);
+    return static_cast<std::int16_t>(std::lround(value));
+}
 
 void showRule(forms::Console& console, const RuleSet& rules, kinship::DateFormat format) {
     const SelectionRule& rule = rules[rules.currentRule];
@@ -132,9 +131,9 @@ void storeRule(forms::Console& console, RuleSet& rules, kinship::DateFormat form
         const std::string_view name = field->item->name;
         const std::string_view text = field->text;
         if (name == "lowid") {
-            rule.lowid = idNumber(text);
+            rule.lowid = ruleIdNumber(text);
         } else if (name == "hiid") {
-            rule.hiid = idNumber(text);
+            rule.hiid = ruleIdNumber(text);
         } else if (name == "sex") {
             rule.sex = text;
         } else if (name == "surname") {

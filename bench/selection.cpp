@@ -137,6 +137,16 @@ selection::RuleSet nineRules() {
     return set;
 }
 
+// What the pass holds in memory besides the table: the three files, read whole.
+double filesMb(const SelectionDatabase& database) {
+    std::uintmax_t bytes = 0;
+    for (const auto* name :
+         {&database.names().name, &database.names().misc, &database.names().address}) {
+        bytes += std::filesystem::file_size(database.folder() / *name);
+    }
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
 double peakMemoryMb() {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -207,6 +217,7 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     state.counters["key_polls"] =
         benchmark::Counter(static_cast<double>(keys.polls), benchmark::Counter::kAvgIterations);
     state.counters["peak_memory_mb"] = peakMemoryMb();
+    state.counters["files_mb"] = filesMb(database);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                             bench::SelectionFamilyPeople);
 }

@@ -118,9 +118,14 @@ bool PatternMatcher::occursIn(std::string_view field, char first) const {
     if (length > field.size()) {
         return false;
     }
-    const char* rest = searched_.data() + 1;
-    for (std::size_t at = 0, last = field.size() - length; at <= last; ++at) {
-        if (field[at] == first && std::memcmp(field.data() + at + 1, rest, length - 1) == 0) {
+    const std::size_t starts = field.size() - length + 1;
+    for (std::size_t at = 0; at < starts; ++at) {
+        const void* found = std::memchr(field.data() + at, first, starts - at);
+        if (found == nullptr) {
+            return false;
+        }
+        at = static_cast<std::size_t>(static_cast<const char*>(found) - field.data());
+        if (std::memcmp(field.data() + at + 1, searched_.data() + 1, length - 1) == 0) {
             return true;
         }
     }
@@ -150,8 +155,13 @@ bool PatternMatcher::soundAlikeMatch(std::string_view text) const {
 bool PatternMatcher::soundAlikeFrom(std::string_view text, char initial) const {
     const std::size_t searched = std::min(text.size(), PatternBufferWidth - 1);
     for (std::size_t q = 0; q < searched; ++q) {
-        if (text[q] == initial && soundexCode(text.substr(q, CodedWidth), length_, target_,
-                                              prefixSoundAlike_) == target_) {
+        const void* found = std::memchr(text.data() + q, initial, searched - q);
+        if (found == nullptr) {
+            return false;
+        }
+        q = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        if (soundexCode(text.substr(q, CodedWidth), length_, target_, prefixSoundAlike_) ==
+            target_) {
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
+#include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 #include "session/handover.hpp"
@@ -39,6 +40,7 @@ struct Program {
     WorkingState work;
     selection::SelectionState selection;
     selection::RuleSet rules;
+    selection::SecondaryOptions secondaryOptions;
     options::OptionsEditor options;
 };
 

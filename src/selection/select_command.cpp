@@ -9,6 +9,7 @@
 #include "layouts/report_options_layouts.hpp"
 #include "layouts/rule_screen_layout.hpp"
 #include "options/options_panel.hpp"
+#include "selection/apply_rules.hpp"
 #include "selection/rule_editor.hpp"
 #include "selection/selection_sets.hpp"
 #include "selection/selection_summary.hpp"
@@ -118,7 +119,10 @@ void runSelectCommand(SelectCommand& command) {
         } else if (*option == 2) {
             editRules(console, command.rules, command.dateFormat);
         } else {
-            applyRulesHook(command);
+            RuleApplication run{command.console,   command.clock,     command.db,
+                                command.rules,     command.selection, command.secondaryOptions,
+                                command.dateFormat};
+            applyRules(run);
         }
     }
     leaveSelectCommand(command);
@@ -156,11 +160,6 @@ bool chooseSelectionBase(SelectCommand& command) {
         showSelectionSummary(console, state, *chosen);
         db.files.closeAll();
     }
-}
-
-void applyRulesHook(SelectCommand&) {
-    // The rule application is called here once it is built; until then option 3 changes
-    // nothing and goes back to the prompt.
 }
 
 void markWorkFileMembers(SelectionState& state, database::Database& db) {

@@ -66,7 +66,7 @@ void saveSelectionSet(SelectionSetContext& context, platform::SaveSystem& saves)
     header.setSize = state.individualCount;
     header.selectedCount = state.selectedCount;
     header.baseLetterCode = static_cast<std::uint8_t>(state.baseLetterCode);
-    header.secondaryOptions = context.secondaryOptions;
+    header.secondaryOptions = static_cast<std::uint8_t>(context.secondaryOptions.bits);
     header.secondaryCount = state.secondaryCount;
     header.lowMarkedId = state.lowMarkedId;
     header.highMarkedId = state.highMarkedId;
@@ -234,7 +234,7 @@ bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
     const std::string stem = stemOf(operation);
     showTimed(context, 22, stem + "ing Select Work File at ");
     if (operation == SetOperation::Load || operation == SetOperation::Exclude) {
-        context.secondaryOptions = 0;
+        context.secondaryOptions = {};
     }
     if (operation == SetOperation::Load) {
         state.resultsSaved = true;
@@ -242,9 +242,9 @@ bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
     state.selectedCount = header.selectedCount;
     if (operation != SetOperation::Exclude) {
         if (operation == SetOperation::And) {
-            context.secondaryOptions &= header.secondaryOptions;
+            context.secondaryOptions.bits &= header.secondaryOptions;
         } else {
-            context.secondaryOptions |= header.secondaryOptions;
+            context.secondaryOptions.bits |= header.secondaryOptions;
         }
         state.secondaryCount = header.secondaryCount;
         state.lowMarkedId = header.lowMarkedId;

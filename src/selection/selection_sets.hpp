@@ -4,6 +4,7 @@
 #include "forms/console.hpp"
 #include "platform/clock.hpp"
 #include "platform/safe_save.hpp"
+#include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 
@@ -18,8 +19,7 @@ struct SelectionSetContext {
     database::Database& db;
     SelectionState& selection;
     RuleSet& rules;
-    // The secondary selection options A to E as their mark bits.
-    std::uint8_t& secondaryOptions;
+    SecondaryOptions& secondaryOptions;
 };
 
 enum class SetOperation { Load, Merge, And, Exclude };

@@ -6,6 +6,7 @@
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
 #include "platform/safe_save.hpp"
+#include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 #include "session/handover.hpp"
@@ -40,9 +41,8 @@ struct Program {
     WorkingState work;
     selection::SelectionState selection;
     selection::RuleSet rules;
+    selection::SecondaryOptions secondaryOptions;
     options::OptionsEditor options;
-    // The secondary selection options A to E as their mark bits.
-    std::uint8_t secondaryOptions = 0;
     // Every file the program writes is saved through this; tests put a failing one in.
     platform::RealSaveSystem realSaves;
     platform::SaveSystem* saves = &realSaves;

@@ -153,7 +153,7 @@ class SelectionSets : public ::testing::Test {
 
     ProgramFixture f;
     StatusTrailClock clock{f.screen};
-    std::uint8_t secondaryOptions = 0;
+    selection::SecondaryOptions secondaryOptions;
     platform::RealSaveSystem realSaves;
     platform::SaveSystem* saves = &realSaves;
 };
@@ -172,7 +172,7 @@ TEST_F(SelectionSets, ASaveWritesHeaderRulesAndSetRecordsAsTheLayoutGives) {
     state.lowMarkedId = 3;
     state.highMarkedId = 249;
     state.resultsSaved = false;
-    secondaryOptions = 8 | 2;
+    secondaryOptions.bits = 8 | 2;
     auto& rules = f.program->rules;
     rules[1] = surnameRule("SMITH", "Springfield, Massachus");
     rules[2] = surnameRule("~JONES");
@@ -231,7 +231,7 @@ TEST_F(SelectionSets, ALoadTakesTheSavedTableCountsAndRulesAndNamesEachSetRecord
     EXPECT_EQ(state.secondaryCount, 1);
     EXPECT_EQ(state.baseLetterCode, 3);
     EXPECT_EQ(state.highMarkedId, 250);
-    EXPECT_EQ(secondaryOptions, 2);
+    EXPECT_EQ(secondaryOptions.bits, 2);
     EXPECT_TRUE(state.resultsSaved);
     const auto& rules = f.program->rules;
     EXPECT_EQ(rules.ruleCount, 2);

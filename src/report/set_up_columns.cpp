@@ -74,11 +74,6 @@ void addKeyColumn(Chooser& chooser, options::ReportOptions& o, int code) {
     }
 }
 
-// A number in a status-line message: a blank or a minus sign before it, a blank after it.
-std::string messageNumber(int n) {
-    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
-}
-
 } // namespace
 
 ColumnLayout chooseColumns(options::ReportOptions& o, ListOrder order,
@@ -180,8 +175,8 @@ bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
         const int needed = o.IMG + lineWidth + o.OMG;
         forms::useElement(console, session::element::Normal);
         forms::showStatus(console, 15,
-                          "Page Width is" + messageNumber(o.PW) + "but" + messageNumber(needed) +
-                              "is required...Continue (Y/N)");
+                          "Page Width is" + forms::messageNumber(o.PW) + "but" +
+                              forms::messageNumber(needed) + "is required...Continue (Y/N)");
         const auto answer = console.keys.wait();
         if (answer.extended ||
             forms::upperFirst(std::string(1, static_cast<char>(answer.code))) != "Y") {

@@ -6,6 +6,7 @@
 #include "database/show_open_result.hpp"
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
+#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "layouts/rule_screen_layout.hpp"
 #include "selection/mark_relatives.hpp"
@@ -49,18 +50,6 @@ class KeyboardLook {
     platform::KeySource& keys_;
     int stillEmpty_ = 0;
 };
-
-// A number inside a status-line text: a blank (or the minus sign) before it, a blank after.
-std::string statusNumber(int n) {
-    return (n < 0 ? "-" : " ") + std::to_string(std::abs(n)) + " ";
-}
-
-std::string timeOfDay(const platform::LocalDateTime& now) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour % 100, now.minute % 100,
-                  now.second % 100);
-    return text;
-}
 
 void showMessage(forms::Console& console, int column, std::string_view message) {
     forms::useElement(console, session::element::Normal);
@@ -208,7 +197,8 @@ void scan(RuleApplication& run, int ruleCount, ScanRange range) {
                 return; // the candidates not yet tested stay selected
             }
             showMessage(console, 25,
-                        "Processing ID#" + statusNumber(i) + "at " + timeOfDay(run.clock.now()));
+                        "Processing ID#" + forms::messageNumber(i) + "at " +
+                            forms::timeOfDayText(run.clock.now()));
         }
     }
 }
@@ -272,8 +262,8 @@ void applyRules(RuleApplication& run) {
     }
     state.resultsSaved = false;
     showMessage(console, 11,
-                "Selection table has" + statusNumber(state.selectedCount) + "selected and" +
-                    statusNumber(state.secondaryCount) + "secondary entries...");
+                "Selection table has" + forms::messageNumber(state.selectedCount) + "selected and" +
+                    forms::messageNumber(state.secondaryCount) + "secondary entries...");
     forms::waitAnyKey(console);
     db.files.closeAll();
 }

@@ -378,6 +378,51 @@ TEST_F(SelectionSets, BaseBStartsFromTheSavedSetAndShowsItsFirstRule) {
     EXPECT_NE(f.row(15).find("MILLER"), std::string::npos) << f.row(15);
 }
 
+TEST_F(SelectionSets, TheSetPromptTakesOneToFiveAndEscape) {
+    startWith(3);
+    runF6(std::string("9x") + char(27));
+    EXPECT_EQ(f.tone.count(), 2u);
+    EXPECT_FALSE(fs::exists(selectFile()));
+    f.keys.scan(platform::scan::F1);
+    runF6("1");
+    EXPECT_EQ(f.tone.count(), 3u);
+    EXPECT_TRUE(fs::exists(selectFile()));
+}
+
+TEST_F(SelectionSets, ANameFileOfNoIndividualsOpensNoSelectFile) {
+    startWith(0);
+    runF6("1");
+    EXPECT_EQ(clock.notes.size(), 0u); // no save began
+    EXPECT_FALSE(fs::exists(selectFile()));
+}
+
+TEST_F(SelectionSets, ASaveOfNoRulesWritesHeaderAndMarksOnly) {
+    startWith(3);
+    runF6("1");
+    EXPECT_EQ(fileBytes(selectFile()).size(), 2u * 101);
+    for (const auto& shown : messages()) {
+        EXPECT_EQ(shown.find("Rules"), std::string::npos) << shown;
+    }
+}
+
+TEST_F(SelectionSets, ALoadedIdTooLowForItsFieldIsShownAndKeptAsTheLowestItHolds) {
+    startWith(3);
+    auto rule = surnameRule("SMITH");
+    rule.lowid = -20000;
+    rule.hiid = -32768;
+    dbkit::SelectSpec spec;
+    spec.rules = {rule};
+    spec.marks = {1, 1, 1};
+    writeSet(spec);
+    runF6("2 ");
+    f.keys.scan(platform::scan::F3).type("2").scan(platform::scan::F1);
+    EXPECT_FALSE(f.runMenu());
+    EXPECT_EQ(f.text(14, 44, 5), "-9999");
+    EXPECT_NE(f.elementAt(14, 49), 9); // nothing spills into the next cell
+    EXPECT_EQ(f.program->rules[1].lowid, -9999);
+    EXPECT_EQ(f.program->rules[1].hiid, -9999);
+}
+
 TEST_F(SelectionSets, BaseBOnAFileNeverSavedRevertsTheLetterWithAnEmptyTable) {
     startWith(5);
     f.keys.scan(platform::scan::F3).type("1b ");

@@ -254,9 +254,22 @@ bool KeyDecoder::settleEscape(bool noMore) {
         pending_ = after;
         return true;
     }
-    // Escape before something that is no key: the Escape stands, and what follows is read anew.
-    pending_.erase(0, 1);
-    events_.push_back(KeyEvent::press(Key::character(EscapeChar)));
+    // Two Escapes within the delay are two presses of Escape.
+    if (second == Escape) {
+        pending_.erase(0, 1);
+        events_.push_back(KeyEvent::press(Key::character(EscapeChar)));
+        return true;
+    }
+    // Alt with any other key has no PC key: both are dropped, so that it never reads as an
+    // Escape that throws away a form's edits.
+    std::size_t length = 1;
+    if (second >= 0x80) {
+        length = std::max<std::size_t>(1, static_cast<std::size_t>(utf8Length(second)));
+    }
+    if (pending_.size() < 1 + length && !noMore) {
+        return false;
+    }
+    pending_.erase(0, std::min(pending_.size(), 1 + length));
     return true;
 }
 

@@ -71,6 +71,11 @@ std::filesystem::path temporaryName(const std::filesystem::path& target, SaveSys
 SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system) {
     const int fd = system.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
+        // A folder one may write into but not read cannot be opened to flush it. The new file
+        // is in place; calling that a failure would only make the caller save it again.
+        if (errno == EACCES || errno == EPERM) {
+            return SaveResult{true, {}};
+        }
         return failure(errno);
     }
     if (system.fsync(fd) != 0) {

@@ -50,7 +50,7 @@ class RealSaveSystem : public SaveSystem {
 // reached through a link is replaced where it really is, and an existing target keeps its mode.
 // On a failure before the rename the temporary file is removed and the target is as it was; a
 // failure to flush the folder after the rename is reported too, though the new file is then
-// already in place.
+// already in place, except that a folder one may not read is saved into without its flush.
 SaveResult saveFileSafely(const std::filesystem::path& target,
                           std::span<const std::uint8_t> content);
 SaveResult saveFileSafely(const std::filesystem::path& target,

@@ -300,6 +300,12 @@ OpenedOutput openFileOutput(const std::filesystem::path& path) {
 }
 
 OpenedOutput openDeviceOutput(const std::filesystem::path& path) {
+    // A device setting that names an ordinary file is a file: replaced whole, never
+    // overwritten in place with the end of an older report left behind.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        return openFileOutput(path);
+    }
     // Never created: a missing printer port must not become a file. Opened without waiting,
     // as a serial line can hold an open until its carrier comes.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

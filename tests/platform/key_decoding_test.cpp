@@ -191,12 +191,23 @@ TEST(KeyDecoder, EscapeAltAndCharacters) {
         {"two Escapes within the delay", {bytes("\x1b\x1b"), Delay}, {Escape, Escape}},
         {"a letter within the delay is Alt", {bytes("\x1bx")}, {scanCode(45)}},
         {"either case", {bytes("\x1bQ")}, {scanCode(16)}},
-        {"a digit within the delay is Alt", {bytes("\x1b" "1")}, {scanCode(120)}},
+        {"a digit within the delay is Alt",
+         {bytes("\x1b"
+                "1")},
+         {scanCode(120)}},
         {"a letter after the delay", {bytes("\x1b"), Delay, bytes("x")}, {Escape, character('x')}},
         {"Alt+O, the start of many sequences", {bytes("\x1bO"), Delay}, {scanCode(24)}},
-        {"Escape before what is no Alt key", {bytes("\x1b;")}, {Escape, character(';')}},
+        {"Alt with what has no Alt key is nothing", {bytes("\x1b;x")}, {character('x')}},
+        {"Alt+Backspace and Alt+Enter are nothing", {bytes("\x1b\x7f\x1b\ry")}, {character('y')}},
         {"Escape, then Alt", {bytes("\x1b\x1bx")}, {Escape, scanCode(45)}},
-        {"Escape before a UTF-8 character", {bytes("\x1b\xc3\xa9")}, {Escape, character(130)}},
+        {"Alt with a UTF-8 character is nothing",
+         {bytes("\x1b\xc3\xa9"
+                "z")},
+         {character('z')}},
+        {"Alt with a UTF-8 character still coming waits for it",
+         {bytes("\x1b\xc3"), bytes("\xa9"
+                                   "z")},
+         {character('z')}},
         {"control characters",
          {bytes("\r\n\t\x08\x7f\x1c\x13")},
          {character(13), character(13), character(9), character(8), character(8), character(28),
@@ -304,9 +315,9 @@ TEST(KeyDecoder, TheTerminalsOwnDescriptionComesFirst) {
                             {bytes("\x1b\t\x1b[1~\x1b[4~\x08")},
                             {scanCode(scan::ShiftTab), scanCode(scan::Ins), scanCode(scan::End),
                              character(8)}});
+    // Without the description Escape Tab is Alt+Tab, which the PC has no key for.
     KeyDecoder common;
-    expectDecoded(
-        common, {"common", {bytes("\x1b\t\x1b[1~")}, {Escape, character(9), scanCode(scan::Home)}});
+    expectDecoded(common, {"common", {bytes("\x1b\t\x1b[1~")}, {scanCode(scan::Home)}});
 }
 
 } // namespace

@@ -362,6 +362,18 @@ TEST(SafeSave, AFailureAtAnyStepBeforeTheRenameLeavesTheTargetAsItWas) {
     }
 }
 
+TEST(SafeSave, AFolderThatMayNotBeReadIsNoFailureOnceTheNewFileIsInPlace) {
+    TempDir dir;
+    const auto target = dir / "SESSION.BLK";
+    writeFile(target, OldContent);
+    WatchedSaveSystem system;
+    system.failAt = Step::OpenFolder;
+    system.failWith = EACCES;
+    EXPECT_TRUE(platform::saveFileSafely(target, bytesOf(NewContent), system));
+    EXPECT_EQ(contentOf(target), NewContent);
+    EXPECT_TRUE(system.allClosed());
+}
+
 TEST(SafeSave, AFolderThatCannotBeFlushedIsReportedThoughTheNewFileIsInPlace) {
     for (const Step step : {Step::OpenFolder, Step::FlushFolder}) {
         TempDir dir;

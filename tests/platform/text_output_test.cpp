@@ -150,6 +150,15 @@ TEST(TextOutput, ADeviceReportsWriteErrorsAndIsNeverCreated) {
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.reason, "No such file or directory");
     EXPECT_FALSE(fs::exists(dir / "lp0"));
+
+    // A device setting that names an ordinary file replaces it whole: nothing of the longer
+    // report before it is left at the end.
+    std::ofstream(dir / "printed") << "THE LONGER REPORT OF BEFORE";
+    auto file = platform::openDeviceOutput(dir / "printed");
+    ASSERT_TRUE(file) << file.reason;
+    EXPECT_TRUE(file.output->write("NEW"));
+    EXPECT_TRUE(file.output->close());
+    EXPECT_EQ(contentOf(dir / "printed"), "NEW");
 }
 
 TEST(TextOutput, AFileIsReplacedWholeWhenTheOutputCloses) {

@@ -3,6 +3,7 @@
 #include "platform/program_launch.hpp"
 #include "platform/record_file.hpp"
 #include "platform/safe_save.hpp"
+#include "platform/terminal_guard.hpp"
 
 #include <array>
 #include <cerrno>
@@ -32,7 +33,9 @@ OutputResult writeAll(int fd, std::span<const std::uint8_t> bytes, int* error = 
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) {
+        // A printer that takes nothing must not hold the program when the user leaves it
+        // with Ctrl+C: the interrupted write fails, and the next key wait ends the program.
+        if (put < 0 && errno == EINTR && terminal_guard::pendingSignal() == 0) {
             continue;
         }
         if (put <= 0) {
@@ -187,6 +190,9 @@ class SpoolerOutput final : public TextOutput {
         int status = 0;
         pid_t waited = 0;
         while ((waited = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
+            if (terminal_guard::pendingSignal() != 0) {
+                ::kill(child_, SIGTERM); // the user is leaving: a spooler that hangs goes too
+            }
         }
         child_ = -1;
         OutputResult result;

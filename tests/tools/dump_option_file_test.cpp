@@ -54,6 +54,12 @@ TEST(DumpOptionFile, SaysWhatMakesAFileInvalid) {
         EXPECT_TRUE(run.outHas("1 damage notes")) << run.out;
         EXPECT_TRUE(run.outHas("BB (34) ")) << run.out;
     }
+    // A file cut short shows what it lacks as missing, not as stored zeros.
+    testing_support::TempDir dir;
+    const auto cut =
+        dump(writeOptions(dir, std::vector<std::uint8_t>(image.begin(), image.begin() + 40)));
+    EXPECT_TRUE(cut.outHas("PRID (1) \"")) << cut.out;
+    EXPECT_TRUE(cut.outHas("PW (27-28) (past the end of the file)\n")) << cut.out;
 }
 
 } // namespace

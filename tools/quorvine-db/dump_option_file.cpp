@@ -52,9 +52,15 @@ bool dumpOptionFile(const std::filesystem::path& path, DumpOutput& dump) {
         set->has(layout::OptionsRecord) ? set->record(layout::OptionsRecord) : none;
     const auto optionString =
         platform::FixedText::of(platform::readText(record, 0, options::OptionStringLength));
+    const auto recordStart = static_cast<std::uint64_t>(layout::OptionsRecord - 1) *
+                             static_cast<std::uint64_t>(set->recordLength);
     for (const auto& field : options::OptionFields) {
         out << field.name << " (" << positionText(field) << ") ";
-        if (field.kind == options::OptionKind::Character) {
+        const int width = field.kind == options::OptionKind::Int16 ? 2 : 1;
+        if (recordStart + static_cast<std::uint64_t>(field.position - 1 + width) >
+            set->sizeInBytes) {
+            out << "(past the end of the file)";
+        } else if (field.kind == options::OptionKind::Character) {
             out << quoted(std::string(1, options::optionChar(optionString, field.position)));
         } else {
             out << options::optionValue(optionString, field);

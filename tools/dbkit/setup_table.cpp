@@ -39,6 +39,16 @@ std::vector<std::uint8_t> setupRecord(const std::optional<SetupEntry>& entry) {
     return record;
 }
 
+std::vector<std::uint8_t> encodeSetupTable(const std::vector<std::optional<SetupEntry>>& entries) {
+    std::vector<std::uint8_t> bytes(2 * layout::Length, 0);
+    platform::writeText(bytes, 0, layout::Length, "PRINTER SETUP TABLE");
+    for (const auto& entry : entries) {
+        const auto record = setupRecord(entry);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    return bytes;
+}
+
 bool writeSetupTable(const std::filesystem::path& path,
                      const std::vector<std::optional<SetupEntry>>& entries, std::string& error) {
     platform::RecordFile file;

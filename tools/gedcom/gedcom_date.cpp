@@ -138,6 +138,7 @@ struct Simple {
     DateValue date;
     bool ok = false;
     bool approximate = false; // a French year or month without its day
+    int laterYear = 0;        // of two years more than one apart: between the two
     std::string note;
 };
 
@@ -147,8 +148,9 @@ Simple failed(std::string note) {
     return simple;
 }
 
-// A year as written, or the later year of a dual year (1750/51, 1750/1751, 1750/1).
-std::optional<int> yearOf(const std::string& word, std::string& note) {
+// A year as written, or the later year of a dual year (1750/51, 1750/1751, 1750/1). Two
+// years further apart (1056/1060) leave the second in `laterYear`.
+std::optional<int> yearOf(const std::string& word, int& laterYear) {
     const auto slash = word.find('/');
     if (slash == std::string::npos) {
         return number(word, 4);
@@ -169,8 +171,8 @@ std::optional<int> yearOf(const std::string& word, std::string& note) {
         later += modulus;
     }
     if (later != *first + 1) {
-        note = "a dual year whose two years are not one apart";
-        return std::nullopt;
+        laterYear = later;
+        return first;
     }
     return later;
 }
@@ -268,7 +270,6 @@ Simple simpleDate(std::vector<std::string> parts) {
     int day = 0;
     int month = 0;
     std::optional<int> year;
-    std::string note;
     std::size_t next = 0;
     if (parts.size() == 3) {
         const auto d = number(parts[0], 2);
@@ -297,10 +298,11 @@ Simple simpleDate(std::vector<std::string> parts) {
             ++next;
         }
     }
+    int laterYear = 0;
     if (next < parts.size()) {
-        year = yearOf(parts[next], note);
+        year = yearOf(parts[next], laterYear);
         if (!year) {
-            return failed(note.empty() ? "not a year" : note);
+            return failed("not a year");
         }
     }
     if (calendar == Calendar::French) {
@@ -325,6 +327,10 @@ Simple simpleDate(std::vector<std::string> parts) {
     simple.ok = true;
     simple.date.year = static_cast<std::int16_t>(year.value_or(0));
     simple.date.monthDay = static_cast<std::int16_t>(month * 100 + day);
+    if (laterYear > 0 && laterYear <= 9998) {
+        simple.laterYear = laterYear;
+        simple.note = "two years a slash apart, read as between the two";
+    }
     return simple;
 }
 
@@ -372,6 +378,10 @@ GedcomDate fromSimple(const Simple& simple, DateMark mark) {
     GedcomDate result;
     result.date = simple.date;
     result.mark = simple.approximate && mark == DateMark::None ? DateMark::About : mark;
+    if (simple.laterYear > 0 && mark == DateMark::None) {
+        result.mark = DateMark::Range;
+        result.end.year = static_cast<std::int16_t>(simple.laterYear);
+    }
     result.note = simple.note;
     return result;
 }

@@ -5,10 +5,12 @@
 namespace gedcom {
 namespace {
 
+// Some programs join the words of one name part with underscores (Edward_VII); they are
+// blanks to the reader.
 std::string collapsed(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (c == ' ') {
+        if (c == ' ' || c == '_') {
             if (!out.empty() && out.back() != ' ') {
                 out += ' ';
             }

@@ -15,7 +15,8 @@ struct PersonalName {
 // A NAME structure: the surname between the slashes, or SURN (with SPFX before it) when the
 // record gives it and it is more than the same word in other letter case; the given names
 // before the slashes, or GIVN (its comma-separated parts) when there are none; the suffix
-// after the slashes, or NSFX, after the given names. Runs of blanks become one blank.
+// after the slashes, or NSFX, after the given names. Underscores, which some programs put
+// between the words of one part, and runs of blanks become one blank.
 PersonalName readPersonalName(RecordText& text, std::size_t nameLine);
 
 // Whether two texts are equal but for the case of their ASCII letters.

@@ -137,10 +137,12 @@ std::string RecordText::fitPlace(std::string text, std::size_t width, std::size_
         return text;
     }
     auto parts = splitPlace(text);
+    // Joined again as the text joined them, with or without a blank after the comma.
+    const std::string comma = text.find(", ") != std::string::npos ? ", " : ",";
     auto joined = [&] {
         std::string place;
         for (const auto& part : parts) {
-            place += (place.empty() ? "" : ", ") + part;
+            place += (place.empty() ? "" : comma) + part;
         }
         return place;
     };
@@ -150,8 +152,14 @@ std::string RecordText::fitPlace(std::string text, std::size_t width, std::size_
         parts.erase(parts.begin() + 1);
         place = joined();
     }
+    // A country cut in the middle says nothing: the first part alone stands instead.
+    if (place.size() > width && parts.size() == 2) {
+        parts.pop_back();
+        place = joined();
+    }
     if (place.size() > width) {
-        place = trimmed(place.substr(0, width));
+        place = fit(place, width, line, "place");
+        return place;
     }
     log_.add(lineNumber(line), LogKind::TextCut,
              "place " + quotedForLog(text) + " shortened to " + std::to_string(width) +

@@ -1,0 +1,146 @@
+#include "import_folder.hpp"
+
+#include "save_file.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <system_error>
+
+namespace qdb {
+namespace {
+
+constexpr std::array<std::string_view, 11> ImportFiles = {
+    "NAME.DAT",    "ADDRESS.DAT", "MISC.DAT",   "INDEX.DAT",  "RELATION.WRK", "SESSION.BLK",
+    "PRINTER.TBL", "IMPORT.LOG",  "SELECT.WRK", "REPORT.TXT", "QUORVINE.OPT"};
+
+std::string systemReason() {
+    return std::strerror(errno);
+}
+
+} // namespace
+
+std::filesystem::path folderPath(const std::filesystem::path& given) {
+    auto path = given.lexically_normal();
+    if (path.filename().empty() && path.has_parent_path()) {
+        path = path.parent_path();
+    }
+    return path;
+}
+
+bool isImportFileName(std::string_view name) {
+    for (const auto known : ImportFiles) {
+        if (name == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string refusalToReplace(const std::filesystem::path& target, bool force) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(target, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) {
+        return "";
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+        return target.string() + " exists and is not a folder";
+    }
+    std::filesystem::directory_iterator entries(target, ec);
+    if (ec) {
+        return "cannot look into " + target.string() + ": " + ec.message();
+    }
+    std::string first;
+    std::string stranger;
+    long count = 0;
+    for (const auto& entry : entries) {
+        const auto name = entry.path().filename().string();
+        if (count++ == 0) {
+            first = name;
+        }
+        if (stranger.empty() && (!isImportFileName(name) || !entry.is_regular_file(ec))) {
+            stranger = name;
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    if (!force) {
+        return target.string() + " already holds " + first +
+               (count > 1 ? " and " + std::to_string(count - 1) + " other entries" : "") +
+               "; give --force to replace an earlier import";
+    }
+    if (!stranger.empty()) {
+        return target.string() + " holds " + stranger +
+               ", which is no file of an import; it is not replaced";
+    }
+    return "";
+}
+
+std::optional<StagingFolder> StagingFolder::besides(const std::filesystem::path& target,
+                                                    std::string& error) {
+    const auto folder = folderPath(target);
+    const auto parent = folder.parent_path();
+    std::error_code ec;
+    if (!parent.empty() && !std::filesystem::create_directories(parent, ec) && ec) {
+        error = "cannot make the folder " + parent.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    std::string pattern =
+        (parent / ("." + folder.filename().string() + ".importing-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = "cannot make a folder beside " + folder.string() + ": " + systemReason();
+        return std::nullopt;
+    }
+    return StagingFolder(pattern, folder);
+}
+
+StagingFolder::StagingFolder(StagingFolder&& other) noexcept
+    : path_(std::move(other.path_)), target_(std::move(other.target_)) {
+    other.path_.clear();
+}
+
+StagingFolder::~StagingFolder() {
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+}
+
+bool StagingFolder::moveIntoPlace(std::string& error) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target_, ec));
+    if (!exists) {
+        if (::rename(path_.c_str(), target_.c_str()) != 0) {
+            error = "cannot move the new database to " + target_.string() + ": " + systemReason();
+            return false;
+        }
+        path_.clear();
+    } else if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) ==
+               0) {
+        // The earlier import now sits where the new one was made, and goes with the folder.
+    } else {
+        // Where the file system cannot swap two folders: the old one is moved aside first and
+        // put back when the new one cannot follow it.
+        std::string aside =
+            (target_.parent_path() / ("." + target_.filename().string() + ".replaced-XXXXXX"))
+                .string();
+        if (::mkdtemp(aside.data()) == nullptr || ::rename(target_.c_str(), aside.c_str()) != 0) {
+            error =
+                "cannot move the earlier import out of " + target_.string() + ": " + systemReason();
+            return false;
+        }
+        if (::rename(path_.c_str(), target_.c_str()) != 0) {
+            error = "cannot move the new database to " + target_.string() + ": " + systemReason();
+            ::rename(aside.c_str(), target_.c_str());
+            return false;
+        }
+        path_ = aside;
+    }
+    return flushFolder(target_.parent_path(), error);
+}
+
+} // namespace qdb

@@ -1,0 +1,135 @@
+#include "work_file_command.hpp"
+
+#include "database/work_records.hpp"
+#include "dbkit/work_builder.hpp"
+#include "plain_file.hpp"
+#include "platform/record_file.hpp"
+#include "save_file.hpp"
+
+#include <charconv>
+#include <optional>
+
+namespace qdb {
+namespace {
+
+struct Options {
+    std::string nameFile;
+    std::int16_t root = 0;
+    std::string output;
+};
+
+std::optional<Options> parse(Arguments args) {
+    Options options;
+    std::vector<std::string> plain;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size() && options.output.empty()) {
+            options.output = args[++i];
+        } else if (args[i].starts_with("-") || plain.size() == 2) {
+            return std::nullopt;
+        } else {
+            plain.push_back(args[i]);
+        }
+    }
+    if (plain.size() != 2) {
+        return std::nullopt;
+    }
+    int root = 0;
+    const auto& text = plain[1];
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), root);
+    if (ec != std::errc() || end != text.data() + text.size() || root < 1 || root > 32767) {
+        return std::nullopt;
+    }
+    options.nameFile = plain[0];
+    options.root = static_cast<std::int16_t>(root);
+    if (options.output.empty()) {
+        options.output =
+            (std::filesystem::path(options.nameFile).parent_path() / "RELATION.WRK").string();
+    }
+    return options;
+}
+
+int failed(Streams io, const std::string& message) {
+    io.err << "quorvine-db work-file: " << message << '\n';
+    return exit_status::Failed;
+}
+
+// An existing file is replaced only when it is a relationship work file itself.
+bool mayReplace(const std::filesystem::path& path) {
+    if (!platform::canRead(path)) {
+        return !std::filesystem::exists(path);
+    }
+    platform::RecordFile file;
+    if (!file.open(path, database::work_layout::RecordLength)) {
+        return false;
+    }
+    if (file.recordCount() == 0) {
+        return true;
+    }
+    const auto header = database::WorkHeader::from(file.read(1));
+    return header.fileType == database::work_layout::FileType &&
+           header.fileVersion == database::work_layout::FileVersion;
+}
+
+int runWorkFile(Arguments args, Streams io) {
+    const auto options = parse(args);
+    if (!options) {
+        return usageError(workFileCommand, io);
+    }
+    if (!plainFileOrMissing(options->nameFile, io.err) ||
+        !plainFileOrMissing(options->output, io.err)) {
+        return exit_status::Failed;
+    }
+    std::string error;
+    const auto lineage = dbkit::readLineage(options->nameFile, error);
+    if (!lineage) {
+        return failed(io, error);
+    }
+    if (options->root > lineage->count()) {
+        return failed(io, "no individual " + std::to_string(options->root) + " in " +
+                              options->nameFile + " (it holds " + std::to_string(lineage->count()) +
+                              ")");
+    }
+    if (!mayReplace(options->output)) {
+        return failed(io, options->output +
+                              " exists and is no relationship work file; it is not replaced");
+    }
+    const auto built = dbkit::buildWork(*lineage, options->root);
+    const auto image = dbkit::encodeWork(built.spec);
+    if (!image.image) {
+        return failed(io, image.failure);
+    }
+    if (!saveFile(options->output, image.image->file.bytes(), error)) {
+        return failed(io, error);
+    }
+    long members = 0;
+    for (const auto& list : built.spec.lists) {
+        for (const auto& block : list.blocks) {
+            members += static_cast<long>(block.size());
+        }
+    }
+    io.out << "wrote " << options->output << ": " << members - 1 << " relatives of "
+           << options->root << " in " << built.spec.lists.size() << " lists\n";
+    if (built.stoppedBefore != 0) {
+        io.out << "the file stops before generation " << built.stoppedBefore << ": "
+               << built.shortfall << '\n';
+    }
+    return exit_status::Ok;
+}
+
+} // namespace
+
+const Command workFileCommand{
+    "work-file",
+    "work-file NAMEFILE ROOT-ID [-o FILE]",
+    "makes the relationship work file of any individual",
+    "List 0 holds the individual ROOT-ID and his or her descendants; then, parents first,\n"
+    "grandparents next and so on, one list per ancestor couple with their descendants. Each\n"
+    "relative is listed once, where the RELATION column finds the nearest relationship.\n"
+    "\n"
+    "  NAMEFILE  the NAME file; the work file gets its stamp\n"
+    "  -o FILE   where to write it (RELATION.WRK beside NAMEFILE when not given); an\n"
+    "            existing file there is replaced only when it is a relationship work file\n",
+    runWorkFile,
+};
+
+} // namespace qdb

@@ -126,6 +126,35 @@ void appendComposed(std::u32string& out, char32_t c) {
     out += c;
 }
 
+// The letter with as many of its marks as Unicode has a letter for, tried nearest mark first
+// and then farthest first (ǖ is ü with a macron, not ū with a diaeresis); the marks left over
+// follow it.
+std::u32string joined(char32_t letter, std::u32string marks, bool nearestFirst) {
+    for (bool joinedOne = true; joinedOne && !marks.empty();) {
+        joinedOne = false;
+        for (std::size_t k = 0; k < marks.size(); ++k) {
+            const std::size_t m = nearestFirst ? marks.size() - 1 - k : k;
+            if (const auto composed = compose(letter, marks[m])) {
+                letter = *composed;
+                marks.erase(m, 1);
+                joinedOne = true;
+                break;
+            }
+        }
+    }
+    return letter + marks;
+}
+
+void joinMarks(std::u32string& text, std::u32string& marks) {
+    if (marks.empty()) {
+        return;
+    }
+    const auto nearest = joined(text.back(), marks, true);
+    const auto farthest = joined(text.back(), marks, false);
+    text.pop_back();
+    text += farthest.size() < nearest.size() ? farthest : nearest;
+}
+
 void decodeAnsel(std::string_view raw, DecodedText& decoded) {
     std::u32string marks;
     for (const char byte : raw) {
@@ -140,20 +169,7 @@ void decodeAnsel(std::string_view raw, DecodedText& decoded) {
             continue;
         }
         decoded.text += character.character;
-        // Marks nearer the letter first; one that joins nothing yet may join the letter once
-        // another mark has, so the rest are tried again until none joins.
-        for (bool joined = true; joined && !marks.empty();) {
-            joined = false;
-            for (std::size_t m = marks.size(); m-- > 0;) {
-                if (const auto letter = compose(decoded.text.back(), marks[m])) {
-                    decoded.text.back() = *letter;
-                    marks.erase(m, 1);
-                    joined = true;
-                    break;
-                }
-            }
-        }
-        decoded.text += marks;
+        joinMarks(decoded.text, marks);
         marks.clear();
     }
     // Marks left without a letter stay as they are, for the conversion to report.

@@ -139,12 +139,14 @@ struct Simple {
     bool ok = false;
     bool approximate = false; // a French year or month without its day
     int laterYear = 0;        // of two years more than one apart: between the two
+    bool yearMeant = true;    // whether a year found in the text is a year of this calendar
     std::string note;
 };
 
-Simple failed(std::string note) {
+Simple failed(std::string note, bool yearMeant = true) {
     Simple simple;
     simple.note = std::move(note);
+    simple.yearMeant = yearMeant;
     return simple;
 }
 
@@ -179,10 +181,7 @@ std::optional<int> yearOf(const std::string& word, int& laterYear) {
 
 Simple french(int day, int month, int year) {
     if (year < 1 || year > static_cast<int>(FrenchNewYear.size())) {
-        Simple simple = failed("a French republican year outside I to XIV");
-        // Year n began in September of 1791 + n.
-        simple.date.year = static_cast<std::int16_t>(1792 + year);
-        return simple;
+        return failed("a French republican year outside I to XIV", false);
     }
     const bool sextile = year == 3 || year == 7 || year == 11;
     if (month == 13 && day > (sextile ? 6 : 5)) {
@@ -232,20 +231,21 @@ Simple simpleDate(std::vector<std::string> parts) {
         }
     }
     if (calendar == Calendar::Hebrew) {
-        return failed("a date of the Hebrew calendar, which is not turned into a Gregorian one");
+        return failed("a date of the Hebrew calendar, which is not turned into a Gregorian one",
+                      false);
     }
     if (calendar == Calendar::Other) {
-        return failed("a calendar this system does not know");
+        return failed("a calendar this system does not know", false);
     }
     if (!parts.empty()) {
         const auto& last = parts.back();
         if (last == "B.C." || last == "BC" || last == "BCE" || last == "B.C") {
-            return failed("a year before Christ, which the files cannot hold");
+            return failed("a year before Christ, which the files cannot hold", false);
         }
     }
     // An ISO date, 1850-03-15, is not GEDCOM but cannot be misread.
     if (parts.size() == 1 && parts[0].size() == 10 && parts[0][4] == '-' && parts[0][7] == '-') {
-        const auto& iso = parts[0];
+        const std::string iso = parts[0];
         parts = {iso.substr(8, 2), std::string(Months[0]), iso.substr(0, 4)};
         const auto month = number(std::string_view(iso).substr(5, 2), 2);
         if (!month || *month < 1 || *month > 12) {
@@ -282,7 +282,7 @@ Simple simpleDate(std::vector<std::string> parts) {
     if (parts.size() >= 2) {
         month = monthOf(parts[next]);
         if (month < 0) {
-            return failed("a month of the Hebrew calendar");
+            return failed("a month of the Hebrew calendar", false);
         }
         if (month == 0) {
             // "15 MAR": day and month, no year.
@@ -362,11 +362,11 @@ std::optional<int> onlyYear(std::string_view text) {
     return found;
 }
 
-GedcomDate notUnderstood(std::string_view text, std::string why) {
+GedcomDate notUnderstood(std::string_view text, std::string why, bool yearMeant = true) {
     GedcomDate result;
     result.understood = false;
     result.note = std::move(why);
-    if (const auto year = onlyYear(text); year && *year >= 1 && *year <= 9998) {
+    if (const auto year = onlyYear(text); yearMeant && year && *year >= 1 && *year <= 9998) {
         result.date.year = static_cast<std::int16_t>(*year);
         result.mark = DateMark::About;
         result.note += "; the year " + std::to_string(*year) + " is kept, marked as about";
@@ -410,7 +410,8 @@ GedcomDate parseDate(std::string_view text) {
     auto rest = [&](std::size_t from) { return slice(all, from, all.size()); };
     auto single = [&](std::vector<std::string> parts, DateMark mark) {
         const auto simple = simpleDate(std::move(parts));
-        return simple.ok ? fromSimple(simple, mark) : notUnderstood(text, simple.note);
+        return simple.ok ? fromSimple(simple, mark)
+                         : notUnderstood(text, simple.note, simple.yearMeant);
     };
     auto findWord = [&](std::string_view word) {
         for (std::size_t i = 1; i < all.size(); ++i) {
@@ -424,10 +425,10 @@ GedcomDate parseDate(std::string_view text) {
         const auto first = simpleDate(slice(all, 1, split));
         const auto second = simpleDate(rest(split + 1));
         if (!first.ok) {
-            return notUnderstood(text, first.note);
+            return notUnderstood(text, first.note, first.yearMeant);
         }
         if (!second.ok) {
-            return notUnderstood(text, second.note);
+            return notUnderstood(text, second.note, second.yearMeant);
         }
         auto result = fromSimple(first, DateMark::Range);
         result.end = second.date;

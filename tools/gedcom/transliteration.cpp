@@ -136,6 +136,15 @@ bool convert(char32_t c, std::string& out) {
                 }
             }
         }
+        // Of two marks, the one the code page has is kept (ṻ as ü).
+        if (const auto inner = decompose(letter)) {
+            if (const auto other = compose(inner->first, mark)) {
+                if (const auto byte = pcByte(*other)) {
+                    out += static_cast<char>(*byte);
+                    return false;
+                }
+            }
+        }
         convert(letter, out);
         return false;
     }
@@ -148,9 +157,22 @@ bool convert(char32_t c, std::string& out) {
 std::string toCodePage437(std::u32string_view text, std::vector<Transliteration>& changes) {
     std::string out;
     out.reserve(text.size());
-    for (const char32_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
         if (c >= 0x20 && c < 0x7F) {
             out += static_cast<char>(c);
+            continue;
+        }
+        // Greek ου is one sound, written ou.
+        char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        if (const auto parts = decompose(next)) {
+            next = parts->first;
+        }
+        if ((c == U'ο' || c == U'Ο') && (next == U'υ' || next == U'Υ')) {
+            out += c == U'Ο' ? (next == U'Υ' ? "OU" : "Ou") : "ou";
+            changes.push_back({c, out.substr(out.size() - 2, 1)});
+            changes.push_back({text[i + 1], out.substr(out.size() - 1)});
+            ++i;
             continue;
         }
         const auto before = out.size();

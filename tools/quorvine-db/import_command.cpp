@@ -10,7 +10,6 @@
 #include "import_folder.hpp"
 #include "plain_file.hpp"
 #include "platform/session_block_file.hpp"
-#include "save_file.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -210,7 +209,7 @@ int runImport(Arguments args, Streams io) {
         return failed(io, error + "; nothing written");
     }
     for (const auto& file : files) {
-        if (!saveFile(staging->path() / file.name, file.bytes, error)) {
+        if (!staging->save(file.name, file.bytes, error)) {
             return failed(io, error + "; nothing written");
         }
     }

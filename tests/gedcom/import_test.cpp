@@ -159,7 +159,7 @@ TEST(GedcomImport, CharacterSetsGiveTheSameNames) {
     }
 }
 
-TEST(GedcomImport, NotesWithTheirLinesBecomeCommentsWithForcedBreaks) {
+TEST(GedcomImport, NotesBecomeCommentsWithForcedBreaksWhereTheirLinesEnd) {
     TextImport t(gedcomText(R"(0 @I1@ INDI
 1 NAME Mary /Jones/
 1 NOTE First line of the note,
@@ -169,6 +169,8 @@ TEST(GedcomImport, NotesWithTheirLinesBecomeCommentsWithForcedBreaks) {
 2 CONT After an empty line.
 1 NOTE @N1@
 1 NOTE @N404@
+1 NOTE A long note line, as a program writes it that wraps at seventy columns,
+2 CONT goes on in the next line.
 0 @N1@ NOTE A note record
 1 CONT with two lines.
 )"));
@@ -176,7 +178,9 @@ TEST(GedcomImport, NotesWithTheirLinesBecomeCommentsWithForcedBreaks) {
     ASSERT_TRUE(db.ok()) << db.run.err;
     EXPECT_EQ(db.comment(db.individual(1).commentRec),
               "First line of the note, continued on the same line.\\Second line with a "
-              "back/slash.\\\\After an empty line.\\A note record\\with two lines.");
+              "back/slash.\\\\After an empty line.\\A note record\\with two lines.\\A long "
+              "note line, as a program writes it that wraps at seventy columns, goes on in the "
+              "next line.");
     EXPECT_TRUE(has(db.log(), "line 13: missing: note @N404@ is no note record of the file"))
         << db.log();
 }
@@ -213,6 +217,8 @@ TEST(GedcomImport, SeveralMarriagesAreChainedLatestFirst) {
 0 @I7@ INDI
 1 NAME Edward /Tudor/
 1 SEX M
+1 BIRT
+2 DATE 12 OCT 1537
 1 FAMC @F3@
 0 @F3@ FAM
 1 HUSB @I1@
@@ -239,7 +245,7 @@ TEST(GedcomImport, SeveralMarriagesAreChainedLatestFirst) {
 )"));
     auto& db = t.imported;
     ASSERT_TRUE(db.ok()) << db.run.err;
-    // Dated families by their dates, the undated one where the FAMS lines put it: last.
+    // By the marriage dates, the third by its child's birth, whatever the order of the FAMS.
     EXPECT_EQ(db.describe(1), "Tudor|Henry|M|0/0000@|0/0000@|0,0|5,6,7|"
                               "4:0/0000-0/0000@Whitehall;"
                               "3:1533/0125-1536/0517@{Annulled.};"

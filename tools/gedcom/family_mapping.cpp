@@ -49,15 +49,26 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-// A note as comment records: a GEDCOM line break becomes the comments' forced break "\", a
-// backslash of the text itself a slash, and every run of blanks one blank, since three blanks
-// end a comment.
+// Programs that write GEDCOM wrap a long note into CONT lines of their own width; a line that
+// long is taken to go on in the next, so the report can wrap the paragraph to its own width.
+constexpr std::size_t WrappedLine = 60;
+
+// A note as comment records: a GEDCOM line break after a short line, or an empty line,
+// becomes the comments' forced break "\", a backslash of the text itself a slash, and every
+// run of blanks one blank, since three blanks end a comment.
 std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
     std::string text;
     for (const auto& note : notes) {
         std::string one;
+        std::size_t lineLength = 0;
         for (const char c : note) {
-            const char d = c == '\n' ? '\\' : c == '\\' ? '/' : c;
+            char d = c == '\\' ? '/' : c;
+            if (c == '\n') {
+                d = lineLength >= WrappedLine ? ' ' : '\\';
+                lineLength = 0;
+            } else {
+                ++lineLength;
+            }
             if (d == ' ' && (one.empty() || one.back() == ' ' || one.back() == '\\')) {
                 continue;
             }
@@ -366,6 +377,7 @@ class Mapper {
     void readFamily(FamilyFacts& family) {
         std::vector<std::string> notes;
         bool ended = false;
+        bool wed = false;
         forEachChild(lines_, family.line, [&](Index at) {
             const auto tag = lines_[at].tag;
             if (tag == "HUSB" || tag == "WIFE") {
@@ -382,8 +394,9 @@ class Mapper {
                 if (const auto id = individualAt(at, "child")) {
                     family.listed.push_back(id);
                 }
-            } else if (tag == "MARR" && !family.married) {
+            } else if (tag == "MARR" && !wed) {
                 family.married = true;
+                wed = true;
                 const auto date = dateOf(at, "marriage date");
                 family.date = date.date;
                 family.marriage.date = date.date;
@@ -650,7 +663,7 @@ class Mapper {
     }
 
     // Each person's families: FAMS order, those found only by the family's HUSB or WIFE
-    // after them, the dated ones sorted by marriage date among their own places.
+    // after them, then sorted by date.
     void orderFamilies() {
         for (std::size_t k = 0; k < families_.size(); ++k) {
             for (const auto partner : {families_[k].husband, families_[k].wife}) {
@@ -683,24 +696,23 @@ class Mapper {
                 families.push_back(k);
             }
         }
-        for (auto& f : people_) {
-            std::vector<std::size_t> dated;
-            for (std::size_t i = 0; i < f.families.size(); ++i) {
-                if (!families_[static_cast<std::size_t>(f.families[i])].date.isEmpty()) {
-                    dated.push_back(i);
+        // A family without a marriage date is dated by its first child's birth; one with
+        // neither goes before the dated ones, as such families are most often the older ones.
+        std::vector<DateValue> dates(families_.size());
+        for (std::size_t k = 0; k < families_.size(); ++k) {
+            dates[k] = families_[k].date;
+            for (const auto child : families_[k].children) {
+                const auto born = person(child).birth;
+                if (families_[k].date.isEmpty() && born.year > 0 &&
+                    (dates[k].isEmpty() || born < dates[k])) {
+                    dates[k] = born;
                 }
             }
-            std::vector<int> byDate;
-            for (const auto i : dated) {
-                byDate.push_back(f.families[i]);
-            }
-            std::stable_sort(byDate.begin(), byDate.end(), [&](int a, int b) {
-                return families_[static_cast<std::size_t>(a)].date <
-                       families_[static_cast<std::size_t>(b)].date;
+        }
+        for (auto& f : people_) {
+            std::stable_sort(f.families.begin(), f.families.end(), [&](int a, int b) {
+                return dates[static_cast<std::size_t>(a)] < dates[static_cast<std::size_t>(b)];
             });
-            for (std::size_t j = 0; j < dated.size(); ++j) {
-                f.families[dated[j]] = byDate[j];
-            }
         }
     }
 

@@ -24,9 +24,10 @@ struct MappedFamily {
 //   naming that family) has the "*" mark beside the adoptive parents, a challenged or disproven
 //   link (STAT) the "?" mark.
 // - A family with both partners, or with one partner and a MARR, DIV or ANUL event, becomes a
-//   marriage record. Each person's families are in the order of their FAMS lines, the dated
-//   ones among them sorted by their marriage dates; marriages are chained in that order, the
-//   last being the latest, and children follow family by family in each family's CHIL order.
+//   marriage record. Each person's families are in date order: by the marriage date, else by
+//   the first child's birth; families with neither come first, in the order of the FAMS lines.
+//   Marriages are chained in that order, the last being the latest, and children follow
+//   family by family in each family's CHIL order.
 // - Someone recorded as their own ancestor loses the parent link that closes the loop.
 // - nameFlags bit 7 (never shown under a spouse's surname) is set for a woman with a marriage
 //   when a NAME of TYPE married, or a _MARNM, gives her own surname, or when the husband of her

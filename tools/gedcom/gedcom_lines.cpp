@@ -32,8 +32,9 @@ class Parser {
             std::size_t stop = at;
             while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') {
                 if (stop - at > LongestLine) {
-                    return fail(number, "a line longer than " + std::to_string(LongestLine) +
-                                            " characters: not a GEDCOM text, or a damaged one");
+                    fail(number, "a line longer than " + std::to_string(LongestLine) +
+                                     " characters: not a GEDCOM text, or a damaged one");
+                    return std::move(result_);
                 }
                 ++stop;
             }
@@ -56,10 +57,9 @@ class Parser {
     }
 
   private:
-    ParsedLines fail(int number, std::string what) {
+    void fail(int number, std::string what) {
         result_.failure = LineFailure{number, std::move(what)};
         result_.lines.clear();
-        return std::move(result_);
     }
 
     void parseLine(std::string_view text, int number) {

@@ -59,7 +59,8 @@ std::string refusalToReplace(const std::filesystem::path& target, bool force) {
     long count = 0;
     for (const auto& entry : entries) {
         const auto name = entry.path().filename().string();
-        if (count++ == 0) {
+        // The first by name, so the message does not change with the folder's own order.
+        if (count++ == 0 || name < first) {
             first = name;
         }
         if (stranger.empty() && (!isImportFileName(name) || !entry.is_regular_file(ec))) {

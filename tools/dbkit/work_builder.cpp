@@ -3,11 +3,11 @@
 #include "database/name_record.hpp"
 #include "database/work_records.hpp"
 #include "dbkit/encoded.hpp"
-#include "platform/record_file.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 namespace dbkit {
@@ -180,12 +180,28 @@ Lineage lineageOf(const Family& family, const database::FileStamp& stamp) {
 
 std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::string& error) {
     namespace nl = database::name_layout;
-    platform::RecordFile file;
-    if (!file.open(nameFile, nl::RecordLength)) {
+    // Read whole: the parent links of every record are wanted, and one read is the fastest.
+    std::ifstream in(nameFile, std::ios::binary | std::ios::ate);
+    if (!in) {
         error = "cannot read " + nameFile.string() + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    const auto header = database::NameHeader::from(file.read(1));
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+        error = "cannot read " + nameFile.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    const platform::ByteSpan all(bytes);
+    auto record = [&](std::size_t n) {
+        const std::size_t start = (n - 1) * nl::RecordLength;
+        return start >= all.size() ? platform::ByteSpan()
+                                   : all.subspan(start, std::min<std::size_t>(nl::RecordLength,
+                                                                              all.size() - start));
+    };
+    const auto header = database::NameHeader::from(record(1));
     if (header.fileType != nl::FileType) {
         error = nameFile.string() + " is no NAME file";
         return std::nullopt;
@@ -194,18 +210,13 @@ std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::s
     lineage.stamp = header.fileStamp;
     // A header that counts more individuals than the file holds reads the missing ones as
     // records without parents, as the program's readers do.
-    const auto count = std::max<std::int16_t>(header.individualCount, 0);
-    lineage.father.resize(static_cast<std::size_t>(count) + 1, 0);
-    lineage.mother.resize(static_cast<std::size_t>(count) + 1, 0);
-    std::vector<std::uint8_t> record;
-    for (long id = 1; id <= count && id < file.recordCount(); ++id) {
-        if (!file.read(id + 1, record)) {
-            error = "cannot read " + nameFile.string() + ": " + std::strerror(errno);
-            return std::nullopt;
-        }
-        const auto person = database::IndividualRecord::from(record);
-        lineage.father[static_cast<std::size_t>(id)] = person.fatherId;
-        lineage.mother[static_cast<std::size_t>(id)] = person.motherId;
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(header.individualCount, 0));
+    lineage.father.resize(count + 1, 0);
+    lineage.mother.resize(count + 1, 0);
+    for (std::size_t id = 1; id <= count; ++id) {
+        const auto person = database::IndividualRecord::from(record(id + 1));
+        lineage.father[id] = person.fatherId;
+        lineage.mother[id] = person.motherId;
     }
     return lineage;
 }

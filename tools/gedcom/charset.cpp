@@ -257,6 +257,11 @@ DecodedText decodeText(std::string_view raw, Charset charset) {
     case Charset::Utf8:
         for (std::size_t at = 0; at < raw.size();) {
             const auto byte = static_cast<unsigned char>(raw[at]);
+            if (byte < 0x80) {
+                decoded.text += byte;
+                ++at;
+                continue;
+            }
             char32_t c = byte;
             std::size_t length = byte < 0x80 ? 1 : utf8Sequence(raw, at, c);
             if (length == 0) {
@@ -273,6 +278,10 @@ DecodedText decodeText(std::string_view raw, Charset charset) {
     case Charset::Ansi:
         for (const char byte : raw) {
             const auto b = static_cast<std::uint8_t>(byte);
+            if (b < 0x80) {
+                decoded.text += b;
+                continue;
+            }
             char32_t c = windows1252Character(b);
             if (c == 0 || (charset == Charset::Ascii && b >= 0x80)) {
                 ++decoded.undecodable; // an ASCII file's high bytes are read as ANSI

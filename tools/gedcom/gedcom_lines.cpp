@@ -26,6 +26,8 @@ class Parser {
     explicit Parser(std::string_view text) : text_(text) {}
 
     ParsedLines run() {
+        // Most GEDCOM lines are some twenty bytes long.
+        result_.lines.reserve(text_.size() / 16);
         std::size_t at = 0;
         int number = 1;
         while (at < text_.size() && !result_.failure) {

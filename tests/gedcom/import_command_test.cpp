@@ -135,7 +135,7 @@ TEST(WorkFileCommand, WritesBesideTheNameFileOrWhereAskedAndRefusesWhatItMustNot
     const auto beside = runTool({"work-file", name, "2"});
     EXPECT_EQ(beside.status, 0) << beside.err;
     EXPECT_EQ(beside.out,
-              "wrote " + (db / "RELATION.WRK").string() + ": 1 relatives of 2 in 1 lists\n");
+              "wrote " + (db / "RELATION.WRK").string() + ": 1 relative of 2 in 1 list\n");
     const auto listed =
         runTool({"relatives", (db / "RELATION.WRK").string(), "--name", name, "--tsv"});
     EXPECT_EQ(listed.out, "1\tDaughter\tLEE, Ann\n");

@@ -94,7 +94,7 @@ TEST(GedcomImport, NamesDatesPlacesParentsAndChildrenInTheFamilysOrder) {
     EXPECT_TRUE(has(log, "given names \"Jan Willem Frederik Hendrik Maria Antonius\" cut to 30 "
                          "characters: \"Jan Willem Frederik Hendrik\""))
         << log;
-    EXPECT_TRUE(has(db.run.out, "imported 6 individuals and 1 marriages from test.ged (UTF-8)"))
+    EXPECT_TRUE(has(db.run.out, "imported 6 individuals and 1 marriage from test.ged (UTF-8)"))
         << db.run.out;
     EXPECT_TRUE(has(db.run.out, "3 texts cut")) << db.run.out;
     // The dump, as a user would check the file.
@@ -290,7 +290,7 @@ TEST(GedcomImport, FamiliesWithoutAPartnerStillLinkTheirChildren) {
     EXPECT_EQ(db.describe(4), "Foundling|Unknown|-|0/0000@|0/0000@|0,0||||||");
     EXPECT_TRUE(has(db.log(), "dropped: family @F3@ names neither partner: its 1 children"))
         << db.log();
-    EXPECT_TRUE(has(db.run.out, "1 marriages")) << db.run.out;
+    EXPECT_TRUE(has(db.run.out, "and 1 marriage from")) << db.run.out;
 }
 
 TEST(GedcomImport, AdoptedAndUncertainParentsAreMarked) {
@@ -522,6 +522,26 @@ TEST(GedcomImport, TheWorkFileRootIsTheFirstIndividualOrTheOneAsked) {
               "quorvine-db import: " + (unknown.dir / "test.ged").string() +
                   ": no individual @P9@ in the file; nothing written\n");
     EXPECT_FALSE(std::filesystem::exists(unknown.imported.folder()));
+}
+
+TEST(GedcomImport, CommentsTheMiscFileCannotNumberAreLeftOutAndLogged) {
+    // Two notes of some 20,000 comment records each: the second no longer has item numbers.
+    std::string records;
+    for (int person = 1; person <= 2; ++person) {
+        records += "0 @I" + std::to_string(person) + "@ INDI\n1 NAME Long /Note/\n1 NOTE start\n";
+        for (int line = 0; line < 24; ++line) {
+            records += "2 CONC " + std::string(32000, 'a' + static_cast<char>(line)) + "\n";
+        }
+    }
+    TextImport t(gedcomText(records));
+    auto& db = t.imported;
+    ASSERT_TRUE(db.ok()) << db.run.err;
+    EXPECT_GT(db.individual(1).commentRec, 0);
+    EXPECT_EQ(db.individual(2).commentRec, 0);
+    EXPECT_TRUE(has(db.log(), "dropped: the comments of @I2@ \"Long Note\" left out: the MISC "
+                              "file has no item number left for it"))
+        << db.log().substr(0, 2000);
+    EXPECT_TRUE(has(db.run.out, "1 record dropped")) << db.run.out;
 }
 
 } // namespace

@@ -220,9 +220,12 @@ int runImport(Arguments args, Streams io) {
     }
 
     const auto& family = imported.family;
-    io.out << "imported " << family.people.size() << " individuals and " << family.marriages.size()
-           << " marriages from " << fileName << " (" << imported.encoding << ") into "
-           << target.string() << '\n';
+    auto counted = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    };
+    io.out << "imported " << counted(family.people.size(), "individual", "individuals") << " and "
+           << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
+           << " (" << imported.encoding << ") into " << target.string() << '\n';
     long relatives = 0;
     for (const auto& list : work.spec.lists) {
         for (const auto& members : list.blocks) {
@@ -230,7 +233,7 @@ int runImport(Arguments args, Streams io) {
         }
     }
     io.out << "relationship work file for " << label(imported, imported.rootId) << ": "
-           << relatives - 1 << " relatives\n";
+           << counted(static_cast<std::size_t>(relatives - 1), "relative", "relatives") << '\n';
     const auto counts = imported.log.countLines();
     if (counts.empty()) {
         io.out << "nothing was cut, changed or left out\n";

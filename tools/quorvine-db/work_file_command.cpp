@@ -107,8 +107,12 @@ int runWorkFile(Arguments args, Streams io) {
             members += static_cast<long>(block.size());
         }
     }
-    io.out << "wrote " << options->output << ": " << members - 1 << " relatives of "
-           << options->root << " in " << built.spec.lists.size() << " lists\n";
+    auto counted = [](long n, const char* one, const char* many) {
+        return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    };
+    io.out << "wrote " << options->output << ": " << counted(members - 1, "relative", "relatives")
+           << " of " << options->root << " in "
+           << counted(static_cast<long>(built.spec.lists.size()), "list", "lists") << '\n';
     if (built.stoppedBefore != 0) {
         io.out << "the file stops before generation " << built.stoppedBefore << ": "
                << built.shortfall << '\n';

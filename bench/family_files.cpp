@@ -27,12 +27,11 @@ void BM_OpenNameFileAndReadEveryIndividual(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    bench::OffscreenConsole ui;
     std::int16_t count = 0;
     for (auto _ : state) {
         platform::FileHandles files;
         database::Database db(files);
-        const auto error = bench::openLargeDatabase(ui.console, db, Companions::None);
+        const auto error = bench::openLargeDatabase(db, Companions::None);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
             return;

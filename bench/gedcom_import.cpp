@@ -139,7 +139,7 @@ void BM_WorkFileRoyal92(benchmark::State& state) {
     const auto work = (target / "GEORGE.WRK").string();
     const LoopClock clock;
     for (auto _ : state) {
-        if (run({"work-file", name, "14", "-o", work}) != 0) {
+        if (run({"work-file", name, "14", "-o", work, "--force"}) != 0) {
             state.SkipWithError("work-file failed");
             return;
         }

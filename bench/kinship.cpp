@@ -47,7 +47,7 @@ void BM_BuildRelativeIndex(benchmark::State& state) {
     const auto name = workFileName();
     kinship::RelativeIndex index;
     for (auto _ : state) {
-        if (!kinship::buildRelativeIndex(open.ui.console, name, open.db, index)) {
+        if (!kinship::buildRelativeIndex(name, open.db, index)) {
             state.SkipWithError("the relationship work file did not open");
             return;
         }
@@ -63,7 +63,7 @@ void BM_RelationshipWord(benchmark::State& state) {
     if (!open.usable(state)) {
         return;
     }
-    if (!kinship::buildRelativeIndex(open.ui.console, workFileName(), open.db, index)) {
+    if (!kinship::buildRelativeIndex(workFileName(), open.db, index)) {
         state.SkipWithError("the relationship work file did not open");
         return;
     }

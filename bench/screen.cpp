@@ -40,10 +40,10 @@ void BM_PaintMainScreenFrames(benchmark::State& state) {
     const auto layout = layouts::mainMenuLayout();
     for (auto _ : state) {
         ui.screen.clear();
-        forms::useElement(ui.console, startup::element::FrameActive);
+        forms::useElement(ui.console, session::element::FrameActive);
         forms::drawFrame(ui.console, layouts::OuterFrame);
         forms::paintLayout(ui.console, layout);
-        forms::useElement(ui.console, startup::element::FrameIdle);
+        forms::useElement(ui.console, session::element::FrameIdle);
         forms::drawFrame(ui.console, layouts::InnerPanel);
         benchmark::DoNotOptimize(ui.screen);
     }

@@ -5,14 +5,9 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "dbkit/scratch_folder.hpp"
-#include "dbkit/session_defaults.hpp"
-#include "forms/console.hpp"
 #include "platform/bytes.hpp"
 #include "platform/file_handles.hpp"
 #include "platform/fixed_text.hpp"
-#include "platform/keys.hpp"
-#include "platform/screen_buffer.hpp"
-#include "platform/tone.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -26,13 +21,6 @@
 #include <vector>
 
 namespace fuzzing {
-
-// Every question is answered yes, so the readers go as far as a file lets them.
-class YesKeys final : public platform::KeySource {
-  public:
-    std::optional<platform::Key> poll() override { return platform::Key::character('y'); }
-    platform::Key wait() override { return platform::Key::character('y'); }
-};
 
 // The input holds a NAME file and one companion file: its first byte says how many bytes of
 // NAME file follow (in quarter records), the rest is the companion file. The companion gets the
@@ -51,11 +39,10 @@ struct Input {
     }
 };
 
-// One database on a silent console, its files in a folder of its own; the folder is the first
-// member, so it goes last, after the files are closed.
+// One database, its files in a folder of its own; the folder is the first member, so it goes
+// last, after the files are closed.
 struct FuzzBench {
-    FuzzBench()
-        : block(dbkit::defaultSessionBlock()), console{screen, keys, tone, block}, db(files) {}
+    FuzzBench() : db(files) {}
 
     // Writes `bytes` as a file and gives its stored name.
     platform::FixedText file(const std::string& name, platform::ByteSpan bytes) {
@@ -81,7 +68,7 @@ struct FuzzBench {
     bool openName(platform::ByteSpan bytes) {
         files.closeAll();
         return !folder.path().empty() &&
-               database::openNameFile(console, file("NAME.DAT", bytes), db, true);
+               database::openNameFile(file("NAME.DAT", bytes), db).opened();
     }
 
     // Splits the input, opens its NAME file and writes its companion file; the companion's
@@ -97,11 +84,6 @@ struct FuzzBench {
     }
 
     dbkit::ScratchFolder folder{"quorvine-fuzz"};
-    startup::SessionBlock block;
-    platform::ScreenBuffer screen;
-    YesKeys keys;
-    platform::SilentTone tone;
-    forms::Console console;
     platform::FileHandles files;
     database::Database db;
 };

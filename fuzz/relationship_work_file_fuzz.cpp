@@ -6,7 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzzing::FuzzBench bench;
     const auto name = bench.openWithCompanion(data, size, "RELATION.WRK",
                                               database::work_layout::header::FileStampAt);
-    if (name && database::openRelationshipWorkFile(bench.console, *name, bench.db)) {
+    if (name && database::openRelationshipWorkFile(*name, bench.db)) {
         database::readWorkRoot(bench.db);
         database::forEachMember(bench.db, [&](const database::WorkMember& member) {
             database::readIndividual(bench.db, member.memberId);

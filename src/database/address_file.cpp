@@ -1,46 +1,54 @@
 #include "database/address_file.hpp"
 
-#include "database/file_messages.hpp"
 #include "database/misc_file.hpp"
 #include "database/open_record_file.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace database {
 namespace {
 
 // The header's first record tells the layout; the file is then read with that layout's
 // record length from the header on.
-bool openInItsLayout(Database& db, const platform::FixedText& storedName) {
+bool openInItsLayout(Database& db, const platform::FixedText& storedName, std::string& reason) {
     auto& file = db.files.address;
-    if (!openAndReadHeader(file, storedName, address_layout::ShortRecordLength, db.addressBuffer)) {
+    if (!openAndReadHeader(file, storedName, address_layout::ShortRecordLength, db.addressBuffer,
+                           reason)) {
         return false;
     }
     const auto layout = addressLayoutOf(AddressHeader::from(db.addressBuffer).layoutVersion);
-    if (layout == AddressLayout::Wide && !file.reopen(address_layout::WideRecordLength)) {
+    errno = 0;
+    if ((layout == AddressLayout::Wide && !file.reopen(address_layout::WideRecordLength)) ||
+        !file.read(1, db.addressBuffer)) {
+        reason = errno != 0 ? std::strerror(errno) : "cannot be read";
         return false;
     }
-    return file.read(1, db.addressBuffer);
+    return true;
 }
 
 } // namespace
 
-bool openAddressFile(forms::Console& console, const platform::FixedText& storedName, Database& db) {
-    if (!openInItsLayout(db, storedName)) {
+OpenResult openAddressFile(const platform::FixedText& storedName, Database& db) {
+    std::string reason;
+    if (!openInItsLayout(db, storedName, reason)) {
         db.files.address.close();
-        showOpenFailure(console, 22, unableToOpen("Unable to open file ", storedName),
-                        AfterKey::ClearStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Unreadable, 22,
+                                   unableToOpen("Unable to open file ", storedName),
+                                   AfterKey::ClearStatus, std::move(reason));
     }
     const auto header = AddressHeader::from(db.addressBuffer);
     if (header.fileType != address_layout::FileType) {
-        showOpenFailure(console, 28, "Invalid ADDRESS File...", AfterKey::ClearStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Invalid, 28, "Invalid ADDRESS File...",
+                                   AfterKey::ClearStatus, "not an ADDRESS file");
     }
     if (header.fileStamp != db.fileStamp) {
-        showOpenFailure(console, 23, "Unmatched NAME & ADDRESS Files...", AfterKey::KeepStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Unmatched, 23, "Unmatched NAME & ADDRESS Files...",
+                                   AfterKey::KeepStatus, UnmatchedReason);
     }
     db.layoutVersion = header.layoutVersion;
-    return true;
+    return OpenResult::success();
 }
 
 AddressRecord readAddress(Database& db, std::int16_t n) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/database.hpp"
-#include "forms/console.hpp"
+#include "database/open_result.hpp"
 #include "platform/fixed_text.hpp"
 
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace database {
 
 // Opens the ADDRESS file as handle 2 in the layout its header names and checks its stamp
 // against the open NAME file's.
-bool openAddressFile(forms::Console& console, const platform::FixedText& storedName, Database& db);
+OpenResult openAddressFile(const platform::FixedText& storedName, Database& db);
 
 // Reads item n into the ADDRESS buffer.
 AddressRecord readAddress(Database& db, std::int16_t n);

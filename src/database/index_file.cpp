@@ -1,10 +1,11 @@
 #include "database/index_file.hpp"
 
-#include "database/file_messages.hpp"
 #include "database/open_record_file.hpp"
-#include "forms/status_line.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace database {
 namespace {
@@ -33,43 +34,42 @@ int keyColumnsOf(const IndexState& index) {
     return index.keyCode(1) == SexKey ? 2 : 1;
 }
 
-bool answeredYes(platform::Key key) {
-    return key.isChar('Y') || key.isChar('y');
-}
-
 } // namespace
 
-bool openIndexFile(forms::Console& console, const platform::FixedText& storedName, Database& db) {
+OpenResult openIndexFile(const platform::FixedText& storedName, Database& db,
+                         WhenIncomplete incomplete) {
     db.index = IndexState{};
     auto& file = db.files.index;
-    const auto unable = [&] {
+    const auto unable = [&](std::string reason) {
         file.close();
-        showOpenFailure(console, 23, unableToOpen("Unable to Open File ", storedName),
-                        AfterKey::KeepStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Unreadable, 23,
+                                   unableToOpen("Unable to Open File ", storedName),
+                                   AfterKey::KeepStatus, std::move(reason));
     };
-    if (!openAndReadHeader(file, storedName, index_layout::HeaderRecordLength, db.indexBuffer)) {
-        return unable();
+    std::string reason;
+    if (!openAndReadHeader(file, storedName, index_layout::HeaderRecordLength, db.indexBuffer,
+                           reason)) {
+        return unable(std::move(reason));
     }
     const auto header = IndexHeader::from(db.indexBuffer);
     if (header.fileType != index_layout::FileType) {
-        showOpenFailure(console, 30, "Invalid INDEX File...", AfterKey::KeepStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Invalid, 30, "Invalid INDEX File...",
+                                   AfterKey::KeepStatus, "not an INDEX file");
     }
     if (header.fileStamp != db.fileStamp) {
-        showOpenFailure(console, 25, "Unmatched NAME & INDEX Files...", AfterKey::KeepStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Unmatched, 25, "Unmatched NAME & INDEX Files...",
+                                   AfterKey::KeepStatus, UnmatchedReason);
     }
     db.index.husbandSurnameFlag = header.husbandSurname();
     // A damaged length below the fixed part holds no keys; only 7 key words are read.
     const int keys = std::max(0, (header.headerLengthBytes() - index_layout::FixedHeaderBytes) / 2);
 
-    if (db.individualCount > header.entryCount) {
-        forms::useElement(console, startup::element::Normal);
-        forms::showStatus(console, 14, "INDEX File is incomplete...Continue (Y/N)?");
-        if (!answeredYes(console.keys.wait())) {
-            return false;
-        }
+    if (db.individualCount > header.entryCount && incomplete == WhenIncomplete::Ask) {
+        return OpenResult::failure(OpenOutcome::IncompleteIndex, 14,
+                                   "INDEX File is incomplete...Continue (Y/N)?",
+                                   AfterKey::KeepStatus,
+                                   "it lists " + std::to_string(header.entryCount) + " of the " +
+                                       std::to_string(db.individualCount) + " individuals");
     }
     db.index.keyCount = std::min(keys, index_layout::MaxKeys);
     for (int i = 0; i < db.index.keyCount; ++i) {
@@ -77,14 +77,15 @@ bool openIndexFile(forms::Console& console, const platform::FixedText& storedNam
         db.index.keyCodes[static_cast<std::size_t>(i)] = word >> 8;
     }
     translateKeyCodes(db.index);
+    errno = 0;
     if (!file.reopen(index_layout::EntryRecordLength)) {
-        return unable();
+        return unable(errno != 0 ? std::strerror(errno) : "cannot be read");
     }
     db.index.headerRecords =
         (index_layout::FixedHeaderBytes + 2 * keys) / index_layout::EntryRecordLength;
     db.index.entryCount = header.entryCount;
     db.index.keyColumns = keyColumnsOf(db.index);
-    return true;
+    return OpenResult::success();
 }
 
 std::int16_t indexEntry(Database& db, long i) {

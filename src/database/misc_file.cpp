@@ -1,26 +1,29 @@
 #include "database/misc_file.hpp"
 
-#include "database/file_messages.hpp"
 #include "database/open_record_file.hpp"
+
+#include <string>
 
 namespace database {
 
-bool openMiscFile(forms::Console& console, const platform::FixedText& storedName, Database& db) {
-    if (!openAndReadHeader(db.files.misc, storedName, misc_layout::RecordLength, db.miscBuffer)) {
-        showOpenFailure(console, 22, unableToOpen("Unable to open file ", storedName),
-                        AfterKey::KeepStatus);
-        return false;
+OpenResult openMiscFile(const platform::FixedText& storedName, Database& db) {
+    std::string reason;
+    if (!openAndReadHeader(db.files.misc, storedName, misc_layout::RecordLength, db.miscBuffer,
+                           reason)) {
+        return OpenResult::failure(OpenOutcome::Unreadable, 22,
+                                   unableToOpen("Unable to open file ", storedName),
+                                   AfterKey::KeepStatus, std::move(reason));
     }
     const auto header = MiscHeader::from(db.miscBuffer);
     if (header.fileType != misc_layout::FileType) {
-        showOpenFailure(console, 30, "Invalid MISC File...", AfterKey::ClearStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Invalid, 30, "Invalid MISC File...",
+                                   AfterKey::ClearStatus, "not a MISC file");
     }
     if (header.fileStamp != db.fileStamp) {
-        showOpenFailure(console, 25, "Unmatched NAME & MISC Files...", AfterKey::KeepStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Unmatched, 25, "Unmatched NAME & MISC Files...",
+                                   AfterKey::KeepStatus, UnmatchedReason);
     }
-    return true;
+    return OpenResult::success();
 }
 
 void readMisc(Database& db, std::int16_t n) {

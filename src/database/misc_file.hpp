@@ -6,8 +6,8 @@
 #include "database/marriage_record.hpp"
 #include "database/name_file.hpp"
 #include "database/occupation_record.hpp"
+#include "database/open_result.hpp"
 #include "database/places_record.hpp"
-#include "forms/console.hpp"
 #include "platform/fixed_text.hpp"
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 namespace database {
 
 // Opens the MISC file as handle 3 and checks its stamp against the open NAME file's.
-bool openMiscFile(forms::Console& console, const platform::FixedText& storedName, Database& db);
+OpenResult openMiscFile(const platform::FixedText& storedName, Database& db);
 
 // Reads item n into the MISC buffer; the views below describe that buffer.
 void readMisc(Database& db, std::int16_t n);

@@ -1,35 +1,53 @@
 #include "database/name_file.hpp"
 
-#include "database/file_messages.hpp"
 #include "database/open_record_file.hpp"
-#include "forms/status_line.hpp"
+
+#include <string>
 
 namespace database {
+namespace {
 
-bool openNameFile(forms::Console& console, const platform::FixedText& storedName, Database& db,
-                  bool interactive) {
+OpenResult invalid(std::string reason) {
+    return OpenResult::failure(OpenOutcome::Invalid, 30, "Invalid NAME File...",
+                               AfterKey::KeepStatus, std::move(reason));
+}
+
+} // namespace
+
+OpenResult openNameFile(const platform::FixedText& storedName, Database& db) {
     db.individualCount = 0;
-    // At start-up the NAME file is opened silently: a missing or invalid file just means no base.
-    forms::useElement(console, startup::element::Normal);
-    if (!openAndReadHeader(db.files.name, storedName, name_layout::RecordLength, db.nameBuffer)) {
-        if (interactive) {
-            showOpenFailure(console, 25, unableToOpen("Unable to open file ", storedName),
-                            AfterKey::KeepStatus);
-        }
-        return false;
+    auto& file = db.files.name;
+    std::string reason;
+    if (!openAndReadHeader(file, storedName, name_layout::RecordLength, db.nameBuffer, reason)) {
+        return OpenResult::failure(OpenOutcome::Unreadable, 25,
+                                   unableToOpen("Unable to open file ", storedName),
+                                   AfterKey::KeepStatus, std::move(reason));
     }
     const auto header = NameHeader::from(db.nameBuffer);
+    const auto size = file.sizeInBytes();
+    if (size == 0) {
+        return invalid("empty");
+    }
     if (header.fileType != name_layout::FileType) {
-        if (interactive) {
-            showOpenFailure(console, 30, "Invalid NAME File...", AfterKey::KeepStatus);
-        }
-        return false;
+        return invalid("not a NAME file");
+    }
+    // A file that cannot be what its header says would read its missing records as empty
+    // individuals, or count and select people who are not there.
+    constexpr auto length = static_cast<std::uint64_t>(name_layout::RecordLength);
+    if (size < length) {
+        return invalid("the header is cut short: " + std::to_string(size) + " of " +
+                       std::to_string(length) + " bytes");
+    }
+    const auto held = static_cast<long long>(size / length) - 1;
+    if (header.individualCount > held) {
+        return invalid("the header counts " + std::to_string(header.individualCount) +
+                       " individuals but the file holds " + std::to_string(held));
     }
     // A negative count can only come from a damaged header; it sizes tables, so it counts as
     // an empty file.
     db.individualCount = header.individualCount > 0 ? header.individualCount : 0;
     db.fileStamp = header.fileStamp;
-    return true;
+    return OpenResult::success();
 }
 
 IndividualRecord readIndividual(Database& db, std::int16_t id) {

@@ -2,7 +2,7 @@
 
 #include "database/chain_guard.hpp"
 #include "database/database.hpp"
-#include "forms/console.hpp"
+#include "database/open_result.hpp"
 #include "platform/fixed_text.hpp"
 
 #include <algorithm>
@@ -11,10 +11,10 @@
 namespace database {
 
 // Opens the NAME file as handle 1 with its header in the buffer and individualCount and
-// fileStamp taken from it. Shows its messages only when `interactive` (a main-menu key has
-// been pressed since start-up); on failure individualCount is 0.
-bool openNameFile(forms::Console& console, const platform::FixedText& storedName, Database& db,
-                  bool interactive);
+// fileStamp taken from it; on failure individualCount is 0. A file shorter than its header, or
+// holding fewer whole records than the individuals its header counts, is invalid. The caller
+// decides whether the failure is shown: at start-up it is not.
+OpenResult openNameFile(const platform::FixedText& storedName, Database& db);
 
 // Reads individual `id` into the NAME buffer. An ID outside 1..individualCount reads as an
 // empty record, so a damaged link can never reach the header or beyond.

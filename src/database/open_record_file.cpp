@@ -1,15 +1,40 @@
 #include "database/open_record_file.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 namespace database {
+namespace {
+
+// Taken at once after the failing call, before anything else can change errno.
+std::string systemReason(const std::filesystem::path& path) {
+    const int error = errno;
+    if (path.empty()) {
+        return "no file name is given";
+    }
+    if (error != 0) {
+        return std::strerror(error);
+    }
+    // The file is there but holds no records: a folder, a device or a pipe.
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec) ? "is a directory" : "is not a plain file";
+}
+
+} // namespace
 
 bool openAndReadHeader(platform::RecordFile& file, const platform::FixedText& storedName,
-                       int recordLength, std::vector<std::uint8_t>& header) {
+                       int recordLength, std::vector<std::uint8_t>& header, std::string& reason) {
     const auto path = platform::resolveFileName(storedName.view());
+    errno = 0;
     if (!platform::canRead(path) || !file.open(path, recordLength) || !file.read(1, header)) {
+        reason = systemReason(path);
         file.close();
         header.assign(static_cast<std::size_t>(recordLength), 0);
         return false;
     }
+    reason.clear();
     return true;
 }
 

@@ -1,31 +1,33 @@
 #include "database/relationship_work_file.hpp"
 
 #include "database/chain_guard.hpp"
-#include "database/file_messages.hpp"
 #include "database/open_record_file.hpp"
 #include "database/work_records.hpp"
 
+#include <string>
+
 namespace database {
 
-bool openRelationshipWorkFile(forms::Console& console, const platform::FixedText& storedName,
-                              Database& db) {
-    if (!openAndReadHeader(db.files.work, storedName, work_layout::RecordLength, db.workBuffer)) {
-        showOpenFailure(console, 25, unableToOpen("Unable to open file ", storedName),
-                        AfterKey::KeepStatus);
-        return false;
+OpenResult openRelationshipWorkFile(const platform::FixedText& storedName, Database& db) {
+    std::string reason;
+    if (!openAndReadHeader(db.files.work, storedName, work_layout::RecordLength, db.workBuffer,
+                           reason)) {
+        return OpenResult::failure(OpenOutcome::Unreadable, 25,
+                                   unableToOpen("Unable to open file ", storedName),
+                                   AfterKey::KeepStatus, std::move(reason));
     }
     const auto header = WorkHeader::from(db.workBuffer);
     // A SELECT work file carries another version byte and is refused here.
     if (header.fileType != work_layout::FileType ||
         header.fileVersion != work_layout::FileVersion) {
-        showOpenFailure(console, 29, "Invalid Work File...", AfterKey::KeepStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Invalid, 29, "Invalid Work File...",
+                                   AfterKey::KeepStatus, "not a relationship work file");
     }
     if (header.fileStamp != db.fileStamp) {
-        showOpenFailure(console, 25, "Unmatched NAME & WORK Files...", AfterKey::KeepStatus);
-        return false;
+        return OpenResult::failure(OpenOutcome::Unmatched, 25, "Unmatched NAME & WORK Files...",
+                                   AfterKey::KeepStatus, UnmatchedReason);
     }
-    return true;
+    return OpenResult::success();
 }
 
 std::int16_t readWorkRoot(Database& db) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/database.hpp"
-#include "forms/console.hpp"
+#include "database/open_result.hpp"
 #include "platform/fixed_text.hpp"
 
 #include <cstdint>
@@ -10,8 +10,7 @@
 namespace database {
 
 // Opens the relationship work file as handle 4 and checks its stamp against the NAME file's.
-bool openRelationshipWorkFile(forms::Console& console, const platform::FixedText& storedName,
-                              Database& db);
+OpenResult openRelationshipWorkFile(const platform::FixedText& storedName, Database& db);
 
 // The individual the file was made for, named in the first list head.
 std::int16_t readWorkRoot(Database& db);

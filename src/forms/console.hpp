@@ -4,7 +4,7 @@
 #include "platform/keys.hpp"
 #include "platform/screen_buffer.hpp"
 #include "platform/tone.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
 #include <cstdint>
 
@@ -23,22 +23,22 @@ struct Console {
     platform::ScreenBuffer& screen;
     platform::KeySource& keys;
     platform::ToneDevice& tone;
-    const startup::SessionBlock& block;
+    const session::SessionBlock& block;
     CurrentField field{};
 };
 
-inline platform::ColourPair elementColours(const startup::SessionBlock& block, int element) {
+inline platform::ColourPair elementColours(const session::SessionBlock& block, int element) {
     return {block.foregroundColours[element], block.backgroundColours[element]};
 }
 
-inline std::uint8_t elementAttribute(const startup::SessionBlock& block, int element) {
+inline std::uint8_t elementAttribute(const session::SessionBlock& block, int element) {
     const auto colours = elementColours(block, element);
     return platform::composeAttribute(colours.foreground, colours.background);
 }
 
 // Cells in this attribute are never part of a field.
 inline std::uint8_t normalAttribute(const Console& console) {
-    return elementAttribute(console.block, startup::element::Normal);
+    return elementAttribute(console.block, session::element::Normal);
 }
 
 inline void useElement(Console& console, int element) {

@@ -60,8 +60,8 @@ void measureField(Editor& editor, Position first) {
     editor.column = first.column;
     screen.setAttribute(editor.attribute);
     const auto& block = editor.console.block;
-    editor.numberField = editor.attribute == elementAttribute(block, startup::element::NumberField);
-    editor.upperField = editor.attribute == elementAttribute(block, startup::element::UpperField);
+    editor.numberField = editor.attribute == elementAttribute(block, session::element::NumberField);
+    editor.upperField = editor.attribute == elementAttribute(block, session::element::UpperField);
 }
 
 // Steps through the region's cells in reading order (`step` 1) or backwards (`step` -1) from
@@ -92,7 +92,7 @@ std::optional<Position> findFieldCell(const Editor& editor, Position start, int 
 
 // Each returns false when the region holds no field to go to.
 bool nextField(Editor& editor, Position start) {
-    useElement(editor.console, startup::element::Normal);
+    useElement(editor.console, session::element::Normal);
     const auto first = findFieldCell(editor, start, 1);
     if (!first) {
         return false;
@@ -102,7 +102,7 @@ bool nextField(Editor& editor, Position start) {
 }
 
 bool previousField(Editor& editor, Position start) {
-    useElement(editor.console, startup::element::Normal);
+    useElement(editor.console, session::element::Normal);
     const auto last = findFieldCell(editor, start, -1);
     if (!last) {
         return false;

@@ -58,7 +58,7 @@ void drawFrame(Console& console, FrameBox box) {
 }
 
 void clearInsideFrame(Console& console, FrameBox box) {
-    useElement(console, startup::element::Normal);
+    useElement(console, session::element::Normal);
     const std::string blanks(static_cast<std::size_t>(box.right - box.left - 1), ' ');
     for (int row = box.top + 1; row < box.bottom; ++row) {
         hideCursorAt(console, row, box.left + 1);

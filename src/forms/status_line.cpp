@@ -1,6 +1,6 @@
 #include "forms/status_line.hpp"
 
-#include "startup/text_helpers.hpp"
+#include "forms/text_helpers.hpp"
 
 #include <string>
 
@@ -21,7 +21,7 @@ void showStatus(Console& console, int column, std::string_view message) {
 }
 
 void clearStatusLine(Console& console) {
-    useElement(console, startup::element::Normal);
+    useElement(console, session::element::Normal);
     console.screen.showCursor(false);
     console.screen.write(StatusRow, 1, std::string(LastBlankedColumn, ' '));
 }
@@ -41,7 +41,7 @@ bool askYesNo(Console& console, int column, std::string_view question) {
         showStatus(console, column, question);
         const auto key = console.keys.wait();
         if (!key.extended) {
-            const char answer = startup::upperFirst(std::string(1, static_cast<char>(key.code)))[0];
+            const char answer = forms::upperFirst(std::string(1, static_cast<char>(key.code)))[0];
             if (answer == 'Y') {
                 return true;
             }

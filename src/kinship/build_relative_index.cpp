@@ -1,16 +1,17 @@
 #include "kinship/build_relative_index.hpp"
 
 #include "database/relationship_work_file.hpp"
+#include "database/show_open_result.hpp"
 #include "forms/status_line.hpp"
 
 namespace kinship {
 
-bool buildRelativeIndex(forms::Console& console, const platform::FixedText& workFileName,
-                        database::Database& db, RelativeIndex& index) {
-    forms::showStatus(console, 28, "Creating RELATIVE Index");
-    if (!database::openRelationshipWorkFile(console, workFileName, db)) {
+database::OpenResult buildRelativeIndex(const platform::FixedText& workFileName,
+                                        database::Database& db, RelativeIndex& index) {
+    auto opened = database::openRelationshipWorkFile(workFileName, db);
+    if (!opened) {
         db.files.work.close();
-        return false;
+        return opened;
     }
     index = RelativeIndex(db.individualCount);
     database::forEachMember(db, [&index](const database::WorkMember& member) {
@@ -18,7 +19,13 @@ bool buildRelativeIndex(forms::Console& console, const platform::FixedText& work
     });
     index.clear(database::readWorkRoot(db));
     db.files.work.close();
-    return true;
+    return opened;
+}
+
+bool buildRelativeIndexShowing(forms::Console& console, const platform::FixedText& workFileName,
+                               database::Database& db, RelativeIndex& index) {
+    forms::showStatus(console, 28, "Creating RELATIVE Index");
+    return database::showOpenResult(console, buildRelativeIndex(workFileName, db, index));
 }
 
 } // namespace kinship

@@ -1,6 +1,6 @@
 #include "kinship/long_date.hpp"
 
-#include "startup/text_helpers.hpp"
+#include "forms/text_helpers.hpp"
 
 #include <string>
 
@@ -18,11 +18,11 @@ platform::FixedText formatLongDate(database::DateValue date) {
         month = 0;
     }
     if (day > 0) {
-        text.replace(0, 2, startup::rightAligned(day, 2));
+        text.replace(0, 2, forms::rightAligned(day, 2));
     }
     text.replace(3, 3, MonthAbbreviations[static_cast<std::size_t>(month)]);
     if (date.year > 0 && date.year < 9999) {
-        text.replace(7, 4, startup::rightAligned(date.year, 4));
+        text.replace(7, 4, forms::rightAligned(date.year, 4));
     }
     return platform::FixedText(LongDateWidth, text);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "forms/layout.hpp"
-#include "startup/session_block.hpp"
+#include "platform/keys.hpp"
+#include "session/session_block.hpp"
 
 namespace layouts {
 
@@ -16,12 +17,12 @@ forms::LayoutWalk printerFields();
 forms::LayoutWalk selectionCountFields();
 
 // The table entries the file name fields show, in walk order.
-inline constexpr int FileNameFieldEntries[] = {startup::names::NameFile,
-                                               startup::names::AddressFile,
-                                               startup::names::MiscFile,
-                                               startup::names::IndexFile,
-                                               startup::names::RelationshipWorkFile,
-                                               startup::names::SelectWorkFile};
+inline constexpr int FileNameFieldEntries[] = {session::names::NameFile,
+                                               session::names::AddressFile,
+                                               session::names::MiscFile,
+                                               session::names::IndexFile,
+                                               session::names::RelationshipWorkFile,
+                                               session::names::SelectWorkFile};
 
 // Where the selection base letters A, B and C stand over their labels.
 struct BaseLetterPosition {
@@ -30,6 +31,15 @@ struct BaseLetterPosition {
     char letter;
 };
 inline constexpr BaseLetterPosition BaseLetters[3] = {{10, 38, 'A'}, {10, 49, 'B'}, {11, 38, 'C'}};
+
+// Where the "Fn" of a function key's label stands: F1 to F6 on rows 14 to 19, F9 on row 21.
+inline constexpr int KeyLabelColumn = 8;
+inline constexpr int FirstKeyLabelRow = 14;
+inline constexpr int ExitKeyLabelRow = 21;
+inline constexpr int keyLabelRow(int scanCode) {
+    return scanCode == platform::scan::F9 ? ExitKeyLabelRow
+                                          : FirstKeyLabelRow + scanCode - platform::scan::F1;
+}
 
 inline constexpr forms::FrameBox OuterFrame{1, 1, 24, 79};
 inline constexpr forms::FrameBox InnerPanel{12, 41, 24, 79};

@@ -79,8 +79,9 @@ bool canRead(const std::filesystem::path& path) {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
-      path_(std::move(other.path_)) {
+      path_(std::move(other.path_)), image_(std::move(other.image_)), inMemory_(other.inMemory_) {
     other.fd_ = -1;
+    other.inMemory_ = false;
 }
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -91,7 +92,10 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         mode_ = other.mode_;
         size_ = other.size_;
         path_ = std::move(other.path_);
+        image_ = std::move(other.image_);
+        inMemory_ = other.inMemory_;
         other.fd_ = -1;
+        other.inMemory_ = false;
     }
     return *this;
 }
@@ -123,12 +127,49 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     path_ = path;
     struct stat info {};
     size_ = ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    if (mode_ == Mode::ReadOnly && size_ <= LargestReadWhole) {
+        inMemory_ = readWhole();
+    }
+    return true;
+}
+
+// One read of the whole file; a failure leaves the records to be read one by one, where the
+// failing part reports itself.
+bool RecordFile::readWhole() {
+    // Left unfilled: the read fills it, and zeroing megabytes first would cost as much again.
+    const auto size = static_cast<std::size_t>(size_);
+    image_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got =
+            ::pread(fd_, image_.get() + done, size - done, static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            image_.reset();
+            return false;
+        }
+        if (got == 0) {
+            break; // the file shrank since the open: what is left reads as past its end
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    size_ = done;
     return true;
 }
 
 bool RecordFile::reopen(int recordLength) {
     if (!isOpen()) {
         return false;
+    }
+    if (inMemory_) {
+        if (recordLength <= 0) {
+            close();
+            return false;
+        }
+        recordLength_ = recordLength;
+        return true;
     }
     const auto path = path_;
     const auto mode = mode_;
@@ -141,30 +182,62 @@ void RecordFile::close() {
         fd_ = -1;
     }
     size_ = 0;
+    inMemory_ = false;
+    // The memory goes with the file: a command's files are not held after it returns.
+    image_.reset();
 }
 
 bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
-    record.assign(recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0, 0);
+    const auto length = recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0;
+    record.resize(length);
+    std::size_t done = 0;
+    const auto pastTheEnd = [&] {
+        std::fill(record.begin() + static_cast<std::ptrdiff_t>(done), record.end(), 0);
+    };
     if (!isOpen() || n < 1) {
+        pastTheEnd();
         return false;
     }
     const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
-                                    offset + static_cast<off_t>(done));
+    if (inMemory_) {
+        const auto start = static_cast<std::uint64_t>(offset);
+        if (start < size_) {
+            done = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - start));
+            std::copy_n(image_.get() + start, done, record.begin());
+        }
+        pastTheEnd();
+        return true;
+    }
+    while (done < length) {
+        const ssize_t got =
+            ::pread(fd_, record.data() + done, length - done, offset + static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
+            done = 0;
+            pastTheEnd();
             return false;
         }
         if (got == 0) {
-            break; // past the end: the rest stays zero
+            break; // past the end: the rest reads as zeros
         }
         done += static_cast<std::size_t>(got);
     }
+    pastTheEnd();
     return true;
+}
+
+ByteSpan RecordFile::recordInMemory(long n) const {
+    if (!inMemory_ || n < 1) {
+        return {};
+    }
+    const auto length = static_cast<std::uint64_t>(recordLength_);
+    const auto start = static_cast<std::uint64_t>(n - 1) * length;
+    if (start + length > size_) {
+        return {};
+    }
+    return {image_.get() + start, static_cast<std::size_t>(length)};
 }
 
 std::vector<std::uint8_t> RecordFile::read(long n) const {

@@ -1,25 +1,29 @@
 #include "selection/reset_selection.hpp"
 
 #include "database/name_file.hpp"
+#include "database/show_open_result.hpp"
 #include "selection/selection_summary.hpp"
 
 namespace selection {
 
-void resetSelectionToFullFile(startup::Program& program) {
-    auto& state = program.selection;
+void resetSelectionToFullFile(forms::Console& console, SelectionState& state,
+                              database::Database& db, bool interactive) {
     const Base previousBase = state.selectionBase;
     state.selectionBase = Base::None;
     state.selectedCount = 0;
     state.secondaryCount = 0;
     state.individualCount = 0;
-    if (database::openNameFile(program.console, program.block.fileNames[startup::names::NameFile],
-                               program.database, program.work.interactive())) {
-        state.recreate(program.database.individualCount);
+    // The open chooses colour element 1 whether or not it has anything to say.
+    forms::useElement(console, session::element::Normal);
+    const auto opened =
+        database::openNameFile(console.block.fileNames[session::names::NameFile], db);
+    if (interactive ? database::showOpenResult(console, opened) : opened.opened()) {
+        state.recreate(db.individualCount);
         state.selectAll();
         state.selectionBase = Base::FullFile;
     }
-    showSelectionSummary(program.console, state, previousBase);
-    program.files.closeAll();
+    showSelectionSummary(console, state, previousBase);
+    db.files.closeAll();
 }
 
 } // namespace selection

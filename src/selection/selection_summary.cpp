@@ -1,7 +1,7 @@
 #include "selection/selection_summary.hpp"
 
+#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
-#include "startup/text_helpers.hpp"
 
 #include <string>
 
@@ -27,11 +27,11 @@ void showSelectionSummary(forms::Console& console, const SelectionState& state, 
     auto walk = layouts::selectionCountFields();
     forms::nextNamedItem(console, walk);
     console.screen.writeAtCursor(
-        startup::rightAligned(state.selectedCount + state.secondaryCount, CountWidth));
+        forms::rightAligned(state.selectedCount + state.secondaryCount, CountWidth));
     forms::nextNamedItem(console, walk);
-    console.screen.writeAtCursor(startup::rightAligned(state.individualCount, CountWidth));
-    paintBaseLetter(console, previousBase, startup::element::Normal);
-    paintBaseLetter(console, state.selectionBase, startup::element::Highlight);
+    console.screen.writeAtCursor(forms::rightAligned(state.individualCount, CountWidth));
+    paintBaseLetter(console, previousBase, session::element::Normal);
+    paintBaseLetter(console, state.selectionBase, session::element::Highlight);
 }
 
 } // namespace selection

@@ -27,12 +27,13 @@ void changeFileNames(Program& program) {
     for (int entry : layouts::FileNameFieldEntries) {
         const bool changed = storeEditedName(program.block.fileNames[entry],
                                              forms::readNamedField(console, walk)->text);
-        if (entry == names::NameFile) {
+        if (entry == session::names::NameFile) {
             nameFileChanged = changed;
         }
     }
     if (nameFileChanged) {
-        selection::resetSelectionToFullFile(program);
+        selection::resetSelectionToFullFile(program.console, program.selection, program.database,
+                                            program.work.interactive());
     }
     showFileNames(program);
 }

@@ -1,11 +1,11 @@
 #include "startup/main_screen.hpp"
 
 #include "forms/layout.hpp"
+#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "layouts/report_options_layouts.hpp"
-#include "report/options_panel.hpp"
+#include "options/options_panel.hpp"
 #include "selection/selection_summary.hpp"
-#include "startup/text_helpers.hpp"
 
 namespace startup {
 namespace {
@@ -20,10 +20,10 @@ void writeFitted(forms::Console& console, const forms::LayoutItem& field, std::s
 
 void paintMainScreen(Program& program) {
     auto& console = program.console;
-    forms::useElement(console, element::FrameActive);
+    forms::useElement(console, session::element::FrameActive);
     forms::drawFrame(console, layouts::OuterFrame);
     forms::paintLayout(console, layouts::mainMenuLayout());
-    forms::useElement(console, element::FrameIdle);
+    forms::useElement(console, session::element::FrameIdle);
     forms::drawFrame(console, layouts::InnerPanel);
     forms::paintLayout(console, layouts::optionPage(1).layout);
     forms::paintLayout(console, layouts::optionsFooterLayout());
@@ -31,7 +31,7 @@ void paintMainScreen(Program& program) {
     showFileNames(program);
     showPrinterSettings(program);
     selection::showSelectionSummary(console, program.selection, selection::Base::None);
-    report::showOptionValues(console, program.options);
+    options::showOptionValues(console, program.options);
 }
 
 void showFileNames(Program& program) {
@@ -48,14 +48,14 @@ void showPrinterSettings(Program& program) {
     const auto& work = program.work;
     auto walk = layouts::printerFields();
     writeFitted(console, *forms::nextNamedItem(console, walk),
-                program.block.fileNames[names::PrinterDestination].view());
+                program.block.fileNames[session::names::PrinterDestination].view());
     // SETUP # is one digit; a byte that is none shows blank, so accepting it loads nothing.
     forms::nextNamedItem(console, walk);
     console.screen.writeAtCursor(
-        work.setupNumber >= 0 && work.setupNumber <= 9 ? numberText(work.setupNumber) : " ");
+        work.setupNumber >= 0 && work.setupNumber <= 9 ? forms::numberText(work.setupNumber) : " ");
     for (int value : {work.formsWidth, work.formsLength, work.formsOffset}) {
         forms::nextNamedItem(console, walk);
-        console.screen.writeAtCursor(rightAligned(value, 3));
+        console.screen.writeAtCursor(forms::rightAligned(value, 3));
     }
 }
 

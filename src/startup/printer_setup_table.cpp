@@ -1,9 +1,9 @@
 #include "startup/printer_setup_table.hpp"
 
 #include "forms/status_line.hpp"
+#include "forms/text_helpers.hpp"
 #include "platform/record_file.hpp"
 #include "startup/printer_setup_record.hpp"
-#include "startup/text_helpers.hpp"
 
 namespace startup {
 namespace {
@@ -11,8 +11,8 @@ namespace {
 enum class Outcome { Done, FileFailed };
 
 Outcome tryLoad(Program& program, int n) {
-    const auto path =
-        platform::resolveFileName(program.block.fileNames[names::PrinterSetupTable].view());
+    const auto path = platform::resolveFileName(
+        program.block.fileNames[session::names::PrinterSetupTable].view());
     // Opening for reading first, so the record-mode open never creates the file.
     if (!platform::canRead(path)) {
         return Outcome::FileFailed;
@@ -26,18 +26,19 @@ Outcome tryLoad(Program& program, int n) {
     table.close();
     const SetupTableRecord record(bytes);
     if (!record.initialised()) {
-        forms::useElement(program.console, element::Normal);
+        forms::useElement(program.console, session::element::Normal);
         forms::showStatus(program.console, 18,
-                          "Table for SETUP " + numberText(n) + "  has not been initialized...");
+                          "Table for SETUP " + forms::numberText(n) +
+                              "  has not been initialized...");
         forms::waitAnyKey(program.console);
         return Outcome::Done;
     }
     auto& block = program.block;
-    block.setPrinterByte(1, static_cast<std::uint8_t>(n));
-    block.setPrinterByte(2, record.printerByte());
-    block.setPrinterByte(3, record.formsWidth());
-    block.setPrinterByte(4, record.formsLength());
-    for (int i = 1; i <= 5; ++i) {
+    block.setPrinterByte(session::printer_byte::SetupNumber, static_cast<std::uint8_t>(n));
+    block.setPrinterByte(session::printer_byte::Printer, record.printerByte());
+    block.setPrinterByte(session::printer_byte::FormsWidth, record.formsWidth());
+    block.setPrinterByte(session::printer_byte::FormsLength, record.formsLength());
+    for (int i = session::FirstPrinterControlEntry; i <= session::LastPrinterControlEntry; ++i) {
         block.printerSettings[i] = platform::FixedText::of(record.controlSequence(i));
     }
     return Outcome::Done;
@@ -48,10 +49,10 @@ Outcome tryLoad(Program& program, int n) {
 void loadSetupEntry(Program& program, int n) {
     while (tryLoad(program, n) == Outcome::FileFailed) {
         program.files.closeAll();
-        forms::useElement(program.console, element::Normal);
+        forms::useElement(program.console, session::element::Normal);
         forms::showStatus(program.console, 13,
                           "Place diskette with " +
-                              program.block.fileNames[names::PrinterSetupTable].str() +
+                              program.block.fileNames[session::names::PrinterSetupTable].str() +
                               " in default drive...");
         if (forms::waitAnyKey(program.console).isEscape()) {
             return;

@@ -2,12 +2,15 @@
 
 #include "database/database.hpp"
 #include "forms/console.hpp"
+#include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
-#include "platform/handover.hpp"
-#include "report/option_string.hpp"
+#include "platform/safe_save.hpp"
+#include "selection/secondary_options.hpp"
+#include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
-#include "startup/session_block.hpp"
+#include "session/handover.hpp"
+#include "session/session_block.hpp"
 #include "startup/working_state.hpp"
 
 namespace startup {
@@ -18,26 +21,31 @@ struct Devices {
     platform::KeySource& keys;
     platform::ToneDevice& tone;
     const platform::Clock& clock;
-    platform::Handover& handover;
+    session::Handover& handover;
 };
 
 // Everything that lives from start-up to exit.
 struct Program {
-    Program(SessionBlock sessionBlock, Devices devices)
+    Program(session::SessionBlock sessionBlock, Devices devices)
         : block(std::move(sessionBlock)), clock(devices.clock),
           handover(devices.handover), console{devices.screen, devices.keys, devices.tone, block} {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    SessionBlock block;
+    session::SessionBlock block;
     const platform::Clock& clock;
-    platform::Handover& handover;
+    session::Handover& handover;
     forms::Console console;
     platform::FileHandles files;
     database::Database database{files};
     WorkingState work;
     selection::SelectionState selection;
-    report::OptionsEditor options;
+    selection::RuleSet rules;
+    selection::SecondaryOptions secondaryOptions;
+    options::OptionsEditor options;
+    // Every file the program writes is saved through this; tests put a failing one in.
+    platform::RealSaveSystem realSaves;
+    platform::SaveSystem* saves = &realSaves;
 };
 
 } // namespace startup

@@ -14,9 +14,8 @@ using database::DateValue;
 struct AddressFile : DatabaseFixture {
     void openAll() {
         ASSERT_TRUE(openName());
-        ASSERT_TRUE(
-            database::openAddressFile(ui.console, fileName(startup::names::AddressFile), db));
-        ASSERT_TRUE(database::openMiscFile(ui.console, fileName(startup::names::MiscFile), db));
+        ASSERT_TRUE(database::openAddressFile(fileName(session::names::AddressFile), db).opened());
+        ASSERT_TRUE(database::openMiscFile(fileName(session::names::MiscFile), db).opened());
     }
 };
 

@@ -2,9 +2,10 @@
 
 #include "database/database.hpp"
 #include "database/name_file.hpp"
+#include "database/show_open_result.hpp"
 #include "dbkit/database_writer.hpp"
 #include "platform/file_handles.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/console_fixture.hpp"
 #include "support/temp_dir.hpp"
 
@@ -64,12 +65,14 @@ struct DatabaseFixture : ::testing::Test {
     void write(const dbkit::DatabaseImages& images) {
         ASSERT_TRUE(dbkit::writeImages(folder.path(), images));
     }
+    // Opens the NAME file as a command does, showing a failure.
     bool openName() {
-        return database::openNameFile(ui.console, fileName(startup::names::NameFile), db, true);
+        return database::showOpenResult(
+            ui.console, database::openNameFile(fileName(session::names::NameFile), db));
     }
     // Makes another colour current, so a message in colour element 1 shows that the open chose
     // it.
-    void useOtherColours() { ui.screen.setAttribute(ui.attribute(startup::element::Heading)); }
+    void useOtherColours() { ui.screen.setAttribute(ui.attribute(session::element::Heading)); }
     std::uint8_t statusAttribute(int column) const { return ui.screen.attributeAt(25, column); }
 
     ConsoleFixture ui;

@@ -26,7 +26,7 @@ struct IndexFile : DatabaseFixture {
     }
     bool openIndex() {
         EXPECT_TRUE(openName());
-        return database::openIndexFile(ui.console, fileName(startup::names::IndexFile), db);
+        return database::openIndexFileAsking(ui.console, fileName(session::names::IndexFile), db);
     }
 };
 

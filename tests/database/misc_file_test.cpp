@@ -16,7 +16,7 @@ namespace mc = database::misc_layout::comment;
 struct MiscFile : DatabaseFixture {
     void openBoth() {
         ASSERT_TRUE(openName());
-        ASSERT_TRUE(database::openMiscFile(ui.console, fileName(startup::names::MiscFile), db));
+        ASSERT_TRUE(database::openMiscFile(fileName(session::names::MiscFile), db).opened());
     }
     struct Visit {
         std::int16_t item;

@@ -11,7 +11,7 @@ namespace {
 using namespace testing_support;
 using database::DateValue;
 using database::Qualified;
-namespace names = startup::names;
+namespace names = session::names;
 
 struct NameFile : DatabaseFixture {};
 
@@ -38,8 +38,10 @@ TEST_F(NameFile, AFailedOpenSpeaksOnlyWhenInteractive) {
         }
         ConsoleFixture screen;
         screen.keys.type("x");
-        EXPECT_FALSE(
-            database::openNameFile(screen.console, fileName(names::NameFile), db, c.interactive));
+        // As start-up and the file-name change decide it: shown only once a key was pressed.
+        const auto opened = database::openNameFile(fileName(names::NameFile), db);
+        EXPECT_FALSE(c.interactive ? database::showOpenResult(screen.console, opened)
+                                   : opened.opened());
         EXPECT_EQ(db.individualCount, 0);
         EXPECT_EQ(screen.status(), c.status);
         EXPECT_EQ(screen.keys.waits(), c.interactive ? 1 : 0);
@@ -54,7 +56,7 @@ TEST_F(NameFile, AValidHeaderOpensWhateverItsStamp) {
         dbkit::WriteOptions options;
         options.stamp = stamp;
         write(dbkit::Family{}, options);
-        EXPECT_TRUE(database::openNameFile(ui.console, fileName(names::NameFile), db, true));
+        EXPECT_TRUE(openName());
         EXPECT_EQ(db.fileStamp, stamp);
         EXPECT_EQ(ui.keys.waits(), 0);
         files.closeAll();
@@ -215,8 +217,8 @@ TEST_F(Children, AVisitorCanStopTheWalk) {
     EXPECT_EQ(visits, 1);
 }
 
-// A looping chain takes as many steps as there are individuals that can be read: the header's
-// count, or the records the file holds when it has fewer.
+// A looping chain takes as many steps as there are individuals: the header's count (a file
+// holding fewer records than that does not open).
 TEST_F(Children, DamagedChainsEndPromptly) {
     namespace ni = database::name_layout::individual;
     using Ids = std::vector<std::int16_t>;
@@ -226,8 +228,7 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         int offset;
         std::int16_t link;
         Ids visits;
-        long padTo = 0;         // records the file is padded to
-        std::int16_t count = 0; // the header's individualCount, when not the people written
+        long padTo = 0; // records the file is padded to
     };
     const Ids abelsChildren{first, second, third};
     const auto individuals = people.family().people.size();
@@ -239,8 +240,6 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         {"child linked to itself", first, ni::NextChildOfFather, first, Ids(individuals, first)},
         {"records past the count do not lengthen a loop", first, ni::NextChildOfFather, first,
          Ids(individuals, first), 400},
-        {"a count past the file does not lengthen a loop", third, ni::NextChildOfFather, first,
-         aroundTheLoop(abelsChildren, individuals), 0, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,9 +248,6 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         if (c.padTo > 0) {
             images.name.record(c.padTo);
         }
-        if (c.count > 0) {
-            images.name.setInt16(1, database::name_layout::header::IndividualCount, c.count);
-        }
         write(images);
         ASSERT_TRUE(openName());
         EXPECT_EQ(childrenOf(abel), c.visits);
@@ -259,22 +255,61 @@ TEST_F(Children, DamagedChainsEndPromptly) {
     }
 }
 
-TEST_F(NameFile, ATruncatedHeaderIsInvalidAndAHeaderCutAfterItsCountStillOpens) {
-    dbkit::FamilyBuilder people;
-    people.add("ONE", "Only", 'M');
-    auto images = dbkit::encodeDatabase(people.family()).image.value();
-    images.name.truncate(0);
-    write(images);
-    ui.keys.type("x");
-    EXPECT_FALSE(openName());
-    EXPECT_EQ(ui.status(), atColumn(30, "Invalid NAME File..."));
-
-    images = dbkit::encodeDatabase(people.family()).image.value();
-    images.name.truncate(5);
-    write(images);
-    ASSERT_TRUE(openName());
-    EXPECT_EQ(db.individualCount, 1);
-    EXPECT_EQ(database::readIndividual(db, 1).recordId, 0);
+// A file that cannot be what its header says is invalid: a header cut short, or fewer whole
+// records than the individuals it counts. Records past the count, whole or not, are not read.
+TEST_F(NameFile, AFileShorterThanItsHeaderSaysIsInvalid) {
+    constexpr std::size_t record = database::name_layout::RecordLength;
+    constexpr std::size_t All = SIZE_MAX;
+    struct Case {
+        const char* what;
+        std::size_t size;   // bytes the file is cut or padded to
+        std::int16_t count; // the header's individualCount, -1 for the people written
+        bool opens;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"empty", 0, -1, false, "empty"},
+        {"cut in the type", 2, -1, false, "the header is cut short: 2 of 100 bytes"},
+        {"cut after the count", 5, -1, false, "the header is cut short: 5 of 100 bytes"},
+        {"one byte short of a header", record - 1, 0, false,
+         "the header is cut short: 99 of 100 bytes"},
+        {"the last individual cut short", 3 * record - 1, -1, false,
+         "the header counts 2 individuals but the file holds 1"},
+        {"a count past the file", All, 40, false,
+         "the header counts 40 individuals but the file holds 2"},
+        {"a header alone counting none", record, 0, true, ""},
+        {"every individual whole", All, -1, true, ""},
+        {"fewer counted than held", All, 1, true, ""},
+        {"a partial record past the count", 3 * record + 7, -1, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbkit::FamilyBuilder people;
+        people.add("ONE", "First", 'M');
+        people.add("TWO", "Second", 'F');
+        auto images = dbkit::encodeDatabase(people.family()).image.value();
+        if (c.count >= 0) {
+            images.name.setInt16(1, database::name_layout::header::IndividualCount, c.count);
+        }
+        if (c.size != All) {
+            if (c.size > images.name.bytes().size()) {
+                images.name.record(static_cast<long>(c.size / record) + 1);
+            }
+            images.name.truncate(c.size);
+        }
+        write(images);
+        const auto opened = database::openNameFile(fileName(names::NameFile), db);
+        EXPECT_EQ(opened.opened(), c.opens);
+        EXPECT_EQ(opened.reason, c.reason);
+        if (!c.opens) {
+            EXPECT_EQ(opened.outcome, database::OpenOutcome::Invalid);
+            EXPECT_EQ(db.individualCount, 0);
+            ui.keys.type("x");
+            EXPECT_FALSE(database::showOpenResult(ui.console, opened));
+            EXPECT_EQ(ui.status(), atColumn(30, "Invalid NAME File..."));
+        }
+        files.closeAll();
+    }
 }
 
 } // namespace

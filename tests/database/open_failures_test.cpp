@@ -3,6 +3,7 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "database/relationship_work_file.hpp"
+#include "database/show_open_result.hpp"
 #include "database_fixture.hpp"
 #include "dbkit/index_writer.hpp"
 #include "dbkit/work_writer.hpp"
@@ -15,7 +16,7 @@
 namespace {
 
 using namespace testing_support;
-namespace names = startup::names;
+namespace names = session::names;
 
 enum class Kind { Name, Address, Misc, Index, Work };
 
@@ -72,23 +73,28 @@ const char* storedFile(Kind kind) {
 }
 
 struct OpenFailure : DatabaseFixture {
-    bool open(Kind kind, forms::Console& console) {
+    // What the open of `kind` finds, the NAME file opened first for a companion.
+    database::OpenResult result(Kind kind) {
         const auto& block = ui.block;
         if (kind == Kind::Name) {
-            return database::openNameFile(console, block.fileNames[names::NameFile], db, true);
+            return database::openNameFile(block.fileNames[names::NameFile], db);
         }
-        EXPECT_TRUE(database::openNameFile(ui.console, block.fileNames[names::NameFile], db, true));
+        EXPECT_TRUE(database::openNameFile(block.fileNames[names::NameFile], db));
         switch (kind) {
         case Kind::Address:
-            return database::openAddressFile(console, block.fileNames[names::AddressFile], db);
+            return database::openAddressFile(block.fileNames[names::AddressFile], db);
         case Kind::Misc:
-            return database::openMiscFile(console, block.fileNames[names::MiscFile], db);
+            return database::openMiscFile(block.fileNames[names::MiscFile], db);
         case Kind::Index:
-            return database::openIndexFile(console, block.fileNames[names::IndexFile], db);
+            return database::openIndexFile(block.fileNames[names::IndexFile], db);
         default:
-            return database::openRelationshipWorkFile(
-                console, block.fileNames[names::RelationshipWorkFile], db);
+            return database::openRelationshipWorkFile(block.fileNames[names::RelationshipWorkFile],
+                                                      db);
         }
+    }
+    // The open as a command makes it, its failure shown on `console`.
+    bool open(Kind kind, forms::Console& console) {
+        return database::showOpenResult(console, result(kind));
     }
 };
 
@@ -140,10 +146,84 @@ TEST_F(OpenFailure, EachFailureShowsItsMessageAtItsColumnAndWaitsForOneKey) {
         EXPECT_FALSE(open(c.kind, console));
         ASSERT_EQ(keys.shown.size(), 1u);
         EXPECT_EQ(keys.shown[0], atColumn(c.column, c.message));
-        EXPECT_EQ(keys.attributes[0], ui.attribute(startup::element::Normal));
+        EXPECT_EQ(keys.attributes[0], ui.attribute(session::element::Normal));
         EXPECT_EQ(ui.status(), c.clearedAfterKey ? "" : atColumn(c.column, c.message));
         files.closeAll();
     }
+}
+
+// The same failures as the tool and the benchmarks see them, with no console: what went wrong
+// and why in plain words.
+TEST_F(OpenFailure, EachFailureIsReturnedWithItsOutcomeAndReason) {
+    using database::OpenOutcome;
+    struct Case {
+        Kind kind;
+        Damage damage;
+        OpenOutcome outcome;
+        std::string reason;
+    };
+    const std::string unmatched = database::UnmatchedReason;
+    const Case cases[] = {
+        {Kind::Name, Damage::Missing, OpenOutcome::Unreadable, "No such file or directory"},
+        {Kind::Name, Damage::WrongType, OpenOutcome::Invalid, "not a NAME file"},
+        {Kind::Address, Damage::Missing, OpenOutcome::Unreadable, "No such file or directory"},
+        {Kind::Address, Damage::WrongType, OpenOutcome::Invalid, "not an ADDRESS file"},
+        {Kind::Address, Damage::OtherStamp, OpenOutcome::Unmatched, unmatched},
+        {Kind::Misc, Damage::WrongType, OpenOutcome::Invalid, "not a MISC file"},
+        {Kind::Misc, Damage::OtherStamp, OpenOutcome::Unmatched, unmatched},
+        {Kind::Index, Damage::Missing, OpenOutcome::Unreadable, "No such file or directory"},
+        {Kind::Index, Damage::WrongType, OpenOutcome::Invalid, "not an INDEX file"},
+        {Kind::Index, Damage::OtherStamp, OpenOutcome::Unmatched, unmatched},
+        {Kind::Work, Damage::WrongType, OpenOutcome::Invalid, "not a relationship work file"},
+        {Kind::Work, Damage::OtherStamp, OpenOutcome::Unmatched, unmatched},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(storedFile(c.kind)) + ": " + c.reason);
+        auto images = soundImages();
+        auto& damaged = images.of(c.kind);
+        if (c.damage == Damage::WrongType) {
+            damaged.setFileType(c.kind == Kind::Name ? 'n' : 'Z');
+        } else if (c.damage == Damage::OtherStamp) {
+            damaged.setFileStamp({1, 2, 3, 4, 5, 6});
+        }
+        write(images.family);
+        ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
+        ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
+        if (c.damage == Damage::Missing) {
+            std::filesystem::remove(folder / storedFile(c.kind));
+        }
+        const auto found = result(c.kind);
+        EXPECT_FALSE(found.opened());
+        EXPECT_EQ(found.outcome, c.outcome);
+        EXPECT_EQ(found.reason, c.reason);
+        files.closeAll();
+    }
+    EXPECT_EQ(ui.status(), "");
+    EXPECT_EQ(ui.keys.waits(), 0);
+}
+
+// The question is an answer of its own: nothing is opened until it is asked and answered.
+TEST_F(OpenFailure, AnIncompleteIndexAsksBeforeItOpens) {
+    auto images = soundImages();
+    dbkit::IndexSpec incomplete;
+    incomplete.entries = {2};
+    write(images.family);
+    ASSERT_TRUE(dbkit::writeIndexFile(folder / "INDEX.DAT", incomplete));
+    ASSERT_TRUE(database::openNameFile(fileName(names::NameFile), db));
+
+    const auto asked = database::openIndexFile(fileName(names::IndexFile), db);
+    EXPECT_TRUE(asked.mustAsk());
+    EXPECT_FALSE(asked.opened());
+    EXPECT_EQ(asked.column, 14);
+    EXPECT_EQ(asked.message, "INDEX File is incomplete...Continue (Y/N)?");
+    EXPECT_EQ(db.index.entryCount, 0);
+
+    const auto accepted =
+        database::openIndexFile(fileName(names::IndexFile), db, database::WhenIncomplete::Continue);
+    EXPECT_TRUE(accepted.opened());
+    EXPECT_EQ(db.index.entryCount, 1);
+    EXPECT_EQ(database::indexEntry(db, 1), 2);
+    EXPECT_EQ(ui.keys.waits(), 0);
 }
 
 // A record cut short reads as zero bytes past the cut, so a cut header fails on whatever field

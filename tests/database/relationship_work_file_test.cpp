@@ -37,8 +37,9 @@ struct WorkFile : DatabaseFixture {
     }
     bool openWork() {
         EXPECT_TRUE(openName());
-        return database::openRelationshipWorkFile(
-            ui.console, fileName(startup::names::RelationshipWorkFile), db);
+        return database::showOpenResult(
+            ui.console,
+            database::openRelationshipWorkFile(fileName(session::names::RelationshipWorkFile), db));
     }
     Members members() {
         Members seen;

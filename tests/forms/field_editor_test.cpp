@@ -12,7 +12,7 @@ namespace {
 using forms::EditRegion;
 using forms::LayoutItem;
 using platform::Key;
-namespace element = startup::element;
+namespace element = session::element;
 namespace scan = platform::scan;
 
 Key ch(int c) {

@@ -11,7 +11,7 @@ namespace {
 
 using forms::LayoutItem;
 using forms::LayoutWalk;
-namespace element = startup::element;
+namespace element = session::element;
 
 constexpr std::string_view Blanks14 = "              ";
 

@@ -9,7 +9,7 @@ namespace {
 
 using platform::Key;
 using testing_support::Tone;
-namespace element = startup::element;
+namespace element = session::element;
 
 class StatusLine : public ::testing::Test {
   protected:

@@ -132,20 +132,26 @@ TEST(WorkFileCommand, WritesBesideTheNameFileOrWhereAskedAndRefusesWhatItMustNot
     ASSERT_EQ(runTool({"import", file.string(), db.string()}).status, 0);
     const auto name = (db / "NAME.DAT").string();
 
-    const auto beside = runTool({"work-file", name, "2"});
+    // The import's own work file is there: it is replaced only when asked.
+    const auto refused = runTool({"work-file", name, "2"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "quorvine-db: " + (db / "RELATION.WRK").string() +
+                               " exists; give --force to replace it\n");
+    const auto beside = runTool({"work-file", name, "2", "--force"});
     EXPECT_EQ(beside.status, 0) << beside.err;
     EXPECT_EQ(beside.out,
               "wrote " + (db / "RELATION.WRK").string() + ": 1 relative of 2 in 1 list\n");
     const auto listed =
         runTool({"relatives", (db / "RELATION.WRK").string(), "--name", name, "--tsv"});
-    EXPECT_EQ(listed.out, "1\tDaughter\tLEE, Ann\n");
+    EXPECT_EQ(listed.out, "id\trelationship\tname\n2\troot\tLEE, Tom\n1\tDaughter\tLEE, Ann\n");
 
-    EXPECT_EQ(runTool({"work-file", name, "3"}).err,
+    EXPECT_EQ(runTool({"work-file", name, "3", "--force"}).err,
               "quorvine-db work-file: no individual 3 in " + name + " (it holds 2)\n");
-    EXPECT_EQ(runTool({"work-file", name, "1", "-o", name}).err,
+    EXPECT_EQ(runTool({"work-file", name, "1", "-o", name, "--force"}).err,
               "quorvine-db work-file: " + name +
-                  " exists and is no relationship work file; it is not replaced\n");
-    EXPECT_EQ(runTool({"work-file", (db / "MISC.DAT").string(), "1"}).err,
+                  " is no relationship work file; it is not "
+                  "replaced\n");
+    EXPECT_EQ(runTool({"work-file", (db / "MISC.DAT").string(), "1", "--force"}).err,
               "quorvine-db work-file: " + (db / "MISC.DAT").string() + " is no NAME file\n");
     EXPECT_EQ(runTool({"work-file", name, "0"}).status, 2);
     EXPECT_EQ(runTool({"work-file", name, "x1"}).status, 2);

@@ -482,8 +482,8 @@ TEST(GedcomImport, TheIndexOrdersSurnamesThenGivenNamesWithAccentsFolded) {
 )"));
     auto& db = t.imported;
     ASSERT_TRUE(db.ok()) << db.run.err;
-    ASSERT_TRUE(database::openIndexFile(
-        db.console(), platform::FixedText::of(db.file("INDEX.DAT").string()), db.db()));
+    ASSERT_TRUE(
+        database::openIndexFile(platform::FixedText::of(db.file("INDEX.DAT").string()), db.db()));
     EXPECT_FALSE(db.db().index.husbandSurnameFlag);
     std::vector<std::int16_t> order;
     for (long i = 1; i <= db.db().index.entryCount; ++i) {
@@ -512,8 +512,7 @@ TEST(GedcomImport, TheWorkFileRootIsTheFirstIndividualOrTheOneAsked) {
         ASSERT_TRUE(t.imported.ok()) << t.imported.run.err;
         platform::FixedText name =
             platform::FixedText::of(t.imported.file("RELATION.WRK").string());
-        ASSERT_TRUE(
-            database::openRelationshipWorkFile(t.imported.console(), name, t.imported.db()));
+        ASSERT_TRUE(database::openRelationshipWorkFile(name, t.imported.db()));
         EXPECT_EQ(database::readWorkRoot(t.imported.db()), root);
     }
     TextImport unknown(text, {"--root", "@P9@"});

@@ -5,7 +5,6 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "platform/code_page_437.hpp"
-#include "support/console_fixture.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/tool_fixture.hpp"
 
@@ -58,9 +57,9 @@ class ImportedDatabase {
         auto name = [&](const char* file) {
             return platform::FixedText::of((folder_ / file).string());
         };
-        opened_ = database::openNameFile(ui_.console, name("NAME.DAT"), db_, true) &&
-                  database::openMiscFile(ui_.console, name("MISC.DAT"), db_) &&
-                  database::openAddressFile(ui_.console, name("ADDRESS.DAT"), db_);
+        opened_ = database::openNameFile(name("NAME.DAT"), db_) &&
+                  database::openMiscFile(name("MISC.DAT"), db_) &&
+                  database::openAddressFile(name("ADDRESS.DAT"), db_);
     }
     // Imports a GEDCOM text written for the test.
     static std::filesystem::path written(const testing_support::TempDir& dir,
@@ -79,7 +78,6 @@ class ImportedDatabase {
         return database::readIndividual(db_, id);
     }
     database::Database& db() { return db_; }
-    forms::Console& console() { return ui_.console; }
 
     // Everything the files say of one individual, on one line:
     // surname|given|sex|birth date and mark@place|death date and mark@place|father and mark,
@@ -155,7 +153,6 @@ class ImportedDatabase {
   private:
     testing_support::TempDir dir_;
     std::filesystem::path folder_;
-    testing_support::ConsoleFixture ui_;
     platform::FileHandles files_;
     database::Database db_;
     bool opened_ = false;

@@ -131,7 +131,7 @@ TEST_F(SampleFiles, Royal92RelativesOfGeorgeV) {
          }) {
         EXPECT_TRUE(has(listed.out, line)) << line;
     }
-    EXPECT_FALSE(has(listed.out, "\n14\t")) << "the root is no relative of his own";
+    EXPECT_TRUE(has(listed.out, "\n14\troot\tWINDSOR, George V\n")) << listed.out.substr(0, 200);
 }
 
 TEST_F(SampleFiles, KennedyHasItsIndividualsAndMarriagesAndNoDamage) {

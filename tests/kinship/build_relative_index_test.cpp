@@ -17,9 +17,11 @@ class BuildRelativeIndex : public testing::Test {
     void writeAndOpen(const dbkit::WorkSpec& spec) {
         ASSERT_TRUE(dbkit::writeDatabase(dir.path(), kin_family::family()));
         ASSERT_TRUE(dbkit::writeWorkFile(dir / "RELATION.WRK", spec));
-        ASSERT_TRUE(database::openNameFile(fixture.console, NameFile, db, true));
+        ASSERT_TRUE(database::openNameFile(NameFile, db).opened());
     }
-    bool build() { return kinship::buildRelativeIndex(fixture.console, WorkFile, db, index); }
+    bool build() {
+        return kinship::buildRelativeIndexShowing(fixture.console, WorkFile, db, index);
+    }
 
     const platform::FixedText NameFile{14, "NAME.DAT"};
     const platform::FixedText WorkFile{14, "RELATION.WRK"};
@@ -91,7 +93,7 @@ TEST_F(BuildRelativeIndex, ALoopOfBlocksEndsTheWalk) {
     image.file.setInt16(blocks.back(), database::work_layout::block::NextBlockRec,
                         static_cast<std::int16_t>(blocks.front()));
     ASSERT_TRUE(image.file.write(dir / "RELATION.WRK"));
-    ASSERT_TRUE(database::openNameFile(fixture.console, NameFile, db, true));
+    ASSERT_TRUE(database::openNameFile(NameFile, db).opened());
     ASSERT_TRUE(build());
     EXPECT_EQ(index.relativeOf(kin_family::id::Ed), (Relation{-1, -1}));
     EXPECT_EQ(index.relativeOf(kin_family::id::Ian), std::nullopt);

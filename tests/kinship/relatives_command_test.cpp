@@ -61,8 +61,9 @@ TEST_F(RelativesCommand, NamesEveryRelativeUnderBothRules) {
         {"19\tgNiece\tSMITH, Rose", nullptr},
         {"21\t1C2R\tSMITH, Tom", "21\t3Cousin\tSMITH, Tom"},
     };
-    std::string expectCommon;
-    std::string expectCivil;
+    // A header row, then the root.
+    std::string expectCommon = "id\trelationship\tname\n10\troot\tSMITH, Ian\n";
+    std::string expectCivil = expectCommon;
     for (const auto& line : lines) {
         expectCommon += std::string(line.common) + "\n";
         expectCivil += std::string(line.civil ? line.civil : line.common) + "\n";
@@ -71,14 +72,16 @@ TEST_F(RelativesCommand, NamesEveryRelativeUnderBothRules) {
     EXPECT_EQ(civil.out, expectCivil);
 }
 
-TEST_F(RelativesCommand, AlignsATableWithAHeading) {
+TEST_F(RelativesCommand, AlignsATableWithAHeadingUnderTheRoot) {
     const auto run = relatives({work(), "--name", name()});
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
-    std::string heading, first, second;
+    std::string root, heading, first, second;
+    std::getline(lines, root);
     std::getline(lines, heading);
     std::getline(lines, first);
     std::getline(lines, second);
+    EXPECT_EQ(root, "Relatives of 10 SMITH, Ian");
     EXPECT_EQ(heading, "   ID  RELATION      NAME");
     EXPECT_EQ(first, "    1  ggFather      SMITH, Adam");
     EXPECT_EQ(second, "    2  ggMother      SMITH, Eve");
@@ -100,27 +103,30 @@ TEST_F(RelativesCommand, RefusesWrongArgumentsWithStatus2) {
     }
 }
 
+// One line on standard error names the file and the reason, with nothing listed.
 TEST_F(RelativesCommand, TellsWhyAFileCannotBeUsed) {
     dbkit::WorkSpec stranger = kin_family::workFile();
     stranger.stamp = {1, 2, 3, 4, 5, 6};
     ASSERT_TRUE(dbkit::writeWorkFile(dir / "OTHER.WRK", stranger));
+    const auto missingName = (dir / "MISSING.DAT").string();
+    const auto missingWork = (dir / "MISSING.WRK").string();
+    const auto other = (dir / "OTHER.WRK").string();
     const struct {
         std::string work;
         std::string name;
-        const char* message;
+        std::string line;
     } cases[] = {
-        {work(), (dir / "MISSING.DAT").string(), "Unable to open file"},
-        {work(), work(), "Invalid NAME File..."},
-        {(dir / "MISSING.WRK").string(), name(), "Unable to open file"},
-        {name(), name(), "Invalid Work File..."},
-        {(dir / "OTHER.WRK").string(), name(), "Unmatched NAME & WORK Files..."},
+        {work(), missingName, "NAME file " + missingName + ": No such file or directory"},
+        {work(), work(), "NAME file " + work() + ": not a NAME file"},
+        {missingWork, name(), "work file " + missingWork + ": No such file or directory"},
+        {name(), name(), "work file " + name() + ": not a relationship work file"},
+        {other, name(), "work file " + other + ": its stamp differs from the NAME file's"},
     };
     for (const auto& c : cases) {
         const auto run = relatives({c.work, "--name", c.name});
-        EXPECT_EQ(run.status, 1) << c.message;
-        EXPECT_TRUE(run.out.empty()) << c.message;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.status, 1) << c.line;
+        EXPECT_TRUE(run.out.empty()) << c.line;
+        EXPECT_EQ(run.err, "quorvine-db relatives: " + c.line + "\n");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "dbkit/session_defaults.hpp"
 #include "platform/record_file.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
 
 #include <fstream>
@@ -25,7 +25,7 @@ TEST(RecordFile, PipesAndFoldersAreRefusedAtOnceInsteadOfWaitedOn) {
             EXPECT_FALSE(file.open(path, 100, platform::RecordFile::Mode::Create)) << name;
         }
         std::string error;
-        EXPECT_FALSE(platform::readSessionBlockFile(path, error)) << name;
+        EXPECT_FALSE(session::readSessionBlockFile(path, error)) << name;
         EXPECT_FALSE(error.empty()) << name;
     }
 }
@@ -60,17 +60,74 @@ TEST(SessionBlockFile, ABlockReachedThroughALinkIsReplacedWhereItIsAndKeepsItsMo
     const auto real = dir / "real.blk";
     std::string error;
     auto block = dbkit::defaultSessionBlock();
-    ASSERT_TRUE(platform::writeSessionBlockFile(real, block, error)) << error;
+    ASSERT_TRUE(session::writeSessionBlockFile(real, block, error)) << error;
     ::chmod(real.c_str(), 0600);
     fs::create_symlink(real, dir / "SESSION.BLK");
 
     block.toneFrequency = 440;
-    ASSERT_TRUE(platform::writeSessionBlockFile(dir / "SESSION.BLK", block, error)) << error;
+    ASSERT_TRUE(session::writeSessionBlockFile(dir / "SESSION.BLK", block, error)) << error;
     EXPECT_TRUE(fs::is_symlink(dir / "SESSION.BLK"));
-    EXPECT_EQ(platform::readSessionBlockFile(real, error)->toneFrequency, 440);
+    EXPECT_EQ(session::readSessionBlockFile(real, error)->toneFrequency, 440);
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+} // namespace
+
+namespace {
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(RecordFile, AFileOpenedReadOnlyIsReadWholeAtTheOpenAndKeptThroughAReopen) {
+    TempDir dir;
+    const auto path = dir / "NAME.DAT";
+    writeBytes(path, "ABCDEFGH");
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 4));
+    writeBytes(path, "abcdefghijkl");
+    EXPECT_EQ(file.read(2), (std::vector<std::uint8_t>{'E', 'F', 'G', 'H'}));
+    EXPECT_EQ(file.recordCount(), 2);
+    ASSERT_TRUE(file.reopen(3));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'G', 'H', 0}));
+    // Whole records can be looked at where they stand; one cut short by the end cannot.
+    const auto inPlace = file.recordInMemory(2);
+    EXPECT_EQ(std::string(inPlace.begin(), inPlace.end()), "DEF");
+    EXPECT_TRUE(file.recordInMemory(3).empty());
+    EXPECT_TRUE(file.recordInMemory(0).empty());
+    EXPECT_FALSE(file.reopen(0));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(file.recordInMemory(1).empty());
+    // A new open reads the file as it is now.
+    ASSERT_TRUE(file.open(path, 4));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'i', 'j', 'k', 'l'}));
+}
+
+TEST(RecordFile, AFileOpenedForWritingIsReadFromTheDisk) {
+    TempDir dir;
+    const auto path = dir / "SELECT.WRK";
+    writeBytes(path, "ABCD");
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 2, platform::RecordFile::Mode::ReadWrite));
+    EXPECT_TRUE(file.recordInMemory(1).empty());
+    writeBytes(path, "abcd");
+    EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'a', 'b'}));
+    const std::uint8_t record[] = {'X', 'Y'};
+    ASSERT_TRUE(file.write(3, record));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'X', 'Y'}));
+}
+
+TEST(RecordFile, AFileTooLargeToReadWholeIsReadRecordByRecord) {
+    TempDir dir;
+    const auto path = dir / "HUGE.DAT";
+    writeBytes(path, "HEAD");
+    std::filesystem::resize_file(path, platform::RecordFile::LargestReadWhole + 4);
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 4));
+    writeBytes(path, "head");
+    EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'h', 'e', 'a', 'd'}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "platform/keys.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace {
 
 namespace scan = platform::scan;
-namespace names = startup::names;
+namespace names = session::names;
 using testing_support::ProgramFixture;
 
 TEST(FileNames, TheStatusLineSaysHowToFinish) {

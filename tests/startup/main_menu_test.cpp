@@ -1,5 +1,5 @@
 #include "platform/keys.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -41,12 +41,12 @@ TEST(MainMenu, RefusedKeysSoundTheToneAndChangeNothing) {
 
 TEST(MainMenu, AFunctionKeyLabelIsHighlightedWhileItsCommandRunsAndNormalAfterwards) {
     ProgramFixture fixture;
-    fixture.keys.scan(scan::F3); // not yet a command: highlights, then returns to the menu
+    fixture.keys.scan(scan::F5); // not yet a command: highlights, then returns to the menu
     EXPECT_FALSE(fixture.run());
     // The label was restored at the top of the next pass, before the key wait.
-    EXPECT_EQ(fixture.text(16, 8, 2), "F3");
-    EXPECT_EQ(fixture.elementAt(16, 8), 1);
-    EXPECT_EQ(fixture.program->work.lastMenuKey, scan::F3);
+    EXPECT_EQ(fixture.text(18, 8, 2), "F5");
+    EXPECT_EQ(fixture.elementAt(18, 8), 1);
+    EXPECT_EQ(fixture.program->work.lastMenuKey, scan::F5);
 
     ProgramFixture escaped;
     escaped.keys.scan(scan::F2).escape();
@@ -59,7 +59,7 @@ TEST(MainMenu, F9WithNothingUnsavedHandsOverAtOnce) {
     ProgramFixture fixture;
     fixture.start();
     // The outer frame is drawn again, in the colour of the area in use, before the hand-over.
-    fixture.screen.put(1, 40, 'x', fixture.attribute(startup::element::Normal));
+    fixture.screen.put(1, 40, 'x', fixture.attribute(session::element::Normal));
     fixture.keys.scan(scan::F9);
     EXPECT_TRUE(fixture.runMenu());
     EXPECT_EQ(fixture.screen.characterAt(1, 40), 0xCD);
@@ -98,19 +98,74 @@ TEST(MainMenu, TheQuestionStandsAtItsColumn) {
     EXPECT_EQ(fixture.elementAt(21, 8), 6); // F9 highlighted while it asks
 }
 
-TEST(MainMenu, AFailedHandOverIsRetriedAfterEachKey) {
-    ProgramFixture waiting;
-    waiting.handover.failures = 2;
-    waiting.keys.scan(scan::F9);
-    EXPECT_FALSE(waiting.run());
-    EXPECT_EQ(waiting.status(), std::string(21, ' ') + "Put PROGRAM disk in default drive...");
-
+TEST(MainMenu, AFailedHandOverShowsTheReasonAndIsRetriedAfterAnyKeyButEscape) {
     ProgramFixture retried;
-    retried.handover.failures = 2;
-    retried.keys.scan(scan::F9).type(" ").escape();
-    EXPECT_TRUE(retried.run());
-    EXPECT_EQ(retried.handover.attempts, 3);
-    EXPECT_EQ(retried.status(), "");
+    retried.handover.failures = 3;
+    retried.handover.reason = "Permission denied";
+    retried.keys.scan(scan::F9);
+    EXPECT_FALSE(retried.run());
+    EXPECT_EQ(retried.status(),
+              std::string(21, ' ') + "Put PROGRAM disk in default drive... Permission denied");
+    EXPECT_EQ(retried.elementAt(25, 22), 1);
+
+    ProgramFixture retrying;
+    retrying.handover.failures = 3;
+    retrying.keys.scan(scan::F9).type(" ").scan(scan::F9).type("\r");
+    EXPECT_TRUE(retrying.run());
+    EXPECT_EQ(retrying.handover.attempts, 4);
+    EXPECT_EQ(retrying.status(), "");
+
+    // A reason that does not fit after the message moves the whole to the left, never past
+    // the end of the status line.
+    struct Case {
+        std::string reason;
+        std::string shown;
+    };
+    const std::string longReason(60, 'r');
+    for (const auto& c :
+         {Case{"No space left on device",
+               std::string(18, ' ') +
+                   "Put PROGRAM disk in default drive... No space left on device"},
+          Case{"TELVARO: Exec format error", std::string(15, ' ') +
+                                                 "Put PROGRAM disk in default drive... TELVARO: "
+                                                 "Exec format error"},
+          Case{longReason, ("Put PROGRAM disk in default drive... " + longReason).substr(0, 78)},
+          Case{"", std::string(21, ' ') + "Put PROGRAM disk in default drive..."}}) {
+        ProgramFixture waiting;
+        waiting.handover.failures = 1;
+        waiting.handover.reason = c.reason;
+        waiting.keys.scan(scan::F9);
+        EXPECT_FALSE(waiting.run());
+        EXPECT_EQ(waiting.status(), c.shown);
+        EXPECT_EQ(waiting.screen.text(25, 79, 2), "  ");
+    }
+}
+
+TEST(MainMenu, EscapeAtAFailedHandOverReturnsToTheMenuWithNothingLost) {
+    ProgramFixture fixture;
+    fixture.program->selection.resultsSaved = false;
+    fixture.program->block.fileNames[session::names::NameFile] = "EDITED.DAT";
+    fixture.handover.failures = 2;
+    fixture.start();
+    fixture.runMenu();
+    const auto before = rows(fixture);
+    fixture.keys.scan(scan::F9).type("y").type(" ").escape();
+    EXPECT_FALSE(fixture.runMenu());
+    EXPECT_EQ(fixture.handover.attempts, 2);
+    EXPECT_EQ(rows(fixture), before);
+    EXPECT_EQ(fixture.elementAt(21, 8), 1);
+    EXPECT_EQ(fixture.program->work.lastMenuKey, 0);
+    EXPECT_FALSE(fixture.program->selection.resultsSaved);
+    EXPECT_EQ(fixture.tone.count(), 0u);
+
+    // The menu answers as before: the question comes again, and the block handed over at last
+    // is the one with the edits.
+    fixture.keys.scan(scan::F9).type("y");
+    EXPECT_TRUE(fixture.runMenu());
+    EXPECT_EQ(fixture.handover.attempts, 3);
+    EXPECT_EQ(fixture.handover.handedOver.fileNames[session::names::NameFile].str(),
+              "EDITED.DAT    ");
+    EXPECT_EQ(fixture.handover.handedOver, fixture.program->block);
 }
 
 } // namespace

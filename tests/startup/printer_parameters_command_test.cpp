@@ -1,5 +1,5 @@
 #include "platform/keys.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST(PrinterParameters, DestinationIsUpperCasedAndOffsetLastsOnlyWhileTheProgram
     fixture.keys.scan(scan::F2).type("com1:").scan(scan::End).type("  5").scan(scan::F10);
     EXPECT_FALSE(fixture.run());
     const auto& block = fixture.program->block;
-    EXPECT_EQ(block.fileNames[startup::names::PrinterDestination].str(), "COM1:");
+    EXPECT_EQ(block.fileNames[session::names::PrinterDestination].str(), "COM1:");
     EXPECT_EQ(fixture.program->work.formsOffset, 5);
     EXPECT_EQ(fixture.text(8, 66, 3), "  5");
     EXPECT_EQ(block.printerByte(4), 66); // length untouched

@@ -1,7 +1,7 @@
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
 #include "platform/keys.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>

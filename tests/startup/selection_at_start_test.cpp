@@ -1,3 +1,4 @@
+#include "database/name_record.hpp"
 #include "dbkit/database_writer.hpp"
 #include "platform/keys.hpp"
 #include "support/program_fixture.hpp"
@@ -107,6 +108,35 @@ TEST(SelectionAtStart, AMissingOrInvalidNameFileLeavesNoBase) {
                 EXPECT_EQ(fixture.status(), c.message) << c.typed;
             }
         }
+    }
+}
+
+// A NAME file that cannot hold what its header says: silent at start-up, with nothing
+// selected; named invalid once a key was pressed.
+TEST(SelectionAtStart, ANameFileShorterThanItsHeaderSaysIsInvalid) {
+    const auto write = [](const ProgramFixture& fixture, const char* file, bool cutHeader) {
+        auto images = dbkit::encodeDatabase(familyOf(40)).image.value();
+        if (cutHeader) {
+            images.name.truncate(2);
+        } else {
+            images.name.truncate(4 * database::name_layout::RecordLength); // 3 of the 40
+        }
+        ASSERT_TRUE(images.name.write(fixture.folder / file));
+    };
+    for (const bool cutHeader : {false, true}) {
+        SCOPED_TRACE(cutHeader ? "header cut short" : "fewer records than counted");
+        ProgramFixture atStart;
+        write(atStart, "NAME.DAT", cutHeader);
+        EXPECT_FALSE(atStart.run());
+        expectNoBase(atStart);
+        EXPECT_EQ(atStart.status(), "");
+
+        ProgramFixture renamed;
+        writeNameFile(renamed, 1250);
+        write(renamed, "SHORT.DAT", cutHeader);
+        renameNameFile(renamed, "SHORT.DAT");
+        EXPECT_FALSE(renamed.run());
+        EXPECT_EQ(renamed.status(), std::string(29, ' ') + "Invalid NAME File...");
     }
 }
 

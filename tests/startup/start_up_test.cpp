@@ -1,6 +1,6 @@
 #include "dbkit/session_defaults.hpp"
-#include "report/option_string.hpp"
-#include "startup/session_block.hpp"
+#include "options/option_string.hpp"
+#include "session/session_block.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using testing_support::ProgramFixture;
 
 TEST(StartUp, TakesTodayTheDateFormatAndThePrinterBytes) {
     auto block = dbkit::defaultSessionBlock();
-    block.programSettings[startup::DateFormatEntry] = platform::FixedText::of("\x03");
+    block.programSettings[session::DateFormatEntry] = platform::FixedText::of("\x03");
     block.setPrinterByte(1, 3);
     block.setPrinterByte(3, 132);
     block.setPrinterByte(4, 72);
@@ -31,8 +31,8 @@ TEST(StartUp, TakesTodayTheDateFormatAndThePrinterBytes) {
 TEST(StartUp, BuildsTheDefaultOptionsUnlessThirtyFourCharactersWereHandedOver) {
     ProgramFixture fresh;
     fresh.start();
-    const auto& built = fresh.program->block.programSettings[startup::ReportOptionsEntry];
-    EXPECT_EQ(built, report::defaultOptionString(80));
+    const auto& built = fresh.program->block.programSettings[session::ReportOptionsEntry];
+    EXPECT_EQ(built, options::defaultOptionString(80));
     EXPECT_EQ(built.str().substr(0, 24), "YNNNNYYYYYNNYASA#YYN\x0F"
                                          "1YN");
     EXPECT_EQ(built.str().substr(24), std::string("\x01\x00\x50\x00\x08\x00"
@@ -42,10 +42,10 @@ TEST(StartUp, BuildsTheDefaultOptionsUnlessThirtyFourCharactersWereHandedOver) {
 
     auto block = dbkit::defaultSessionBlock();
     const auto handedOver = platform::FixedText::of("NNNNNNNNNNNNNNNN" + std::string(18, 'x'));
-    block.programSettings[startup::ReportOptionsEntry] = handedOver;
+    block.programSettings[session::ReportOptionsEntry] = handedOver;
     ProgramFixture kept(block);
     kept.start();
-    EXPECT_EQ(kept.program->block.programSettings[startup::ReportOptionsEntry], handedOver);
+    EXPECT_EQ(kept.program->block.programSettings[session::ReportOptionsEntry], handedOver);
     EXPECT_EQ(kept.text(14, 46, 1), "N");
 }
 

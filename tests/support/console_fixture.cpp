@@ -6,9 +6,9 @@ namespace testing_support {
 
 ConsoleFixture::ConsoleFixture() : ConsoleFixture(dbkit::defaultSessionBlock()) {}
 
-ConsoleFixture::ConsoleFixture(startup::SessionBlock sessionBlock)
+ConsoleFixture::ConsoleFixture(session::SessionBlock sessionBlock)
     : block(std::move(sessionBlock)), console{screen, keys, tone, block} {
-    console.screen.setAttribute(forms::elementAttribute(block, startup::element::Normal));
+    console.screen.setAttribute(forms::elementAttribute(block, session::element::Normal));
     screen.clear();
 }
 

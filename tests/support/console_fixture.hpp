@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/console.hpp"
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 #include "support/recording_tone.hpp"
 #include "support/scripted_keys.hpp"
 
@@ -13,7 +13,7 @@ namespace testing_support {
 // session block, for tests of single screens and messages.
 struct ConsoleFixture {
     ConsoleFixture();
-    explicit ConsoleFixture(startup::SessionBlock sessionBlock);
+    explicit ConsoleFixture(session::SessionBlock sessionBlock);
 
     // The characters of row `row`, columns 1 to 80.
     std::string row(int row) const { return screen.text(row, 1, 80); }
@@ -21,7 +21,7 @@ struct ConsoleFixture {
     std::string status() const;
     std::uint8_t attribute(int element) const { return forms::elementAttribute(block, element); }
 
-    startup::SessionBlock block;
+    session::SessionBlock block;
     platform::ScreenBuffer screen;
     ScriptedKeys keys;
     RecordingTone tone;

@@ -9,7 +9,7 @@ namespace testing_support {
 
 ProgramFixture::ProgramFixture() : ProgramFixture(dbkit::defaultSessionBlock()) {}
 
-ProgramFixture::ProgramFixture(startup::SessionBlock block)
+ProgramFixture::ProgramFixture(session::SessionBlock block)
     : program(std::make_unique<startup::Program>(
           std::move(block), startup::Devices{screen, keys, tone, clock, handover})) {}
 

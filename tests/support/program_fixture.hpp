@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/handover.hpp"
+#include "session/handover.hpp"
 #include "startup/program.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/recording_tone.hpp"
@@ -13,17 +13,21 @@
 
 namespace testing_support {
 
-// Records each hand-over; fails the first `failures` of them.
-class RecordingHandover final : public platform::Handover {
+// Records each hand-over; fails the first `failures` of them, giving `reason`.
+class RecordingHandover final : public session::Handover {
   public:
-    bool handOverToMenu(const startup::SessionBlock& block) override {
+    session::HandoverResult handOverToMenu(const session::SessionBlock& block) override {
         ++attempts;
         handedOver = block;
-        return attempts > failures;
+        if (attempts > failures) {
+            return {true, {}};
+        }
+        return {false, reason};
     }
     int failures = 0;
+    std::string reason = "No space left on device";
     int attempts = 0;
-    startup::SessionBlock handedOver;
+    session::SessionBlock handedOver;
 };
 
 // A whole program on a screen buffer, in a fresh working folder that holds the test's data
@@ -31,7 +35,7 @@ class RecordingHandover final : public platform::Handover {
 class ProgramFixture {
   public:
     ProgramFixture();
-    explicit ProgramFixture(startup::SessionBlock block);
+    explicit ProgramFixture(session::SessionBlock block);
 
     // Start-up as the real program does it, then the main menu until the script ends or F9
     // hands over. True when the program handed over; false when it waited past the script.

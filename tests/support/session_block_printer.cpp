@@ -6,7 +6,8 @@ namespace startup {
 namespace {
 
 template <typename T, typename Show>
-void printArray(std::ostream& out, const char* name, const BoundedArray<T>& array, Show show) {
+void printArray(std::ostream& out, const char* name, const session::BoundedArray<T>& array,
+                Show show) {
     out << ' ' << name << '[' << array.lower << ".." << array.upper() << "]{";
     for (const auto& entry : array.entries) {
         out << show(entry) << ' ';
@@ -16,7 +17,7 @@ void printArray(std::ostream& out, const char* name, const BoundedArray<T>& arra
 
 } // namespace
 
-void PrintTo(const SessionBlock& block, std::ostream* out) {
+void PrintTo(const session::SessionBlock& block, std::ostream* out) {
     auto text = [](const platform::FixedText& t) { return qdb::quoted(t.view()); };
     auto number = [](std::int16_t n) { return n; };
     *out << "tone " << block.toneFrequency << '/' << block.toneDuration << " reserved "

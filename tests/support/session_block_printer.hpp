@@ -1,12 +1,12 @@
 #pragma once
 
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
 #include <ostream>
 
 namespace startup {
 
 // Lets a failed comparison of two blocks show which member differs.
-void PrintTo(const SessionBlock& block, std::ostream* out);
+void PrintTo(const session::SessionBlock& block, std::ostream* out);
 
 } // namespace startup

@@ -6,7 +6,7 @@
 #include "database/work_records.hpp"
 #include "dbkit/demo_database.hpp"
 #include "platform/record_file.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_fixture.hpp"
 
@@ -363,11 +363,11 @@ TEST_F(DemoDatabase, RootsRelativesIncludeSiblingsAndTheirChildren) {
 
 TEST_F(DemoDatabase, SessionBlockNamesTheFilesWrittenBesideIt) {
     std::string error;
-    const auto block = platform::readSessionBlockFile(files().dir.path() / "SESSION.BLK", error);
+    const auto block = session::readSessionBlockFile(files().dir.path() / "SESSION.BLK", error);
     ASSERT_TRUE(block) << error;
-    for (const int entry : {startup::names::PrinterSetupTable, startup::names::NameFile,
-                            startup::names::AddressFile, startup::names::MiscFile,
-                            startup::names::IndexFile, startup::names::RelationshipWorkFile}) {
+    for (const int entry : {session::names::PrinterSetupTable, session::names::NameFile,
+                            session::names::AddressFile, session::names::MiscFile,
+                            session::names::IndexFile, session::names::RelationshipWorkFile}) {
         const auto name = std::string(block->fileNames[entry].trimmed());
         EXPECT_TRUE(std::filesystem::exists(files().dir.path() / name)) << name;
     }

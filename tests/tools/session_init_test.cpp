@@ -1,4 +1,4 @@
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_fixture.hpp"
 
@@ -7,14 +7,14 @@
 
 namespace {
 
-startup::SessionBlock initialisedBlock(const testing_support::TempDir& dir) {
+session::SessionBlock initialisedBlock(const testing_support::TempDir& dir) {
     const auto file = dir / "SESSION.BLK";
     const auto run = tool_tests::runTool({"session", "init", file.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     std::string error;
-    auto block = platform::readSessionBlockFile(file, error);
+    auto block = session::readSessionBlockFile(file, error);
     EXPECT_TRUE(block.has_value()) << error;
-    return block.value_or(startup::SessionBlock{});
+    return block.value_or(session::SessionBlock{});
 }
 
 // The block names SETUP # 1, so it carries that entry as the program loads it: sequences 1 to
@@ -50,19 +50,19 @@ TEST(SessionInit, WritesTheDefaultsTheProgramStartsFrom) {
     EXPECT_EQ(block.printerByte(1), 1); // SETUP # 1
     EXPECT_EQ(block.printerByte(3), 80);
     EXPECT_EQ(block.printerByte(4), 66);
-    EXPECT_EQ(block.programSettings[startup::DateFormatEntry].str(), "\x01");
+    EXPECT_EQ(block.programSettings[session::DateFormatEntry].str(), "\x01");
     EXPECT_EQ(block.toneFrequency, 800);
     EXPECT_EQ(block.toneDuration, 2);
     EXPECT_EQ(block.frameChars.str(), "\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC");
     // An options entry that is not 34 wide makes the program build its default options.
-    EXPECT_NE(block.programSettings[startup::ReportOptionsEntry].width(), 34u);
+    EXPECT_NE(block.programSettings[session::ReportOptionsEntry].width(), 34u);
 
     // The field editor finds each kind of field by its colour, so none may share the colour of
     // plain text or of another kind.
     const auto colours = [&](int element) {
         return std::pair(block.foregroundColours[element], block.backgroundColours[element]);
     };
-    namespace el = startup::element;
+    namespace el = session::element;
     for (const auto& [a, b] :
          {std::pair(el::TextField, el::Normal), std::pair(el::UpperField, el::Normal),
           std::pair(el::NumberField, el::Normal), std::pair(el::TextField, el::UpperField),

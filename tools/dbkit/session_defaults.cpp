@@ -31,32 +31,34 @@ constexpr ElementColours Palette[16] = {
     {7, 0},  {7, 0}, {7, 0}, {7, 0},
 };
 
-startup::TextArray texts(int count, std::size_t width) {
-    startup::TextArray array;
+session::TextArray texts(int count, std::size_t width) {
+    session::TextArray array;
     array.entries.assign(static_cast<std::size_t>(count), FixedText(width));
     return array;
 }
 
 // The block names SETUP # 1 of the standard table, so it carries what loading that entry
 // would copy into it.
-void useSetup1(startup::SessionBlock& block) {
+void useSetup1(session::SessionBlock& block) {
     const auto bytes = setupRecord(standardSetupEntries().front());
     const startup::SetupTableRecord setup(bytes);
     block.printerSettings = texts(6, 0);
-    block.printerSettings[startup::PrinterBytesEntry] = FixedText::of(std::string(4, '\0'));
-    block.setPrinterByte(1, 1);
-    block.setPrinterByte(2, setup.printerByte());
-    block.setPrinterByte(3, setup.formsWidth());
-    block.setPrinterByte(4, setup.formsLength());
-    for (int i = 1; i <= 5; ++i) {
+    namespace byte = session::printer_byte;
+    block.printerSettings[session::PrinterBytesEntry] =
+        FixedText::of(std::string(byte::Count, '\0'));
+    block.setPrinterByte(byte::SetupNumber, 1);
+    block.setPrinterByte(byte::Printer, setup.printerByte());
+    block.setPrinterByte(byte::FormsWidth, setup.formsWidth());
+    block.setPrinterByte(byte::FormsLength, setup.formsLength());
+    for (int i = session::FirstPrinterControlEntry; i <= session::LastPrinterControlEntry; ++i) {
         block.printerSettings[i] = FixedText::of(setup.controlSequence(i));
     }
 }
 
 } // namespace
 
-startup::SessionBlock defaultSessionBlock() {
-    startup::SessionBlock block;
+session::SessionBlock defaultSessionBlock() {
+    session::SessionBlock block;
     block.toneFrequency = 800;
     block.toneDuration = 2;
     block.frameChars = FixedText::of("\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC");
@@ -69,18 +71,18 @@ startup::SessionBlock defaultSessionBlock() {
     useSetup1(block);
 
     block.fileNames = texts(16, NameWidth);
-    block.fileNames[startup::names::PrinterDestination] = FixedText(DestinationWidth, "LPT1:");
-    block.fileNames[startup::names::PrinterSetupTable] = "PRINTER.TBL";
-    block.fileNames[startup::names::NameFile] = "NAME.DAT";
-    block.fileNames[startup::names::AddressFile] = "ADDRESS.DAT";
-    block.fileNames[startup::names::MiscFile] = "MISC.DAT";
-    block.fileNames[startup::names::IndexFile] = "INDEX.DAT";
-    block.fileNames[startup::names::SelectWorkFile] = "SELECT.WRK";
-    block.fileNames[startup::names::ReportFile] = "REPORT.TXT";
-    block.fileNames[startup::names::RelationshipWorkFile] = "RELATION.WRK";
+    block.fileNames[session::names::PrinterDestination] = FixedText(DestinationWidth, "LPT1:");
+    block.fileNames[session::names::PrinterSetupTable] = "PRINTER.TBL";
+    block.fileNames[session::names::NameFile] = "NAME.DAT";
+    block.fileNames[session::names::AddressFile] = "ADDRESS.DAT";
+    block.fileNames[session::names::MiscFile] = "MISC.DAT";
+    block.fileNames[session::names::IndexFile] = "INDEX.DAT";
+    block.fileNames[session::names::SelectWorkFile] = "SELECT.WRK";
+    block.fileNames[session::names::ReportFile] = "REPORT.TXT";
+    block.fileNames[session::names::RelationshipWorkFile] = "RELATION.WRK";
 
     block.programSettings = texts(10, 0);
-    block.programSettings[startup::DateFormatEntry] = FixedText::of(std::string(1, '\x01'));
+    block.programSettings[session::DateFormatEntry] = FixedText::of(std::string(1, '\x01'));
     return block;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/session_block.hpp"
+#include "session/session_block.hpp"
 
 namespace dbkit {
 
@@ -8,6 +8,6 @@ namespace dbkit {
 // file names, LPT1:, SETUP # 1 on 80 by 66 forms, date format 1, an 800 Hz tone, double-line
 // frames and colours readable on a dark terminal. Its report options entry is empty, so the
 // program builds the default options at start.
-startup::SessionBlock defaultSessionBlock();
+session::SessionBlock defaultSessionBlock();
 
 } // namespace dbkit

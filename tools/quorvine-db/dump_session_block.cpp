@@ -1,13 +1,14 @@
 #include "dump_session_block.hpp"
 
 #include "dump_text.hpp"
-#include "platform/session_block_file.hpp"
+#include "platform/shown_text.hpp"
+#include "session/session_block_file.hpp"
 
 namespace qdb {
 namespace {
 
-using startup::Int16Array;
-using startup::TextArray;
+using session::Int16Array;
+using session::TextArray;
 
 std::string boundsText(int lower, int upper) {
     return '[' + std::to_string(lower) + ".." + std::to_string(upper) + ']';
@@ -36,13 +37,13 @@ void showTexts(std::ostream& out, std::string_view name, const TextArray& texts)
 
 bool dumpSessionBlock(const std::filesystem::path& path, DumpOutput& dump) {
     std::string error;
-    const auto block = platform::readSessionBlockFile(path, error);
+    const auto block = session::readSessionBlockFile(path, error);
     if (!block) {
         dump.damage("not a readable session block: " + error);
         return false;
     }
     auto& out = dump.line();
-    out << "session block " << path.string() << '\n'
+    out << "session block " << platform::shown(path) << '\n'
         << "toneFrequency " << block->toneFrequency << '\n'
         << "toneDuration " << block->toneDuration << '\n'
         << "reserved " << block->reserved << '\n'

@@ -9,7 +9,7 @@
 #include "gedcom/record_text.hpp"
 #include "import_folder.hpp"
 #include "plain_file.hpp"
-#include "platform/session_block_file.hpp"
+#include "session/session_block_file.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -200,7 +200,7 @@ int runImport(Arguments args, Streams io) {
          dbkit::encodeIndex(dbkit::indexByName(imported.family, writeOptions.stamp)).bytes()});
     files.push_back({names.work, workImage.image->file.bytes()});
     files.push_back({"PRINTER.TBL", dbkit::encodeSetupTable(dbkit::standardSetupEntries())});
-    files.push_back({"SESSION.BLK", platform::encodeSessionBlock(block)});
+    files.push_back({"SESSION.BLK", session::encodeSessionBlock(block)});
     const auto fileName = std::filesystem::path(options->file).filename().string();
     files.push_back({"IMPORT.LOG",
                      bytesOf(imported.log.text("Import of " + fileName + " (" + imported.encoding +

@@ -1,6 +1,7 @@
 #include "import_folder.hpp"
 
-#include "save_file.hpp"
+#include "platform/safe_save.hpp"
+#include "platform/shown_text.hpp"
 
 #include <array>
 #include <cerrno>
@@ -20,6 +21,21 @@ constexpr std::array<std::string_view, 11> ImportFiles = {
 
 std::string systemReason() {
     return std::strerror(errno);
+}
+
+// Takes the folder's new and renamed entries to the disk.
+bool flushFolder(const std::filesystem::path& folder, std::string& error) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        error = "cannot flush the folder " + platform::shown(folder) + ": " + systemReason();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 } // namespace
@@ -101,16 +117,11 @@ std::optional<StagingFolder> StagingFolder::besides(const std::filesystem::path&
 }
 
 StagingFolder::StagingFolder(StagingFolder&& other) noexcept
-    : path_(std::move(other.path_)), target_(std::move(other.target_)),
-      unflushed_(std::move(other.unflushed_)) {
+    : path_(std::move(other.path_)), target_(std::move(other.target_)) {
     other.path_.clear();
-    other.unflushed_.clear();
 }
 
 StagingFolder::~StagingFolder() {
-    for (const int fd : unflushed_) {
-        ::close(fd);
-    }
     if (!path_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
@@ -120,49 +131,14 @@ StagingFolder::~StagingFolder() {
 bool StagingFolder::save(const std::string& name, std::span<const std::uint8_t> bytes,
                          std::string& error) {
     const auto path = path_ / name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + path.string() + ": " + systemReason();
+    if (const auto saved = platform::saveFileSafely(path, bytes); !saved) {
+        error = "cannot write " + platform::shown(path) + ": " + saved.reason;
         return false;
     }
-    unflushed_.push_back(fd);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = "cannot write " + path.string() + ": " + systemReason();
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    // The disk starts on this file while the next is written; the waits overlap.
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return true;
 }
 
-bool StagingFolder::flushFiles(std::string& error) {
-    bool ok = true;
-    for (const int fd : unflushed_) {
-        if (ok && ::fsync(fd) != 0) {
-            error = "cannot flush the files in " + path_.string() + ": " + systemReason();
-            ok = false;
-        }
-        if (::close(fd) != 0 && ok) {
-            error = "cannot write the files in " + path_.string() + ": " + systemReason();
-            ok = false;
-        }
-    }
-    unflushed_.clear();
-    return ok && qdb::flushFolder(path_, error);
-}
-
 bool StagingFolder::moveIntoPlace(std::string& error) {
-    if (!flushFiles(error)) {
-        return false;
-    }
     std::error_code ec;
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target_, ec));
     if (!exists) {

@@ -31,22 +31,17 @@ class StagingFolder {
     ~StagingFolder();
 
     const std::filesystem::path& path() const { return path_; }
-    // Every file of the import is written through here. The folder is new and seen by no one
-    // until it is moved into place, so a file is written under its final name; its flush is
-    // started at once and waited for with the others' before the move.
+    // Every file of the import is written through here, by the safe save.
     bool save(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error);
-    // Flushes every file written, then puts the folder in the target's place.
+    // Puts the folder in the target's place.
     bool moveIntoPlace(std::string& error);
 
   private:
     StagingFolder(std::filesystem::path path, std::filesystem::path target)
         : path_(std::move(path)), target_(std::move(target)) {}
 
-    bool flushFiles(std::string& error);
-
     std::filesystem::path path_;
     std::filesystem::path target_;
-    std::vector<int> unflushed_; // descriptors of the files written, until they are flushed
 };
 
 // The folder as given, without a trailing separator, so that its name and parent are known.

@@ -1,16 +1,16 @@
 #include "relatives_command.hpp"
 
 #include "database/name_file.hpp"
-#include "dbkit/session_defaults.hpp"
-#include "forms/status_line.hpp"
+#include "database/work_records.hpp"
+#include "dump_text.hpp"
+#include "forms/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
 #include "plain_file.hpp"
 #include "platform/code_page_437.hpp"
-#include "platform/screen_buffer.hpp"
-#include "platform/tone.hpp"
-#include "startup/text_helpers.hpp"
+#include "platform/record_file.hpp"
+#include "record_reader.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -48,26 +48,6 @@ std::optional<Options> parse(Arguments args) {
     return options;
 }
 
-// The readers tell of a failed open on the status line and then wait for a key. Off screen,
-// the wait answers at once and keeps the message for standard error; the answer is N so that
-// a yes/no question could not ask forever either.
-class StatusKeeper final : public platform::KeySource {
-  public:
-    explicit StatusKeeper(const platform::ScreenBuffer& screen) : screen_(screen) {}
-    std::optional<platform::Key> poll() override { return std::nullopt; }
-    platform::Key wait() override {
-        auto line = screen_.text(forms::StatusRow, 1, 78);
-        line.erase(0, line.find_first_not_of(' '));
-        message_ = platform::FixedText::of(line).trimmed();
-        return platform::Key::character('N');
-    }
-    const std::string& message() const { return message_; }
-
-  private:
-    const platform::ScreenBuffer& screen_;
-    std::string message_;
-};
-
 // A stored name trimmed of its blanks, as the listing shows it.
 std::string trimmed(const platform::FixedText& text) {
     return std::string(text.trimmed());
@@ -87,14 +67,33 @@ void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
         out << id << '\t' << word << '\t' << name << '\n';
         return;
     }
-    out << startup::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  "
-        << name << '\n';
+    out << forms::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  " << name
+        << '\n';
 }
 
+// The root the work file was made for; its own entry in the index is empty.
+int rootOf(const std::string& workFile) {
+    namespace wl = database::work_layout;
+    const auto set = readRecordSet(platform::resolveFileName(workFile), wl::RecordLength,
+                                   wl::FirstListHeadRecord);
+    return set && set->has(wl::FirstListHeadRecord)
+               ? database::WorkListHead::from(set->record(wl::FirstListHeadRecord)).rootId
+               : 0;
+}
+
+void printRoot(std::ostream& out, bool tsv, int rootId, const std::string& name) {
+    if (tsv) {
+        out << "id\trelationship\tname\n" << rootId << "\troot\t" << name << '\n';
+        return;
+    }
+    out << "Relatives of " << rootId << ' ' << name << '\n';
+}
+
+// One line: which file, and why it cannot be used.
 int openFailure(Streams io, std::string_view kind, const std::string& path,
-                const std::string& message) {
-    io.err << "quorvine-db relatives: " << kind << ' ' << path << ": "
-           << (message.empty() ? "cannot be read" : message) << '\n';
+                const database::OpenResult& result) {
+    io.err << "quorvine-db relatives: " << kind << ' ' << escaped(path) << ": " << result.reason
+           << '\n';
     return exit_status::Failed;
 }
 
@@ -108,22 +107,24 @@ int runRelatives(Arguments args, Streams io) {
         return exit_status::Failed;
     }
 
-    platform::ScreenBuffer screen;
-    StatusKeeper keys(screen);
-    platform::SilentTone tone;
-    const auto block = dbkit::defaultSessionBlock();
-    forms::Console console{screen, keys, tone, block};
     platform::FileHandles files;
     database::Database db(files);
     kinship::RelativeIndex index;
-    if (!database::openNameFile(console, platform::FixedText::of(options->nameFile), db, true)) {
-        return openFailure(io, "NAME file", options->nameFile, keys.message());
+    const auto name = database::openNameFile(platform::FixedText::of(options->nameFile), db);
+    if (!name) {
+        return openFailure(io, "NAME file", options->nameFile, name);
     }
-    if (!kinship::buildRelativeIndex(console, platform::FixedText::of(options->workFile), db,
-                                     index)) {
-        return openFailure(io, "work file", options->workFile, keys.message());
+    const auto work =
+        kinship::buildRelativeIndex(platform::FixedText::of(options->workFile), db, index);
+    if (!work) {
+        return openFailure(io, "work file", options->workFile, work);
     }
 
+    const int rootId = rootOf(options->workFile);
+    printRoot(io.out, options->tsv, rootId,
+              rootId >= 1 && rootId <= db.individualCount
+                  ? displayedName(database::readIndividual(db, static_cast<std::int16_t>(rootId)))
+                  : "(not in the NAME file)");
     if (!options->tsv) {
         io.out << "   ID  RELATION      NAME\n";
     }
@@ -146,13 +147,15 @@ const Command relativesCommand{
     "relatives",
     "relatives WORKFILE --name NAMEFILE [--civil] [--tsv]",
     "lists how everyone in a relationship work file is related to its root",
-    "One line per related individual, in ID order: the ID, the relationship word of the\n"
-    "report's RELATION column and the name, surname first in capitals.\n"
+    "The root first, then one line per related individual, in ID order: the ID, the\n"
+    "relationship word of the report's RELATION column and the name, surname first in\n"
+    "capitals.\n"
     "\n"
     "  WORKFILE         the relationship work file\n"
     "  --name NAMEFILE  the NAME file it was made from (the stamps must match)\n"
     "  --civil          count cousins by the civil rule (2Cousin) instead of 1C1R\n"
-    "  --tsv            the three fields separated by tabs, without a heading\n",
+    "  --tsv            the three fields separated by tabs, under a header row\n"
+    "                   (id, relationship, name); the root's relationship is 'root'\n",
     runRelatives,
 };
 

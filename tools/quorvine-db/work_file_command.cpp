@@ -4,7 +4,9 @@
 #include "dbkit/work_builder.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
-#include "save_file.hpp"
+#include "platform/safe_save.hpp"
+#include "platform/shown_text.hpp"
+#include "write_guard.hpp"
 
 #include <charconv>
 #include <optional>
@@ -16,10 +18,14 @@ struct Options {
     std::string nameFile;
     std::int16_t root = 0;
     std::string output;
+    bool force = false;
 };
 
-std::optional<Options> parse(Arguments args) {
+std::optional<Options> parse(Arguments given) {
     Options options;
+    const auto request = takeForce(given);
+    options.force = request.force;
+    const Arguments args(request.words);
     std::vector<std::string> plain;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && i + 1 < args.size() && options.output.empty()) {
@@ -53,8 +59,9 @@ int failed(Streams io, const std::string& message) {
     return exit_status::Failed;
 }
 
-// An existing file is replaced only when it is a relationship work file itself.
-bool mayReplace(const std::filesystem::path& path) {
+// Even with --force, an existing file is replaced only when it is a relationship work file, so
+// that a slip of -o never takes a NAME or MISC file.
+bool isWorkFileOrMissing(const std::filesystem::path& path) {
     if (!platform::canRead(path)) {
         return !std::filesystem::exists(path);
     }
@@ -89,17 +96,22 @@ int runWorkFile(Arguments args, Streams io) {
                               options->nameFile + " (it holds " + std::to_string(lineage->count()) +
                               ")");
     }
-    if (!mayReplace(options->output)) {
-        return failed(io, options->output +
-                              " exists and is no relationship work file; it is not replaced");
+    if (!mayWrite(options->output, options->force, io.err)) {
+        return exit_status::Failed;
+    }
+    if (!isWorkFileOrMissing(options->output)) {
+        return failed(io, platform::shown(std::string_view(options->output)) +
+                              " is no relationship work file; it is not replaced");
     }
     const auto built = dbkit::buildWork(*lineage, options->root);
     const auto image = dbkit::encodeWork(built.spec);
     if (!image.image) {
         return failed(io, image.failure);
     }
-    if (!saveFile(options->output, image.image->file.bytes(), error)) {
-        return failed(io, error);
+    if (const auto saved = platform::saveFileSafely(options->output, image.image->file.bytes());
+        !saved) {
+        return failed(io, "cannot write " + platform::shown(std::string_view(options->output)) +
+                              ": " + saved.reason);
     }
     long members = 0;
     for (const auto& list : built.spec.lists) {
@@ -124,15 +136,15 @@ int runWorkFile(Arguments args, Streams io) {
 
 const Command workFileCommand{
     "work-file",
-    "work-file NAMEFILE ROOT-ID [-o FILE]",
+    "work-file NAMEFILE ROOT-ID [-o FILE] [--force]",
     "makes the relationship work file of any individual",
     "List 0 holds the individual ROOT-ID and his or her descendants; then, parents first,\n"
     "grandparents next and so on, one list per ancestor couple with their descendants. Each\n"
     "relative is listed once, where the RELATION column finds the nearest relationship.\n"
     "\n"
     "  NAMEFILE  the NAME file; the work file gets its stamp\n"
-    "  -o FILE   where to write it (RELATION.WRK beside NAMEFILE when not given); an\n"
-    "            existing file there is replaced only when it is a relationship work file\n",
+    "  -o FILE   where to write it (RELATION.WRK beside NAMEFILE when not given)\n"
+    "  --force   replace the work file there; a file of another kind is never replaced\n",
     runWorkFile,
 };
 

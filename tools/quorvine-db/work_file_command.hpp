@@ -4,7 +4,7 @@
 
 namespace qdb {
 
-// `work-file NAMEFILE ROOT-ID [-o FILE]`: the relationship work file of any individual.
+// `work-file NAMEFILE ROOT-ID [-o FILE] [--force]`: the relationship work file of any individual.
 extern const Command workFileCommand;
 
 } // namespace qdb

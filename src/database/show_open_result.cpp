@@ -1,0 +1,37 @@
+#include "database/show_open_result.hpp"
+
+#include "database/index_file.hpp"
+#include "forms/status_line.hpp"
+
+namespace database {
+
+bool showOpenResult(forms::Console& console, const OpenResult& result) {
+    if (result.opened()) {
+        return true;
+    }
+    forms::useElement(console, session::element::Normal);
+    forms::showStatus(console, result.column, result.message);
+    if (result.mustAsk()) {
+        const auto key = console.keys.wait();
+        return key.isChar('Y') || key.isChar('y');
+    }
+    if (result.after == AfterKey::ClearStatus) {
+        forms::waitAnyKey(console);
+    } else {
+        console.keys.wait();
+    }
+    return false;
+}
+
+bool openIndexFileAsking(forms::Console& console, const platform::FixedText& storedName,
+                         Database& db) {
+    const auto result = openIndexFile(storedName, db);
+    const bool shown = showOpenResult(console, result);
+    if (!result.mustAsk()) {
+        return shown;
+    }
+    return shown &&
+           showOpenResult(console, openIndexFile(storedName, db, WhenIncomplete::Continue));
+}
+
+} // namespace database

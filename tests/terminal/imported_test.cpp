@@ -28,6 +28,12 @@ TEST(ImportedInTerminal, QuorvineOpensAnImportedFamilyWithItsCounts) {
     ASSERT_TRUE(session->started()) << session->failure();
     ASSERT_TRUE(session->waitForRow(10, "A.FullFile B.Select File ( 3010 of  3010)"))
         << session->dump();
+    // F3 1 C: the base is the relationship work file, Victoria and her 1563 relatives.
+    session->press({"F3"});
+    session->type("1");
+    session->type("C");
+    ASSERT_TRUE(session->waitForRow(10, "( 1564 of  3010)")) << session->dump();
+    session->press({"Escape"});
     session->press({"F9"});
     ASSERT_TRUE(session->waitFor("status 0")) << session->dump();
 }

@@ -32,6 +32,7 @@ TEST(WorkBuilder, ListsTheRootsDescendantsThenEachAncestorCoupleNearestFirst) {
     const auto built = dbkit::buildWork(smallTree(), 3);
     EXPECT_EQ(built.stoppedBefore, 0);
     EXPECT_EQ(built.spec.rootId, 3);
+    EXPECT_EQ(built.individuals, 11);
     ASSERT_EQ(built.spec.lists.size(), 4u);
     const struct {
         int generation;
@@ -64,6 +65,8 @@ TEST(WorkBuilder, AnAncestorOfTwoLinesIsListedOnceAtTheNearestGeneration) {
     EXPECT_EQ(built.spec.lists[2].blocks, (Blocks{{6}, {4}}));
     EXPECT_EQ(built.spec.lists[3].ancestorGeneration, -2);
     EXPECT_EQ(built.spec.lists[3].blocks, (Blocks{{4}}));
+    // 4, a grandfather's son and a grandfather himself, is in two lists but counted once.
+    EXPECT_EQ(built.individuals, 5);
 }
 
 TEST(WorkBuilder, AFileThatWouldPassItsRecordNumbersStopsAtAGeneration) {

@@ -62,7 +62,7 @@ class Builder {
   public:
     explicit Builder(const Lineage& lineage)
         : lineage_(lineage), children_(lineage), placed_(lineage.father.size(), false),
-          ancestor_(lineage.father.size(), false) {}
+          ancestor_(lineage.father.size(), false), listed_(lineage.father.size(), false) {}
 
     BuiltWork run(std::int16_t root) {
         built_.spec.rootId = root;
@@ -147,6 +147,14 @@ class Builder {
             return false;
         }
         records_ += needed;
+        for (const auto& block : list.blocks) {
+            for (const auto id : block) {
+                if (isId(id) && !listed_[static_cast<std::size_t>(id)]) {
+                    listed_[static_cast<std::size_t>(id)] = true;
+                    ++built_.individuals;
+                }
+            }
+        }
         built_.spec.lists.push_back(std::move(list));
         return true;
     }
@@ -160,6 +168,7 @@ class Builder {
     ChildIndex children_;
     std::vector<bool> placed_;
     std::vector<bool> ancestor_;
+    std::vector<bool> listed_;
     long records_ = database::work_layout::FirstListHeadRecord - 1;
     BuiltWork built_;
 };

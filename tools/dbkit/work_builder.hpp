@@ -34,6 +34,9 @@ struct BuiltWork {
     WorkSpec spec;
     int stoppedBefore = 0;
     std::string shortfall;
+    // How many different individuals the lists hold, the root included. An ancestor who is
+    // also a descendant of a nearer one (an uncle who married his niece) is in two lists.
+    long individuals = 0;
 };
 
 // List 0 holds the root and the root's descendants generation by generation; then, nearest

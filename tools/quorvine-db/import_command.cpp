@@ -226,14 +226,9 @@ int runImport(Arguments args, Streams io) {
     io.out << "imported " << counted(family.people.size(), "individual", "individuals") << " and "
            << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
            << " (" << imported.encoding << ") into " << target.string() << '\n';
-    long relatives = 0;
-    for (const auto& list : work.spec.lists) {
-        for (const auto& members : list.blocks) {
-            relatives += static_cast<long>(members.size());
-        }
-    }
+    const long relatives = std::max(work.individuals - 1, 0L);
     io.out << "relationship work file for " << label(imported, imported.rootId) << ": "
-           << counted(static_cast<std::size_t>(relatives - 1), "relative", "relatives") << '\n';
+           << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
     const auto counts = imported.log.countLines();
     if (counts.empty()) {
         io.out << "nothing was cut, changed or left out\n";

@@ -8,6 +8,7 @@
 #include "platform/shown_text.hpp"
 #include "write_guard.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -113,17 +114,12 @@ int runWorkFile(Arguments args, Streams io) {
         return failed(io, "cannot write " + platform::shown(std::string_view(options->output)) +
                               ": " + saved.reason);
     }
-    long members = 0;
-    for (const auto& list : built.spec.lists) {
-        for (const auto& block : list.blocks) {
-            members += static_cast<long>(block.size());
-        }
-    }
     auto counted = [](long n, const char* one, const char* many) {
         return std::to_string(n) + ' ' + (n == 1 ? one : many);
     };
-    io.out << "wrote " << options->output << ": " << counted(members - 1, "relative", "relatives")
-           << " of " << options->root << " in "
+    io.out << "wrote " << options->output << ": "
+           << counted(std::max(built.individuals - 1, 0L), "relative", "relatives") << " of "
+           << options->root << " in "
            << counted(static_cast<long>(built.spec.lists.size()), "list", "lists") << '\n';
     if (built.stoppedBefore != 0) {
         io.out << "the file stops before generation " << built.stoppedBefore << ": "

@@ -9,6 +9,7 @@
 #include "gedcom/record_text.hpp"
 #include "import_folder.hpp"
 #include "plain_file.hpp"
+#include "platform/shown_text.hpp"
 #include "session/session_block_file.hpp"
 
 #include <algorithm>
@@ -54,14 +55,16 @@ std::optional<Options> parse(Arguments args) {
 std::optional<std::string> readWhole(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
+        error =
+            "cannot read " + platform::shown(std::string_view(path)) + ": " + std::strerror(errno);
         return std::nullopt;
     }
     std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
     in.seekg(0);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
+        error =
+            "cannot read " + platform::shown(std::string_view(path)) + ": " + std::strerror(errno);
         return std::nullopt;
     }
     return bytes;
@@ -162,7 +165,7 @@ int runImport(Arguments args, Streams io) {
     auto imported = gedcom::readGedcom(*bytes, {options->root});
     if (imported.failure) {
         const auto& failure = *imported.failure;
-        return failed(io, options->file + ": " +
+        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
                               (failure.line > 0 ? "line " + std::to_string(failure.line) + ": "
                                                 : std::string()) +
                               failure.what + "; nothing written");
@@ -174,7 +177,8 @@ int runImport(Arguments args, Streams io) {
     fitItemNumbers(imported, writeOptions);
     const auto database = dbkit::encodeDatabase(imported.family, writeOptions);
     if (!database.image) {
-        return failed(io, options->file + ": " + database.failure + "; nothing written");
+        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
+                              database.failure + "; nothing written");
     }
     const auto work =
         dbkit::buildWork(dbkit::lineageOf(imported.family, writeOptions.stamp), imported.rootId);
@@ -185,7 +189,8 @@ int runImport(Arguments args, Streams io) {
     }
     const auto workImage = dbkit::encodeWork(work.spec);
     if (!workImage.image) {
-        return failed(io, options->file + ": " + workImage.failure + "; nothing written");
+        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
+                              workImage.failure + "; nothing written");
     }
 
     const auto block = dbkit::defaultSessionBlock();
@@ -225,7 +230,7 @@ int runImport(Arguments args, Streams io) {
     };
     io.out << "imported " << counted(family.people.size(), "individual", "individuals") << " and "
            << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
-           << " (" << imported.encoding << ") into " << target.string() << '\n';
+           << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
     const long relatives = std::max(work.individuals - 1, 0L);
     io.out << "relationship work file for " << label(imported, imported.rootId) << ": "
            << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
@@ -237,7 +242,7 @@ int runImport(Arguments args, Streams io) {
         for (const auto& line : counts) {
             joined += (joined.empty() ? "" : ", ") + line;
         }
-        io.out << joined << " (see " << (target / "IMPORT.LOG").string() << ")\n";
+        io.out << joined << " (see " << platform::shown(target / "IMPORT.LOG") << ")\n";
     }
     return exit_status::Ok;
 }

@@ -64,11 +64,11 @@ std::string refusalToReplace(const std::filesystem::path& target, bool force) {
         return "";
     }
     if (status.type() != std::filesystem::file_type::directory) {
-        return target.string() + " exists and is not a folder";
+        return platform::shown(target) + " exists and is not a folder";
     }
     std::filesystem::directory_iterator entries(target, ec);
     if (ec) {
-        return "cannot look into " + target.string() + ": " + ec.message();
+        return "cannot look into " + platform::shown(target) + ": " + ec.message();
     }
     std::string first;
     std::string stranger;
@@ -87,12 +87,13 @@ std::string refusalToReplace(const std::filesystem::path& target, bool force) {
         return "";
     }
     if (!force) {
-        return target.string() + " already holds " + first +
+        return platform::shown(target) + " already holds " +
+               platform::shown(std::string_view(first)) +
                (count > 1 ? " and " + std::to_string(count - 1) + " other entries" : "") +
                "; give --force to replace an earlier import";
     }
     if (!stranger.empty()) {
-        return target.string() + " holds " + stranger +
+        return platform::shown(target) + " holds " + platform::shown(std::string_view(stranger)) +
                ", which is no file of an import; it is not replaced";
     }
     return "";
@@ -104,13 +105,13 @@ std::optional<StagingFolder> StagingFolder::besides(const std::filesystem::path&
     const auto parent = folder.parent_path();
     std::error_code ec;
     if (!parent.empty() && !std::filesystem::create_directories(parent, ec) && ec) {
-        error = "cannot make the folder " + parent.string() + ": " + ec.message();
+        error = "cannot make the folder " + platform::shown(parent) + ": " + ec.message();
         return std::nullopt;
     }
     std::string pattern =
         (parent / ("." + folder.filename().string() + ".importing-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        error = "cannot make a folder beside " + folder.string() + ": " + systemReason();
+        error = "cannot make a folder beside " + platform::shown(folder) + ": " + systemReason();
         return std::nullopt;
     }
     return StagingFolder(pattern, folder);
@@ -143,7 +144,8 @@ bool StagingFolder::moveIntoPlace(std::string& error) {
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target_, ec));
     if (!exists) {
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
-            error = "cannot move the new database to " + target_.string() + ": " + systemReason();
+            error = "cannot move the new database to " + platform::shown(target_) + ": " +
+                    systemReason();
             return false;
         }
         path_.clear();
@@ -157,12 +159,13 @@ bool StagingFolder::moveIntoPlace(std::string& error) {
             (target_.parent_path() / ("." + target_.filename().string() + ".replaced-XXXXXX"))
                 .string();
         if (::mkdtemp(aside.data()) == nullptr || ::rename(target_.c_str(), aside.c_str()) != 0) {
-            error =
-                "cannot move the earlier import out of " + target_.string() + ": " + systemReason();
+            error = "cannot move the earlier import out of " + platform::shown(target_) + ": " +
+                    systemReason();
             return false;
         }
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
-            error = "cannot move the new database to " + target_.string() + ": " + systemReason();
+            error = "cannot move the new database to " + platform::shown(target_) + ": " +
+                    systemReason();
             ::rename(aside.c_str(), target_.c_str());
             return false;
         }

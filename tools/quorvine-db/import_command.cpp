@@ -126,7 +126,11 @@ void fitItemNumbers(gedcom::GedcomImport& imported, const dbkit::WriteOptions& o
     drop([](const dbkit::Person& p) { return !p.occupation.empty(); },
          [](dbkit::Person& p) { p.occupation.clear(); }, "the occupation", false);
     drop([](const dbkit::Person& p) { return !p.birthPlace.empty() || !p.deathPlace.empty(); },
-         [](dbkit::Person& p) { p.birthPlace.clear(), p.deathPlace.clear(); }, "the places", false);
+         [](dbkit::Person& p) {
+             p.birthPlace.clear();
+             p.deathPlace.clear();
+         },
+         "the places", false);
     drop([](const dbkit::Person& p) { return p.address.has_value(); },
          [](dbkit::Person& p) { p.address.reset(); }, "the address", true);
 }

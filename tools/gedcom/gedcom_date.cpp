@@ -121,7 +121,11 @@ std::optional<int> number(std::string_view text, std::size_t most) {
     if (!allDigits(text) || text.size() > most) {
         return std::nullopt;
     }
-    return std::stoi(std::string(text));
+    int value = 0;
+    for (const char c : text) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 template <std::size_t N>

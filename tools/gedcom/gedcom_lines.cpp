@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_lines.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace gedcom {
@@ -26,8 +27,11 @@ class Parser {
     explicit Parser(std::string_view text) : text_(text) {}
 
     ParsedLines run() {
-        // Most GEDCOM lines are some twenty bytes long.
-        result_.lines.reserve(text_.size() / 16);
+        // One line per line ending at most, so the lines are never moved as they grow.
+        result_.lines.reserve(
+            static_cast<std::size_t>(std::count_if(text_.begin(), text_.end(),
+                                                   [](char c) { return c == '\n' || c == '\r'; }) +
+                                     1));
         std::size_t at = 0;
         int number = 1;
         while (at < text_.size() && !result_.failure) {
@@ -98,7 +102,10 @@ class Parser {
             fail(number, "not a GEDCOM line (it should begin with a level number and a tag)");
             return;
         }
-        line.level = std::stoi(std::string(text.substr(levelStart, i - levelStart)));
+        line.level = 0;
+        for (std::size_t d = levelStart; d < i; ++d) {
+            line.level = line.level * 10 + (text[d] - '0');
+        }
         while (i < text.size() && text[i] == ' ') {
             ++i;
         }

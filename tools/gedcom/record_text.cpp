@@ -3,6 +3,8 @@
 #include "gedcom/transliteration.hpp"
 #include "platform/code_page_437.hpp"
 
+#include <algorithm>
+
 namespace gedcom {
 namespace {
 
@@ -36,6 +38,10 @@ std::string quotedForLog(std::string_view pcText) {
 }
 
 std::string RecordText::convert(std::string_view raw, std::size_t line, std::string_view what) {
+    // Most texts are plain ASCII, the same in every character set here.
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        return std::string(raw);
+    }
     std::vector<Transliteration> changes;
     std::string text;
     int undecodable = 0;

@@ -23,23 +23,47 @@ struct ItemCounter {
         ++count;
         return count <= MostNumbered ? static_cast<std::int16_t>(count) : 0;
     }
-    bool overflowed() const { return count > MostNumbered; }
 };
 
-// Empty when every record has its number; otherwise why not.
-std::string allocateItems(const Family& family, DatabaseImages& images) {
+// Hands out one item per distinct text when records are shared, else one per use.
+class SharedItems {
+  public:
+    SharedItems(ItemCounter& counter, bool share) : counter_(counter), share_(share) {}
+    std::int16_t itemFor(const std::string& key) {
+        if (!share_) {
+            return counter_.next();
+        }
+        const auto [at, added] = items_.try_emplace(key, 0);
+        if (added) {
+            at->second = counter_.next();
+        }
+        return at->second;
+    }
+
+  private:
+    ItemCounter& counter_;
+    bool share_;
+    std::map<std::string, std::int16_t> items_;
+};
+
+// Gives every record its item number, counting on past the last a link can hold.
+ItemCounts allocateItems(const Family& family, DatabaseImages& images, bool share) {
     ItemCounter misc;
     ItemCounter address;
+    SharedItems places(misc, share);
+    SharedItems occupations(misc, share);
+    SharedItems marriagePlaces(misc, share);
     images.people.resize(family.people.size());
     images.marriages.resize(family.marriages.size());
     for (std::size_t i = 0; i < family.people.size(); ++i) {
         const auto& person = family.people[i];
         auto& items = images.people[i];
         if (!person.birthPlace.empty() || !person.deathPlace.empty()) {
-            items.places = misc.next();
+            // A place never holds a zero byte, so the pair cannot be confused with another.
+            items.places = places.itemFor(person.birthPlace + '\0' + person.deathPlace);
         }
         if (!person.occupation.empty()) {
-            items.occupation = misc.next();
+            items.occupation = occupations.itemFor(person.occupation);
         }
         for (std::size_t c = 0; c < person.comments.size(); ++c) {
             items.comments.push_back(misc.next());
@@ -50,7 +74,7 @@ std::string allocateItems(const Family& family, DatabaseImages& images) {
         auto& items = images.marriages[i];
         items.marriage = misc.next();
         if (!marriage.place.empty()) {
-            items.places = misc.next();
+            items.places = marriagePlaces.itemFor(marriage.place);
         }
         for (std::size_t c = 0; c < marriage.comments.size(); ++c) {
             items.comments.push_back(misc.next());
@@ -66,10 +90,15 @@ std::string allocateItems(const Family& family, DatabaseImages& images) {
             images.marriages[i].address = address.next();
         }
     }
-    if (misc.overflowed()) {
+    return {misc.count, address.count};
+}
+
+// Empty when every record has its number; otherwise why not.
+std::string overflowOf(const ItemCounts& counts) {
+    if (counts.misc > MostNumbered) {
         return "more MISC items than a 16-bit link can number";
     }
-    if (address.overflowed()) {
+    if (counts.address > MostNumbered) {
         return "more ADDRESS items than a 16-bit link can number";
     }
     return "";
@@ -118,20 +147,53 @@ bool isId(const Family& family, std::int16_t id) {
     return id > 0 && static_cast<std::size_t>(id) <= family.people.size();
 }
 
-// Each parent's children in ID order; the link to the next child sits in the previous child's
-// record, on the side that names this parent.
+// The default order of each list, then the person's own order laid over it: listed entries
+// first (those of the default list only, once each), the rest after them as they were.
+template <typename T>
+std::vector<T> inOwnOrder(std::vector<T> defaults, const std::vector<T>& own) {
+    if (own.empty() || defaults.size() < 2) {
+        return defaults;
+    }
+    std::vector<T> ordered;
+    ordered.reserve(defaults.size());
+    std::vector<bool> taken(defaults.size(), false);
+    for (const auto entry : own) {
+        for (std::size_t i = 0; i < defaults.size(); ++i) {
+            if (!taken[i] && defaults[i] == entry) {
+                taken[i] = true;
+                ordered.push_back(entry);
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        if (!taken[i]) {
+            ordered.push_back(defaults[i]);
+        }
+    }
+    return ordered;
+}
+
+// Each parent's children, the link to the next child sitting in the previous child's record
+// on the side that names this parent.
 void linkChildren(const Family& family, FileImage& name) {
-    std::map<std::int16_t, std::int16_t> lastChild;
+    std::vector<std::vector<std::int16_t>> children(family.people.size() + 1);
     for (std::size_t i = 0; i < family.people.size(); ++i) {
         const auto child = static_cast<std::int16_t>(i + 1);
         const auto& person = family.people[i];
         // A parent named on both sides (damaged data) gets the child once, on the father's side.
         const std::int16_t mother = person.motherId == person.fatherId ? 0 : person.motherId;
         for (const auto parent : {person.fatherId, mother}) {
-            if (!isId(family, parent)) {
-                continue;
+            if (isId(family, parent)) {
+                children[static_cast<std::size_t>(parent)].push_back(child);
             }
-            const auto previous = lastChild[parent];
+        }
+    }
+    for (std::size_t p = 1; p < children.size(); ++p) {
+        const auto parent = static_cast<std::int16_t>(p);
+        const auto chain = inOwnOrder(std::move(children[p]), family.people[p - 1].childOrder);
+        std::int16_t previous = 0;
+        for (const auto child : chain) {
             if (previous == 0) {
                 name.setItemInt16(parent, nl::individual::FirstChildId, child);
             } else {
@@ -142,34 +204,43 @@ void linkChildren(const Family& family, FileImage& name) {
                                               : nl::individual::NextChildOfMother,
                                   child);
             }
-            lastChild[parent] = child;
+            previous = child;
         }
     }
 }
 
-// Every person's chain runs from the marriage added last back to the first, each record
+// Every person's chain runs from the latest marriage back to the first, each record
 // continuing the chain on that person's own side.
 void linkMarriages(const Family& family, DatabaseImages& images) {
     namespace mm = ml::marriage;
-    std::map<std::int16_t, std::int16_t> latest;
+    std::map<std::int16_t, std::vector<int>> marriagesOf;
     for (std::size_t i = 0; i < family.marriages.size(); ++i) {
         const auto& marriage = family.marriages[i];
-        const auto item = images.marriages[i].marriage;
-        const auto link = [&](std::int16_t partner, int nextOffset) {
-            if (partner <= 0) {
-                return;
-            }
-            images.misc.setItemInt16(item, static_cast<std::size_t>(nextOffset), latest[partner]);
-            latest[partner] = item;
-        };
-        link(marriage.partner1Id, mm::Partner1NextMarriage);
-        if (marriage.partner2Id != marriage.partner1Id) {
-            link(marriage.partner2Id, mm::Partner2NextMarriage);
+        const int number = static_cast<int>(i + 1);
+        if (marriage.partner1Id > 0) {
+            marriagesOf[marriage.partner1Id].push_back(number);
+        }
+        if (marriage.partner2Id > 0 && marriage.partner2Id != marriage.partner1Id) {
+            marriagesOf[marriage.partner2Id].push_back(number);
         }
     }
-    for (const auto& [person, item] : latest) {
-        if (isId(family, person)) {
-            images.name.setItemInt16(person, nl::individual::MarriageRec, item);
+    for (auto& [person, numbers] : marriagesOf) {
+        const bool known = isId(family, person);
+        if (known) {
+            numbers = inOwnOrder(std::move(numbers),
+                                 family.people[static_cast<std::size_t>(person - 1)].marriageOrder);
+        }
+        std::int16_t latest = 0;
+        for (const int number : numbers) {
+            const auto& marriage = family.marriages[static_cast<std::size_t>(number - 1)];
+            const auto item = images.marriages[static_cast<std::size_t>(number - 1)].marriage;
+            const int nextOffset =
+                marriage.partner1Id == person ? mm::Partner1NextMarriage : mm::Partner2NextMarriage;
+            images.misc.setItemInt16(item, static_cast<std::size_t>(nextOffset), latest);
+            latest = item;
+        }
+        if (known) {
+            images.name.setItemInt16(person, nl::individual::MarriageRec, latest);
         }
     }
 }
@@ -259,13 +330,18 @@ void writeHeaders(const Family& family, DatabaseImages& images, const WriteOptio
 
 } // namespace
 
+ItemCounts countItems(const Family& family, const WriteOptions& options) {
+    DatabaseImages images;
+    return allocateItems(family, images, options.shareRecords);
+}
+
 Encoded<DatabaseImages> encodeDatabase(const Family& family, const WriteOptions& options) {
     if (static_cast<long>(family.people.size()) > MostNumbered) {
         return Encoded<DatabaseImages>::failed("more people than a 16-bit ID can number");
     }
     DatabaseImages images;
     images.address = FileImage(al::recordLength(options.addressLayout), al::header::FileStampAt);
-    if (auto why = allocateItems(family, images); !why.empty()) {
+    if (auto why = overflowOf(allocateItems(family, images, options.shareRecords)); !why.empty()) {
         return Encoded<DatabaseImages>::failed(std::move(why));
     }
     writeHeaders(family, images, options);

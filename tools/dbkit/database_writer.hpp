@@ -20,7 +20,18 @@ inline constexpr database::FileStamp DefaultStamp{0x07, 0xC6, 0x0C, 0x16, 0x2A, 
 struct WriteOptions {
     database::AddressLayout addressLayout = database::AddressLayout::Wide;
     database::FileStamp stamp = DefaultStamp;
+    // People with the same birth and death places share one places record, marriages in the
+    // same place one marriage place record, and those of one occupation one occupation record,
+    // so that a large family stays within its 16-bit item numbers.
+    bool shareRecords = false;
 };
+
+// How many MISC and ADDRESS items the family needs; more than MostNumbered cannot be written.
+struct ItemCounts {
+    long misc = 0;
+    long address = 0;
+};
+ItemCounts countItems(const Family& family, const WriteOptions& options = {});
 
 // The file names the default session block gives the database files.
 struct DatabaseFileNames {

@@ -43,6 +43,12 @@ struct Person {
     // One 38-character piece per entry, chained in this order.
     std::vector<std::string> comments;
     std::optional<Address> address;
+    // This person's children in the order of the chain, and marriage numbers (from 1) earliest
+    // first. Left empty, children follow in ID order and marriages in the order they were
+    // added; an entry that does not name this person as parent or partner is passed over, and
+    // any child or marriage missing from a list follows the listed ones in the default order.
+    std::vector<std::int16_t> childOrder;
+    std::vector<int> marriageOrder;
 };
 
 struct Marriage {
@@ -56,7 +62,8 @@ struct Marriage {
 };
 
 // A family database in memory. Person n has ID n. Each parent's children are chained in ID
-// order; each person's marriages are chained latest first, the latest being the one added last.
+// order and each person's marriages latest first, the latest being the one added last, unless
+// the person gives an order of their own.
 struct Family {
     std::vector<Person> people;
     std::vector<Marriage> marriages;

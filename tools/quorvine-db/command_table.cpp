@@ -2,9 +2,11 @@
 
 #include "demo_command.hpp"
 #include "dump_command.hpp"
+#include "import_command.hpp"
 #include "relatives_command.hpp"
 #include "session_command.hpp"
 #include "setup_table_command.hpp"
+#include "work_file_command.hpp"
 
 #include <array>
 
@@ -18,6 +20,8 @@ std::span<const Command* const> commandTable() {
         &dumpCommand,
         &demoCommand,
         &relativesCommand,
+        &importCommand,
+        &workFileCommand,
     };
     // clang-format on
     return table;

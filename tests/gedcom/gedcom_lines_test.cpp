@@ -1,0 +1,80 @@
+#include "gedcom/gedcom_lines.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gedcom::parseLines;
+
+std::string joined(const gedcom::ParsedLines& parsed) {
+    std::string text;
+    for (const auto& line : parsed.lines) {
+        text += std::to_string(line.number) + ":" + std::to_string(line.level) + " [" +
+                std::string(line.xref) + "] " + std::string(line.tag) + " {" +
+                std::string(line.value) + "}\n";
+    }
+    return text;
+}
+
+TEST(GedcomLines, AnyLineEndingGivesTheSameLinesAndNumbers) {
+    const std::string expected = "1:0 [] HEAD {}\n"
+                                 "2:1 [] CHAR {ANSEL}\n"
+                                 "3:0 [I1] INDI {}\n"
+                                 "5:1 [] NAME {John /Smith/}\n"
+                                 "6:2 [] CONC { and more}\n"
+                                 "7:0 [] TRLR {}\n";
+    for (const std::string end : {"\n", "\r\n", "\r", "\n\r"}) {
+        const std::string text = "0 HEAD" + end + "1 CHAR ANSEL" + end + "0 @I1@ INDI" + end + end +
+                                 "   1 NAME John /Smith/" + end + "2 CONC  and more" + end +
+                                 "0 TRLR" + end;
+        const auto parsed = parseLines(text);
+        ASSERT_FALSE(parsed.failure) << parsed.failure->what;
+        EXPECT_EQ(joined(parsed), expected) << "line ending of " << end.size() << " bytes";
+    }
+}
+
+TEST(GedcomLines, SubstructuresEndWhereTheirLevelReturns) {
+    const auto parsed = parseLines("0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n1 MARR\n2 DATE 1850\n"
+                                   "2 PLAC York\n1 CHIL @I2@\n0 TRLR\n\x1A");
+    ASSERT_FALSE(parsed.failure) << parsed.failure->what;
+    std::vector<std::string> children;
+    gedcom::forEachChild(parsed.lines, 1,
+                         [&](std::size_t i) { children.emplace_back(parsed.lines[i].tag); });
+    EXPECT_EQ(children, (std::vector<std::string>{"HUSB", "MARR", "CHIL"}));
+    EXPECT_EQ(parsed.lines[3].end, 6u);
+    EXPECT_EQ(parsed.lines[7].end, 8u);
+}
+
+TEST(GedcomLines, MalformedFilesStopAtTheirLine) {
+    const struct {
+        const char* what;
+        std::string text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"level jump", "0 HEAD\n0 @I1@ INDI\n1 BIRT\n3 DATE 1850\n0 TRLR\n", 4,
+         "level 3 follows level 1"},
+        {"no level", "0 HEAD\n0 @I1@ INDI\nNAME John\n0 TRLR\n", 3, "not a GEDCOM line"},
+        {"no tag", "0 HEAD\n0 @I1@ INDI\n1\n0 TRLR\n", 3, "not a GEDCOM line"},
+        {"unclosed xref", "0 HEAD\n0 @I1 INDI\n0 TRLR\n", 2, "cross-reference"},
+        {"zero byte", std::string("0 HEAD\n1 NOTE a\0b\n0 TRLR\n", 24), 2, "control character"},
+        {"binary junk", "0 HEAD\n\x01\x02\x03\x04\n0 TRLR\n", 2, "binary data"},
+        {"not GEDCOM", "Dear cousin,\nhere is the tree.\n", 1, "not a GEDCOM line"},
+        {"not beginning with HEAD", "0 @I1@ INDI\n0 TRLR\n", 1, "does not begin with 0 HEAD"},
+        {"cut short", "0 HEAD\n0 @I1@ INDI\n1 NAME Jo", 3, "without its closing 0 TRLR"},
+        {"lines after the trailer", "0 HEAD\n0 TRLR\n0 @I1@ INDI\n", 3, "after the end"},
+        {"empty", "", 1, "empty file"},
+        {"a megabyte line", "0 HEAD\n1 NOTE " + std::string(1 << 20, 'x') + "\n0 TRLR\n", 2,
+         "longer than 32767"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseLines(c.text);
+        ASSERT_TRUE(parsed.failure) << c.what;
+        EXPECT_EQ(parsed.failure->line, c.line) << c.what;
+        EXPECT_NE(parsed.failure->what.find(c.says), std::string::npos)
+            << c.what << ": " << parsed.failure->what;
+        EXPECT_TRUE(parsed.lines.empty()) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// What `quorvine-db import` and `work-file` refuse, and how a failed import leaves the folder.
+#include "imported_database.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gedcom_tests::gedcomText;
+using gedcom_tests::ImportedDatabase;
+using tool_tests::runTool;
+namespace fs = std::filesystem;
+
+const std::string OnePerson = gedcomText("0 @I1@ INDI\n1 NAME Ann /Lee/\n");
+
+// The folder's entries, so a test can see that nothing was left beside the target.
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ImportCommand, MalformedFilesAreRefusedWithTheirLineAndNothingIsWritten) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"bad levels", "0 HEAD\n0 @I1@ INDI\n2 NAME Ann\n0 TRLR\n",
+         "line 3: level 2 follows level 0 (a level may rise by one only)"},
+        {"binary junk", std::string("0 HEAD\n\x7F\x45LF\x02\x01\x01\0\0\0", 17),
+         "line 2: a control character (0x7F) in the text: binary data, not a GEDCOM line"},
+        {"a line of a megabyte", "0 HEAD\n1 NOTE " + std::string(1 << 20, 'x') + "\n0 TRLR\n",
+         "line 2: a line longer than 32767 characters"},
+        {"a truncated file", "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Le",
+         "line 3: the file ends without its closing 0 TRLR line: it seems cut short"},
+        {"no individual", gedcomText(""), "the file holds no individual (no INDI record)"},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        const auto file = ImportedDatabase::written(dir, c.text);
+        const auto run = runTool({"import", file.string(), (dir / "db").string()});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_TRUE(run.out.empty()) << c.what;
+        EXPECT_TRUE(run.err.starts_with("quorvine-db import: " + file.string() + ": " + c.message))
+            << c.what << ": " << run.err;
+        EXPECT_TRUE(run.err.ends_with("; nothing written\n")) << c.what << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what;
+        EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"test.ged"}) << c.what;
+    }
+}
+
+TEST(ImportCommand, MoreIndividualsThanADatabaseHoldsAreRefused) {
+    std::string records;
+    for (int i = 1; i <= 32768; ++i) {
+        records += "0 @I" + std::to_string(i) + "@ INDI\n";
+    }
+    testing_support::TempDir dir;
+    const auto file = ImportedDatabase::written(dir, gedcomText(records));
+    const auto run = runTool({"import", file.string(), (dir / "db").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quorvine-db import: " + file.string() +
+                           ": the file holds 32768 individuals; a database holds at most 32767; "
+                           "nothing written\n");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"test.ged"});
+}
+
+TEST(ImportCommand, AnEarlierImportIsReplacedOnlyWithForceAndOnlyWhenItHoldsImportFiles) {
+    testing_support::TempDir dir;
+    const auto file = ImportedDatabase::written(dir, OnePerson);
+    const auto target = dir / "db";
+    ASSERT_EQ(runTool({"import", file.string(), target.string()}).status, 0);
+    const auto firstName = gedcom_tests::readFile(target / "NAME.DAT");
+
+    const auto again = runTool({"import", file.string(), target.string()});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err, "quorvine-db import: " + target.string() +
+                             " already holds ADDRESS.DAT and 7 other entries; give --force to "
+                             "replace an earlier import\n");
+
+    // A failed import with --force leaves the earlier one as it was.
+    const auto broken = ImportedDatabase::written(dir, "0 HEAD\n0 @I1@ INDI\n");
+    EXPECT_EQ(runTool({"import", broken.string(), target.string(), "--force"}).status, 1);
+    EXPECT_EQ(gedcom_tests::readFile(target / "NAME.DAT"), firstName);
+
+    std::ofstream(dir / "other.ged", std::ios::binary)
+        << gedcomText("0 @I1@ INDI\n1 NAME Bob /Ray/\n0 @I2@ INDI\n");
+    const auto replaced =
+        runTool({"import", (dir / "other.ged").string(), target.string(), "--force"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_NE(gedcom_tests::readFile(target / "NAME.DAT"), firstName);
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"db", "other.ged", "test.ged"}))
+        << "nothing is left beside the target";
+
+    std::ofstream(target / "letters.txt") << "keep me";
+    const auto stranger = runTool({"import", file.string(), target.string(), "--force"});
+    EXPECT_EQ(stranger.status, 1);
+    EXPECT_EQ(stranger.err, "quorvine-db import: " + target.string() +
+                                " holds letters.txt, which is no file of an import; it is not "
+                                "replaced\n");
+
+    const auto plain = dir / "plain";
+    std::ofstream(plain) << "x";
+    const auto notFolder = runTool({"import", file.string(), plain.string(), "--force"});
+    EXPECT_EQ(notFolder.err,
+              "quorvine-db import: " + plain.string() + " exists and is not a folder\n");
+}
+
+TEST(ImportCommand, AnEmptyFolderIsFilledAndAMissingFileIsNamedWithItsReason) {
+    testing_support::TempDir dir;
+    fs::create_directory(dir / "empty");
+    const auto file = ImportedDatabase::written(dir, OnePerson);
+    EXPECT_EQ(runTool({"import", file.string(), (dir / "empty/").string()}).status, 0);
+    EXPECT_TRUE(fs::exists(dir / "empty" / "NAME.DAT"));
+
+    const auto missing = runTool({"import", (dir / "none.ged").string(), (dir / "db").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "quorvine-db import: cannot read " + (dir / "none.ged").string() +
+                               ": No such file or directory\n");
+    EXPECT_EQ(runTool({"import", file.string()}).status, 2);
+    EXPECT_EQ(runTool({"import", file.string(), "a", "b"}).status, 2);
+}
+
+TEST(WorkFileCommand, WritesBesideTheNameFileOrWhereAskedAndRefusesWhatItMustNot) {
+    testing_support::TempDir dir;
+    const auto file = ImportedDatabase::written(
+        dir, gedcomText("0 @I1@ INDI\n1 NAME Ann /Lee/\n1 FAMC @F1@\n0 @I2@ INDI\n1 NAME Tom "
+                        "/Lee/\n1 SEX M\n0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"));
+    const auto db = dir / "db";
+    ASSERT_EQ(runTool({"import", file.string(), db.string()}).status, 0);
+    const auto name = (db / "NAME.DAT").string();
+
+    // The import's own work file is there: it is replaced only when asked.
+    const auto refused = runTool({"work-file", name, "2"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "quorvine-db: " + (db / "RELATION.WRK").string() +
+                               " exists; give --force to replace it\n");
+    const auto beside = runTool({"work-file", name, "2", "--force"});
+    EXPECT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(beside.out,
+              "wrote " + (db / "RELATION.WRK").string() + ": 1 relative of 2 in 1 list\n");
+    const auto listed =
+        runTool({"relatives", (db / "RELATION.WRK").string(), "--name", name, "--tsv"});
+    EXPECT_EQ(listed.out, "id\trelationship\tname\n2\troot\tLEE, Tom\n1\tDaughter\tLEE, Ann\n");
+
+    EXPECT_EQ(runTool({"work-file", name, "3", "--force"}).err,
+              "quorvine-db work-file: no individual 3 in " + name + " (it holds 2)\n");
+    EXPECT_EQ(runTool({"work-file", name, "1", "-o", name, "--force"}).err,
+              "quorvine-db work-file: " + name +
+                  " is no relationship work file; it is not "
+                  "replaced\n");
+    EXPECT_EQ(runTool({"work-file", (db / "MISC.DAT").string(), "1", "--force"}).err,
+              "quorvine-db work-file: " + (db / "MISC.DAT").string() + " is no NAME file\n");
+    EXPECT_EQ(runTool({"work-file", name, "0"}).status, 2);
+    EXPECT_EQ(runTool({"work-file", name, "x1"}).status, 2);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "dbkit/work_builder.hpp"
+
+#include "database/name_record.hpp"
+#include "database/work_records.hpp"
+#include "dbkit/encoded.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+namespace dbkit {
+namespace {
+
+// The relative index packs the common ancestor's generation in 7 bits and the individual's in 8.
+constexpr int FarthestAncestor = -127;
+constexpr int FarthestGeneration = 255;
+
+// Every parent's children in ID order, as one array of offsets into another.
+class ChildIndex {
+  public:
+    explicit ChildIndex(const Lineage& lineage) : start_(lineage.father.size() + 1, 0) {
+        const auto n = lineage.father.size();
+        auto parentsOf = [&](std::size_t id, auto&& use) {
+            const auto father = lineage.father[id];
+            const auto mother = lineage.mother[id];
+            if (father > 0 && static_cast<std::size_t>(father) < n) {
+                use(father);
+            }
+            if (mother > 0 && mother != father && static_cast<std::size_t>(mother) < n) {
+                use(mother);
+            }
+        };
+        for (std::size_t id = 1; id < n; ++id) {
+            parentsOf(id, [&](std::int16_t parent) { ++start_[parent + 1]; });
+        }
+        for (std::size_t i = 1; i < start_.size(); ++i) {
+            start_[i] += start_[i - 1];
+        }
+        children_.resize(start_.back());
+        auto fill = start_;
+        for (std::size_t id = 1; id < n; ++id) {
+            parentsOf(id, [&](std::int16_t parent) {
+                children_[fill[parent]++] = static_cast<std::int16_t>(id);
+            });
+        }
+    }
+
+    template <typename Visit> void forEachChild(std::int16_t parent, Visit&& visit) const {
+        for (auto i = start_[parent]; i < start_[parent + 1]; ++i) {
+            visit(children_[i]);
+        }
+    }
+
+  private:
+    std::vector<std::size_t> start_;
+    std::vector<std::int16_t> children_;
+};
+
+class Builder {
+  public:
+    explicit Builder(const Lineage& lineage)
+        : lineage_(lineage), children_(lineage), placed_(lineage.father.size(), false),
+          ancestor_(lineage.father.size(), false), listed_(lineage.father.size(), false) {}
+
+    BuiltWork run(std::int16_t root) {
+        built_.spec.rootId = root;
+        built_.spec.stamp = lineage_.stamp;
+        if (!isId(root)) {
+            built_.spec.lists.push_back({0, {{root}}});
+            return std::move(built_);
+        }
+        ancestor_[root] = true;
+        if (!add(descendants({root}, 0))) {
+            return std::move(built_);
+        }
+        std::vector<std::int16_t> level{root};
+        for (int generation = -1; !level.empty(); --generation) {
+            if (generation < FarthestAncestor) {
+                stop(generation, "the relationship words count no more than " +
+                                     std::to_string(-FarthestAncestor) + " generations up");
+                break;
+            }
+            std::vector<std::int16_t> above;
+            for (const auto id : level) {
+                std::vector<std::int16_t> couple;
+                for (const auto parent : {lineage_.father[id], lineage_.mother[id]}) {
+                    if (isId(parent) && !ancestor_[parent]) {
+                        ancestor_[parent] = true;
+                        couple.push_back(parent);
+                    }
+                }
+                if (couple.empty()) {
+                    continue;
+                }
+                above.insert(above.end(), couple.begin(), couple.end());
+                if (!add(descendants(std::move(couple), generation))) {
+                    return std::move(built_);
+                }
+            }
+            level = std::move(above);
+        }
+        return std::move(built_);
+    }
+
+  private:
+    bool isId(std::int16_t id) const {
+        return id > 0 && static_cast<std::size_t>(id) < lineage_.father.size();
+    }
+
+    // The ancestor generation, then each generation below of those not yet placed.
+    WorkList descendants(std::vector<std::int16_t> ancestors, int generation) {
+        WorkList list;
+        list.ancestorGeneration = static_cast<std::int16_t>(generation);
+        for (const auto id : ancestors) {
+            placed_[id] = true;
+        }
+        int depth = generation;
+        for (auto block = std::move(ancestors); !block.empty() && depth <= FarthestGeneration;
+             ++depth) {
+            std::vector<std::int16_t> below;
+            for (const auto id : block) {
+                children_.forEachChild(id, [&](std::int16_t child) {
+                    if (!placed_[child]) {
+                        placed_[child] = true;
+                        below.push_back(child);
+                    }
+                });
+            }
+            list.blocks.push_back(std::move(block));
+            block = std::move(below);
+        }
+        return list;
+    }
+
+    // Adds the list when its records still have numbers; otherwise notes where the file stops.
+    bool add(WorkList list) {
+        long needed = 1; // the list head
+        for (const auto& block : list.blocks) {
+            needed += 1 + static_cast<long>(block.size());
+        }
+        if (records_ + needed > MostNumbered) {
+            stop(list.ancestorGeneration, "its records would pass the " +
+                                              std::to_string(MostNumbered) +
+                                              " a 16-bit record number can reach");
+            return false;
+        }
+        records_ += needed;
+        for (const auto& block : list.blocks) {
+            for (const auto id : block) {
+                if (isId(id) && !listed_[static_cast<std::size_t>(id)]) {
+                    listed_[static_cast<std::size_t>(id)] = true;
+                    ++built_.individuals;
+                }
+            }
+        }
+        built_.spec.lists.push_back(std::move(list));
+        return true;
+    }
+
+    void stop(int generation, std::string why) {
+        built_.stoppedBefore = generation;
+        built_.shortfall = std::move(why);
+    }
+
+    const Lineage& lineage_;
+    ChildIndex children_;
+    std::vector<bool> placed_;
+    std::vector<bool> ancestor_;
+    std::vector<bool> listed_;
+    long records_ = database::work_layout::FirstListHeadRecord - 1;
+    BuiltWork built_;
+};
+
+} // namespace
+
+Lineage lineageOf(const Family& family, const database::FileStamp& stamp) {
+    Lineage lineage;
+    lineage.stamp = stamp;
+    lineage.father.reserve(family.people.size() + 1);
+    lineage.mother.reserve(family.people.size() + 1);
+    for (const auto& person : family.people) {
+        lineage.father.push_back(person.fatherId);
+        lineage.mother.push_back(person.motherId);
+    }
+    return lineage;
+}
+
+std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::string& error) {
+    namespace nl = database::name_layout;
+    // Read whole: the parent links of every record are wanted, and one read is the fastest.
+    std::ifstream in(nameFile, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = "cannot read " + nameFile.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+        error = "cannot read " + nameFile.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    const platform::ByteSpan all(bytes);
+    auto record = [&](std::size_t n) {
+        const std::size_t start = (n - 1) * nl::RecordLength;
+        return start >= all.size() ? platform::ByteSpan()
+                                   : all.subspan(start, std::min<std::size_t>(nl::RecordLength,
+                                                                              all.size() - start));
+    };
+    const auto header = database::NameHeader::from(record(1));
+    if (header.fileType != nl::FileType) {
+        error = nameFile.string() + " is no NAME file";
+        return std::nullopt;
+    }
+    Lineage lineage;
+    lineage.stamp = header.fileStamp;
+    // A header that counts more individuals than the file holds reads the missing ones as
+    // records without parents, as the program's readers do.
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(header.individualCount, 0));
+    lineage.father.resize(count + 1, 0);
+    lineage.mother.resize(count + 1, 0);
+    for (std::size_t id = 1; id <= count; ++id) {
+        const auto person = database::IndividualRecord::from(record(id + 1));
+        lineage.father[id] = person.fatherId;
+        lineage.mother[id] = person.motherId;
+    }
+    return lineage;
+}
+
+BuiltWork buildWork(const Lineage& lineage, std::int16_t root) {
+    return Builder(lineage).run(root);
+}
+
+} // namespace dbkit

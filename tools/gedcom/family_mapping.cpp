@@ -1,0 +1,791 @@
+#include "gedcom/family_mapping.hpp"
+
+#include "database/address_record.hpp"
+#include "database/misc_layout.hpp"
+#include "database/name_record.hpp"
+#include "gedcom/gedcom_date.hpp"
+#include "gedcom/personal_name.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace gedcom {
+namespace {
+
+using Index = std::size_t;
+using dbkit::Address;
+using dbkit::DateValue;
+namespace ni = database::name_layout::individual;
+namespace wide = database::address_layout::wide_record;
+constexpr std::size_t PlaceWidth = database::misc_layout::places::PlaceWidth;
+constexpr std::size_t OccupationWidth = database::misc_layout::occupation::OccupationWidth;
+constexpr std::size_t CommentWidth = database::misc_layout::comment::CommentWidth;
+
+// The parent marks: "*" beside an adoptive parent, "?" beside an uncertain one.
+constexpr std::uint8_t AdoptedFather = 0x01;
+constexpr std::uint8_t UncertainFather = 0x02;
+constexpr std::uint8_t AdoptedMother = 0x04;
+constexpr std::uint8_t UncertainMother = 0x08;
+
+std::optional<std::string_view> pointerIn(std::string_view value) {
+    const auto first = value.find_first_not_of(' ');
+    const auto last = value.find_last_not_of(' ');
+    if (first == std::string_view::npos || last - first < 2 || value[first] != '@' ||
+        value[last] != '@') {
+        return std::nullopt;
+    }
+    return value.substr(first + 1, last - first - 1);
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (auto& c : out) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return out;
+}
+
+// Programs that write GEDCOM wrap a long note into CONT lines of their own width; a line that
+// long is taken to go on in the next, so the report can wrap the paragraph to its own width.
+constexpr std::size_t WrappedLine = 60;
+
+// A note as comment records: a GEDCOM line break after a short line, or an empty line,
+// becomes the comments' forced break "\", a backslash of the text itself a slash, and every
+// run of blanks one blank, since three blanks end a comment.
+std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
+    std::string text;
+    for (const auto& note : notes) {
+        std::string one;
+        std::size_t lineLength = 0;
+        for (const char c : note) {
+            char d = c == '\\' ? '/' : c;
+            if (c == '\n') {
+                d = lineLength >= WrappedLine ? ' ' : '\\';
+                lineLength = 0;
+            } else {
+                ++lineLength;
+            }
+            if (d == ' ' && (one.empty() || one.back() == ' ' || one.back() == '\\')) {
+                continue;
+            }
+            if (d == '\\' && !one.empty() && one.back() == ' ') {
+                one.pop_back();
+            }
+            one += d;
+        }
+        while (!one.empty() && (one.back() == ' ' || one.back() == '\\')) {
+            one.pop_back();
+        }
+        if (!one.empty()) {
+            text += (text.empty() ? "" : "\\") + one;
+        }
+    }
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < text.size(); at += CommentWidth) {
+        pieces.push_back(text.substr(at, CommentWidth));
+    }
+    return pieces;
+}
+
+struct ChildLink {
+    std::string_view family;
+    Index line = 0;
+    bool adopted = false;
+    bool uncertain = false;
+};
+
+struct AdoptionEvent {
+    std::string_view family;
+    bool byHusband = true;
+    bool byWife = true;
+};
+
+struct IndividualFacts {
+    Index line = 0;
+    std::vector<ChildLink> famc;
+    std::vector<std::pair<std::string_view, Index>> fams;
+    std::vector<AdoptionEvent> adoptions;
+    std::vector<std::string> marriedSurnames; // from NAME TYPE married and _MARNM
+    int parentFamily = -1;
+    std::vector<int> families; // where this individual is husband or wife, in order
+};
+
+struct FamilyFacts {
+    Index line = 0;
+    std::string_view xref;
+    std::int16_t husband = 0;
+    std::int16_t wife = 0;
+    std::vector<std::int16_t> listed; // CHIL, in order
+    std::vector<std::int16_t> children;
+    DateValue date;
+    bool married = false; // a MARR, DIV or ANUL event
+    dbkit::Marriage marriage;
+    int number = 0; // its marriage record, from 1; 0 for none
+};
+
+class Mapper {
+  public:
+    explicit Mapper(RecordText& text) : text_(text), lines_(text.lines()), log_(text.log()) {}
+
+    MappedFamily run() {
+        findRecords();
+        for (auto& family : families_) {
+            readFamily(family);
+        }
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            readIndividual(static_cast<std::int16_t>(i + 1));
+        }
+        chooseParents();
+        breakLoops();
+        orderFamilies();
+        makeMarriages();
+        orderChains();
+        markKeptNames();
+        return std::move(result_);
+    }
+
+  private:
+    dbkit::Person& person(std::int16_t id) {
+        return result_.family.people[static_cast<std::size_t>(id - 1)];
+    }
+    IndividualFacts& facts(std::int16_t id) { return people_[static_cast<std::size_t>(id - 1)]; }
+    int line(Index at) const { return lines_[at].number; }
+
+    void dropDuplicate(Index at, std::string_view kind) {
+        log_.add(line(at), LogKind::RecordDropped,
+                 std::string(kind) + " record @" + std::string(lines_[at].xref) +
+                     "@ has the cross-reference of an earlier one and is left out");
+    }
+
+    void findRecords() {
+        for (Index at = 0; at < lines_.size(); at = lines_[at].end) {
+            const auto& record = lines_[at];
+            if (record.tag == "INDI") {
+                if (!record.xref.empty() && ids_.contains(record.xref)) {
+                    dropDuplicate(at, "individual");
+                    continue;
+                }
+                people_.push_back({});
+                people_.back().line = at;
+                result_.family.people.emplace_back();
+                result_.xrefs.emplace_back(record.xref);
+                if (!record.xref.empty()) {
+                    ids_.emplace(record.xref, static_cast<std::int16_t>(people_.size()));
+                }
+            } else if (record.tag == "FAM") {
+                if (!record.xref.empty() && familyIndex_.contains(record.xref)) {
+                    dropDuplicate(at, "family");
+                    continue;
+                }
+                families_.push_back({});
+                families_.back().line = at;
+                families_.back().xref = record.xref;
+                if (!record.xref.empty()) {
+                    familyIndex_.emplace(record.xref, static_cast<int>(families_.size() - 1));
+                }
+            } else if (record.tag == "NOTE" && !record.xref.empty()) {
+                notes_.try_emplace(record.xref, at);
+            }
+        }
+    }
+
+    // The individual a pointer line names, or 0 (with the missing link logged).
+    std::int16_t individualAt(Index at, std::string_view role) {
+        const auto xref = pointerIn(lines_[at].value);
+        if (!xref) {
+            log_.add(line(at), LogKind::MissingLink,
+                     std::string(role) + " is no pointer to a record: \"" +
+                         std::string(lines_[at].value) + "\"");
+            return 0;
+        }
+        const auto found = ids_.find(*xref);
+        if (found == ids_.end()) {
+            log_.add(line(at), LogKind::MissingLink,
+                     std::string(role) + " @" + std::string(*xref) +
+                         "@ is no individual of the file");
+            return 0;
+        }
+        return found->second;
+    }
+
+    int familyNamed(std::string_view xref, Index at, std::string_view role) {
+        const auto found = familyIndex_.find(xref);
+        if (found == familyIndex_.end()) {
+            log_.add(line(at), LogKind::MissingLink,
+                     std::string(role) + " @" + std::string(xref) + "@ is no family of the file");
+            return -1;
+        }
+        return found->second;
+    }
+
+    GedcomDate dateOf(Index event, std::string_view what) {
+        const auto at = text_.child(event, "DATE");
+        if (at == 0) {
+            return {};
+        }
+        const auto written = text_.value(at, what);
+        auto date = parseDate(written);
+        if (!date.understood) {
+            log_.add(line(at), LogKind::DateNotUnderstood,
+                     std::string(what) + " " + quotedForLog(written) + ": " + date.note);
+        } else if (!date.note.empty()) {
+            log_.add(line(at), LogKind::Note,
+                     std::string(what) + " " + quotedForLog(written) + ": " + date.note);
+        }
+        return date;
+    }
+
+    // The text of a NOTE line: its own, or that of the note record it points to.
+    std::string noteText(Index at) {
+        if (const auto xref = pointerIn(lines_[at].value)) {
+            const auto found = notes_.find(*xref);
+            if (found == notes_.end()) {
+                log_.add(line(at), LogKind::MissingLink,
+                         "note @" + std::string(*xref) + "@ is no note record of the file");
+                return "";
+            }
+            return text_.longText(found->second, "note");
+        }
+        return text_.longText(at, "note");
+    }
+
+    std::string place(Index event) {
+        const auto at = text_.child(event, "PLAC");
+        return at == 0 ? std::string() : text_.fitPlace(text_.value(at, "place"), PlaceWidth, at);
+    }
+
+    std::string field(Index at, std::string_view what, std::size_t width) {
+        return text_.fit(text_.value(at, what), width, at, what);
+    }
+
+    // A residence from a RESI event (or from the record itself): its ADDR with ADR1, ADR2,
+    // CITY, STAE, POST and CTRY, its PHON, else the parts of its PLAC; dated by its DATE.
+    std::optional<Address> addressOf(Index event, bool ownDate) {
+        Address address;
+        bool any = false;
+        if (const auto at = text_.child(event, "ADDR")) {
+            std::vector<std::string> streets;
+            const auto full = text_.longText(at, "address");
+            std::size_t start = 0;
+            while (start <= full.size()) {
+                const auto end = full.find('\n', start);
+                auto part = full.substr(start, end == std::string::npos ? end : end - start);
+                if (part.find_first_not_of(' ') != std::string::npos) {
+                    streets.push_back(part.substr(part.find_first_not_of(' ')));
+                }
+                if (end == std::string::npos) {
+                    break;
+                }
+                start = end + 1;
+            }
+            auto take = [&](std::string_view tag, std::string& into, std::size_t width,
+                            std::string_view what) {
+                if (const auto sub = text_.child(at, tag)) {
+                    into = field(sub, what, width);
+                    return true;
+                }
+                return false;
+            };
+            const bool ownStreets = take("ADR1", address.street1, wide::StreetWidth, "street");
+            take("ADR2", address.street2, wide::StreetWidth, "street");
+            const bool ownCity = take("CITY", address.city, wide::CityWidth, "city");
+            take("STAE", address.state, wide::StateWidth, "state");
+            take("POST", address.postalCode, wide::PostalCodeWidth, "postal code");
+            take("CTRY", address.country, wide::CountryWidth, "country");
+            if (!ownStreets) {
+                // A last line beyond two, without CITY, is most often the town.
+                if (streets.size() > 2 && !ownCity) {
+                    address.city = text_.fit(streets.back(), wide::CityWidth, at, "city");
+                    streets.pop_back();
+                }
+                if (!streets.empty()) {
+                    address.street1 = text_.fit(streets[0], wide::StreetWidth, at, "street");
+                }
+                if (streets.size() > 1) {
+                    std::string rest = streets[1];
+                    for (std::size_t i = 2; i < streets.size(); ++i) {
+                        rest += ", " + streets[i];
+                    }
+                    address.street2 = text_.fit(rest, wide::StreetWidth, at, "street");
+                }
+            }
+            any = true;
+        } else if (const auto at = text_.child(event, "PLAC"); at != 0 && ownDate) {
+            std::vector<std::string> parts;
+            const auto whole = text_.value(at, "place");
+            std::size_t start = 0;
+            while (true) {
+                const auto comma = whole.find(',', start);
+                auto part = whole.substr(start, comma == std::string::npos ? comma : comma - start);
+                const auto first = part.find_first_not_of(' ');
+                parts.push_back(first == std::string::npos
+                                    ? std::string()
+                                    : part.substr(first, part.find_last_not_of(' ') - first + 1));
+                if (comma == std::string::npos) {
+                    break;
+                }
+                start = comma + 1;
+            }
+            std::erase_if(parts, [](const std::string& p) { return p.empty(); });
+            if (!parts.empty()) {
+                address.city = text_.fit(parts.front(), wide::CityWidth, at, "city");
+                if (parts.size() >= 2) {
+                    address.country = text_.fit(parts.back(), wide::CountryWidth, at, "country");
+                }
+                if (parts.size() >= 3) {
+                    address.state =
+                        text_.fit(parts[parts.size() - 2], wide::StateWidth, at, "state");
+                }
+                any = true;
+            }
+        }
+        if (const auto at = text_.child(event, "PHON")) {
+            address.phone = field(at, "phone", wide::PhoneWidth);
+            any = true;
+        }
+        if (!any) {
+            return std::nullopt;
+        }
+        if (ownDate) {
+            const auto date = dateOf(event, "residence date");
+            address.from = date.date;
+            address.to = date.mark == DateMark::Range ? date.end : DateValue{};
+        }
+        return address;
+    }
+
+    // The latest of the residences (the last in the file among those equally dated).
+    std::optional<Address> residence(Index record) {
+        std::optional<Address> chosen = addressOf(record, false);
+        forEachChild(lines_, record, [&](Index at) {
+            if (lines_[at].tag != "RESI") {
+                return;
+            }
+            if (auto address = addressOf(at, true)) {
+                if (!chosen || !(address->from < chosen->from)) {
+                    chosen = std::move(address);
+                }
+            }
+        });
+        return chosen;
+    }
+
+    void readFamily(FamilyFacts& family) {
+        std::vector<std::string> notes;
+        bool ended = false;
+        bool wed = false;
+        forEachChild(lines_, family.line, [&](Index at) {
+            const auto tag = lines_[at].tag;
+            if (tag == "HUSB" || tag == "WIFE") {
+                const auto id = individualAt(at, tag == "HUSB" ? "husband" : "wife");
+                auto& slot = tag == "HUSB" ? family.husband : family.wife;
+                if (id > 0 && slot == 0) {
+                    slot = id;
+                } else if (id > 0) {
+                    log_.add(line(at), LogKind::RecordDropped,
+                             "a second " + std::string(tag == "HUSB" ? "husband" : "wife") +
+                                 " in one family is left out");
+                }
+            } else if (tag == "CHIL") {
+                if (const auto id = individualAt(at, "child")) {
+                    family.listed.push_back(id);
+                }
+            } else if (tag == "MARR" && !wed) {
+                family.married = true;
+                wed = true;
+                const auto date = dateOf(at, "marriage date");
+                family.date = date.date;
+                family.marriage.date = date.date;
+                if (date.mark == DateMark::Range) {
+                    family.marriage.endDate = date.end;
+                }
+                family.marriage.place = place(at);
+            } else if ((tag == "DIV" || tag == "ANUL") && !ended) {
+                // "DIV N", as some programs write, says there was no divorce.
+                const auto value = upper(lines_[at].value);
+                if (value == "N" || value == "NO") {
+                    return;
+                }
+                family.married = true;
+                ended = true;
+                const auto date = dateOf(at, "divorce date");
+                if (!date.date.isEmpty()) {
+                    family.marriage.endDate = date.date;
+                } else {
+                    log_.add(line(at), LogKind::Note,
+                             "a divorce without a date: the marriage record cannot show it "
+                             "ended");
+                }
+            } else if (tag == "NOTE") {
+                notes.push_back(noteText(at));
+            }
+        });
+        family.marriage.comments = commentPieces(notes);
+        family.marriage.address = residence(family.line);
+    }
+
+    void readEvent(std::int16_t id, Index at, std::string_view tag) {
+        // BIRT first, else CHR, else BAPM; DEAT, else BURI, else CREM.
+        static constexpr std::string_view Births[] = {"BIRT", "CHR", "BAPM"};
+        static constexpr std::string_view Deaths[] = {"DEAT", "BURI", "CREM"};
+        auto rank = [&](const auto& tags) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (tags[i] == tag) {
+                    return static_cast<int>(i);
+                }
+            }
+            return -1;
+        };
+        const int birthRank = rank(Births);
+        const int deathRank = rank(Deaths);
+        if (birthRank < 0 && deathRank < 0) {
+            return;
+        }
+        const bool birth = birthRank >= 0;
+        const int r = birth ? birthRank : deathRank;
+        auto& best = birth ? birthDateRank_ : deathDateRank_;
+        auto& bestPlace = birth ? birthPlaceRank_ : deathPlaceRank_;
+        auto& p = person(id);
+        if (r < best && text_.child(at, "DATE") != 0) {
+            const auto date = dateOf(at, birth ? "birth date" : "death date");
+            if (!date.date.isEmpty()) {
+                best = r;
+                (birth ? p.birth : p.death) = date.date;
+                const std::uint8_t mask = birth ? 0x30 : 0xC0;
+                p.qualifierFlags = static_cast<std::uint8_t>((p.qualifierFlags & ~mask) |
+                                                             qualifierBits(date.mark, !birth));
+            }
+        }
+        if (r < bestPlace && text_.child(at, "PLAC") != 0) {
+            bestPlace = r;
+            (birth ? p.birthPlace : p.deathPlace) = place(at);
+        }
+    }
+
+    void readIndividual(std::int16_t id) {
+        auto& f = facts(id);
+        auto& p = person(id);
+        p.sex = ' ';
+        birthDateRank_ = birthPlaceRank_ = deathDateRank_ = deathPlaceRank_ = 3;
+        bool named = false;
+        std::vector<std::string> notes;
+        forEachChild(lines_, f.line, [&](Index at) {
+            const auto tag = lines_[at].tag;
+            if (tag == "NAME") {
+                const auto type = upper(text_.childValue(at, "TYPE", "name type"));
+                if (!named) {
+                    named = true;
+                    auto name = readPersonalName(text_, at);
+                    p.surname = text_.fit(name.surname, ni::SurnameWidth, at, "surname");
+                    p.given = text_.fit(name.given, ni::GivenWidth, at, "given names");
+                } else if (type == "MARRIED") {
+                    f.marriedSurnames.push_back(readPersonalName(text_, at).surname);
+                }
+                forEachChild(lines_, at, [&](Index sub) {
+                    if (lines_[sub].tag == "_MARNM") {
+                        f.marriedSurnames.push_back(text_.value(sub, "married name"));
+                    }
+                });
+            } else if (tag == "_MARNM") {
+                f.marriedSurnames.push_back(text_.value(at, "married name"));
+            } else if (tag == "SEX") {
+                const auto sex = upper(lines_[at].value);
+                p.sex = sex.starts_with("M") ? 'M' : sex.starts_with("F") ? 'F' : ' ';
+            } else if (tag == "FAMC") {
+                if (const auto xref = pointerIn(lines_[at].value)) {
+                    ChildLink link{*xref, at};
+                    const auto pedigree = upper(text_.childValue(at, "PEDI", "pedigree"));
+                    link.adopted = pedigree == "ADOPTED" || pedigree == "FOSTER";
+                    const auto status = upper(text_.childValue(at, "STAT", "status"));
+                    link.uncertain = status == "CHALLENGED" || status == "DISPROVEN";
+                    f.famc.push_back(link);
+                }
+            } else if (tag == "FAMS") {
+                if (const auto xref = pointerIn(lines_[at].value)) {
+                    f.fams.emplace_back(*xref, at);
+                }
+            } else if (tag == "ADOP") {
+                if (const auto famc = text_.child(at, "FAMC")) {
+                    if (const auto xref = pointerIn(lines_[famc].value)) {
+                        const auto by = upper(text_.childValue(famc, "ADOP", "adopted by"));
+                        f.adoptions.push_back({*xref, by != "WIFE", by != "HUSB"});
+                    }
+                }
+            } else if (tag == "OCCU" && p.occupation.empty()) {
+                p.occupation = field(at, "occupation", OccupationWidth);
+            } else if (tag == "NOTE") {
+                notes.push_back(noteText(at));
+            } else {
+                readEvent(id, at, tag);
+            }
+        });
+        p.comments = commentPieces(notes);
+        p.address = residence(f.line);
+    }
+
+    void chooseParents() {
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            const auto id = static_cast<std::int16_t>(i + 1);
+            auto& f = people_[i];
+            for (const auto& link : f.famc) {
+                const int family = familyNamed(link.family, link.line, "parents' family");
+                if (family < 0) {
+                    continue;
+                }
+                f.parentFamily = family;
+                auto& p = person(id);
+                bool adoptedByFather = link.adopted;
+                bool adoptedByMother = link.adopted;
+                for (const auto& adoption : f.adoptions) {
+                    if (adoption.family == link.family) {
+                        adoptedByFather = adoptedByFather || adoption.byHusband;
+                        adoptedByMother = adoptedByMother || adoption.byWife;
+                    }
+                }
+                p.qualifierFlags |= (adoptedByFather ? AdoptedFather : 0) |
+                                    (adoptedByMother ? AdoptedMother : 0) |
+                                    (link.uncertain ? UncertainFather | UncertainMother : 0);
+                break;
+            }
+        }
+        // Children named only by their family's CHIL lines.
+        for (std::size_t k = 0; k < families_.size(); ++k) {
+            for (const auto child : families_[k].listed) {
+                auto& f = facts(child);
+                if (f.parentFamily < 0 && f.famc.empty()) {
+                    f.parentFamily = static_cast<int>(k);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            const int family = people_[i].parentFamily;
+            if (family < 0) {
+                continue;
+            }
+            auto& p = result_.family.people[i];
+            const auto& parents = families_[static_cast<std::size_t>(family)];
+            p.fatherId = parents.husband;
+            p.motherId = parents.wife;
+            if (p.fatherId == 0) {
+                p.qualifierFlags &= static_cast<std::uint8_t>(~(AdoptedFather | UncertainFather));
+            }
+            if (p.motherId == 0) {
+                p.qualifierFlags &= static_cast<std::uint8_t>(~(AdoptedMother | UncertainMother));
+            }
+        }
+        // Each family's children: its CHIL order, then those whose FAMC alone names it.
+        std::vector<bool> taken(people_.size() + 1, false);
+        for (std::size_t k = 0; k < families_.size(); ++k) {
+            auto& family = families_[k];
+            for (const auto child : family.listed) {
+                if (facts(child).parentFamily == static_cast<int>(k) && !taken[child]) {
+                    taken[child] = true;
+                    family.children.push_back(child);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            const int family = people_[i].parentFamily;
+            if (family >= 0 && !taken[i + 1]) {
+                families_[static_cast<std::size_t>(family)].children.push_back(
+                    static_cast<std::int16_t>(i + 1));
+            }
+        }
+        for (const auto& family : families_) {
+            if (family.husband == 0 && family.wife == 0 && !family.children.empty()) {
+                log_.add(line(family.line), LogKind::RecordDropped,
+                         "family @" + std::string(family.xref) + "@ names neither partner: its " +
+                             std::to_string(family.children.size()) +
+                             " children have no parents on record");
+            }
+        }
+    }
+
+    // Someone who is their own ancestor: the parent link that closes the loop is dropped.
+    void breakLoops() {
+        const std::size_t n = people_.size();
+        std::vector<std::uint8_t> state(n + 1, 0); // 0 not seen, 1 on the path, 2 done
+        struct Step {
+            std::int16_t id;
+            int edge;
+        };
+        std::vector<Step> path;
+        for (std::size_t start = 1; start <= n; ++start) {
+            if (state[start] != 0) {
+                continue;
+            }
+            path.push_back({static_cast<std::int16_t>(start), 0});
+            state[start] = 1;
+            while (!path.empty()) {
+                auto& step = path.back();
+                if (step.edge == 2) {
+                    state[static_cast<std::size_t>(step.id)] = 2;
+                    path.pop_back();
+                    continue;
+                }
+                auto& p = person(step.id);
+                const bool fatherSide = step.edge == 0;
+                ++step.edge;
+                auto& parent = fatherSide ? p.fatherId : p.motherId;
+                if (parent <= 0) {
+                    continue;
+                }
+                const auto parentState = state[static_cast<std::size_t>(parent)];
+                if (parentState == 1) {
+                    logLoop(step.id, parent, fatherSide);
+                    parent = 0;
+                    p.qualifierFlags &=
+                        static_cast<std::uint8_t>(fatherSide ? ~(AdoptedFather | UncertainFather)
+                                                             : ~(AdoptedMother | UncertainMother));
+                } else if (parentState == 0) {
+                    state[static_cast<std::size_t>(parent)] = 1;
+                    path.push_back({parent, 0});
+                }
+            }
+        }
+    }
+
+    void logLoop(std::int16_t child, std::int16_t parent, bool father) {
+        const auto& c = person(child);
+        const auto& p = person(parent);
+        auto label = [&](std::int16_t id, const dbkit::Person& who) {
+            return "@" + result_.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
+                   quotedForLog(who.given + (who.surname.empty() ? "" : " " + who.surname));
+        };
+        log_.add(line(facts(child).line), LogKind::Loop,
+                 label(child, c) + " is recorded as his or her own ancestor: the link to " +
+                     (father ? "father " : "mother ") + label(parent, p) +
+                     " closes the loop and is dropped");
+    }
+
+    // Each person's families: FAMS order, those found only by the family's HUSB or WIFE
+    // after them, then sorted by date.
+    void orderFamilies() {
+        for (std::size_t k = 0; k < families_.size(); ++k) {
+            for (const auto partner : {families_[k].husband, families_[k].wife}) {
+                if (partner > 0) {
+                    partnerOf_.emplace_back(partner, static_cast<int>(k));
+                }
+            }
+        }
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            const auto id = static_cast<std::int16_t>(i + 1);
+            auto& f = people_[i];
+            for (const auto& [xref, at] : f.fams) {
+                const auto found = familyIndex_.find(xref);
+                if (found == familyIndex_.end()) {
+                    log_.add(line(at), LogKind::MissingLink,
+                             "family @" + std::string(xref) + "@ is no family of the file");
+                    continue;
+                }
+                const auto& family = families_[static_cast<std::size_t>(found->second)];
+                if ((family.husband == id || family.wife == id) &&
+                    std::find(f.families.begin(), f.families.end(), found->second) ==
+                        f.families.end()) {
+                    f.families.push_back(found->second);
+                }
+            }
+        }
+        for (const auto& [partner, k] : partnerOf_) {
+            auto& families = facts(partner).families;
+            if (std::find(families.begin(), families.end(), k) == families.end()) {
+                families.push_back(k);
+            }
+        }
+        // A family without a marriage date is dated by its first child's birth; one with
+        // neither goes before the dated ones, as such families are most often the older ones.
+        std::vector<DateValue> dates(families_.size());
+        for (std::size_t k = 0; k < families_.size(); ++k) {
+            dates[k] = families_[k].date;
+            for (const auto child : families_[k].children) {
+                const auto born = person(child).birth;
+                if (families_[k].date.isEmpty() && born.year > 0 &&
+                    (dates[k].isEmpty() || born < dates[k])) {
+                    dates[k] = born;
+                }
+            }
+        }
+        for (auto& f : people_) {
+            std::stable_sort(f.families.begin(), f.families.end(), [&](int a, int b) {
+                return dates[static_cast<std::size_t>(a)] < dates[static_cast<std::size_t>(b)];
+            });
+        }
+    }
+
+    void makeMarriages() {
+        for (auto& family : families_) {
+            const bool bothPartners = family.husband > 0 && family.wife > 0;
+            const bool onePartner = (family.husband > 0) != (family.wife > 0);
+            if (bothPartners || (onePartner && family.married)) {
+                family.marriage.partner1Id = family.husband;
+                family.marriage.partner2Id = family.wife;
+                result_.family.marriages.push_back(std::move(family.marriage));
+                family.number = static_cast<int>(result_.family.marriages.size());
+            }
+        }
+    }
+
+    void orderChains() {
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            auto& p = result_.family.people[i];
+            for (const int k : people_[i].families) {
+                const auto& family = families_[static_cast<std::size_t>(k)];
+                p.childOrder.insert(p.childOrder.end(), family.children.begin(),
+                                    family.children.end());
+                if (family.number > 0) {
+                    p.marriageOrder.push_back(family.number);
+                }
+            }
+        }
+    }
+
+    void markKeptNames() {
+        const auto& marriages = result_.family.marriages;
+        for (std::size_t i = 0; i < people_.size(); ++i) {
+            auto& p = result_.family.people[i];
+            if (p.sex != 'F' || p.marriageOrder.empty()) {
+                continue;
+            }
+            const auto id = static_cast<std::int16_t>(i + 1);
+            bool kept = false;
+            for (const auto& surname : people_[i].marriedSurnames) {
+                kept = kept || (!p.surname.empty() && sameWord(surname, p.surname));
+            }
+            const auto& latest = marriages[static_cast<std::size_t>(p.marriageOrder.back() - 1)];
+            const auto spouse = latest.partner1Id == id ? latest.partner2Id : latest.partner1Id;
+            if (spouse > 0 && person(spouse).surname.empty()) {
+                kept = true;
+            }
+            if (kept) {
+                p.nameFlags |= database::IndividualRecord::NeverUnderSpouseSurname;
+            }
+        }
+    }
+
+    RecordText& text_;
+    const std::vector<Line>& lines_;
+    ImportLog& log_;
+    MappedFamily result_;
+    std::vector<IndividualFacts> people_;
+    std::vector<FamilyFacts> families_;
+    std::unordered_map<std::string_view, std::int16_t> ids_;
+    std::unordered_map<std::string_view, int> familyIndex_;
+    std::unordered_map<std::string_view, Index> notes_;
+    std::vector<std::pair<std::int16_t, int>> partnerOf_;
+    int birthDateRank_ = 3;
+    int birthPlaceRank_ = 3;
+    int deathDateRank_ = 3;
+    int deathPlaceRank_ = 3;
+};
+
+} // namespace
+
+MappedFamily mapFamily(RecordText& text) {
+    return Mapper(text).run();
+}
+
+} // namespace gedcom

@@ -1,0 +1,92 @@
+#include "gedcom/gedcom_import.hpp"
+
+#include "gedcom/family_mapping.hpp"
+#include "gedcom/record_text.hpp"
+
+namespace gedcom {
+namespace {
+
+// The HEAD's CHAR, or ANSEL, which GEDCOM 5.5 takes when none is given.
+Charset declaredCharset(const std::vector<Line>& lines, ImportLog& log) {
+    for (std::size_t at = 1; at < lines.front().end; at = lines[at].end) {
+        if (lines[at].tag != "CHAR") {
+            continue;
+        }
+        if (const auto charset = charsetNamed(lines[at].value)) {
+            return *charset;
+        }
+        log.add(lines[at].number, LogKind::Note,
+                "the character set \"" + std::string(lines[at].value) +
+                    "\" is not known here; the file is read as ANSEL");
+        return Charset::Ansel;
+    }
+    log.add(lines.front().number, LogKind::Note,
+            "the header names no character set (CHAR); the file is read as ANSEL");
+    return Charset::Ansel;
+}
+
+std::string_view withoutAts(std::string_view xref) {
+    if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@') {
+        return xref.substr(1, xref.size() - 2);
+    }
+    return xref;
+}
+
+} // namespace
+
+GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
+    GedcomImport result;
+    const auto prepared = prepareText(bytes);
+    auto parsed = parseLines(prepared.text);
+    if (parsed.failure) {
+        result.failure = std::move(parsed.failure);
+        return result;
+    }
+    const auto& lines = parsed.lines;
+    long individuals = 0;
+    for (std::size_t at = 0; at < lines.size(); at = lines[at].end) {
+        individuals += lines[at].tag == "INDI" ? 1 : 0;
+    }
+    if (individuals > MostIndividuals) {
+        result.failure = LineFailure{0, "the file holds " + std::to_string(individuals) +
+                                            " individuals; a database holds at most " +
+                                            std::to_string(MostIndividuals)};
+        return result;
+    }
+    result.charset = declaredCharset(lines, result.log);
+    if (prepared.charset && *prepared.charset != result.charset) {
+        // The bytes tell UTF-16 or a UTF-8 byte-order mark whatever the header says.
+        result.log.add(0, LogKind::Note,
+                       "the file is " + std::string(prepared.encoding) + " and read as such");
+        result.charset = *prepared.charset;
+    }
+    result.encoding = prepared.charset ? std::string(prepared.encoding)
+                                       : std::string(charsetName(result.charset));
+
+    RecordText text(lines, result.charset, result.log);
+    auto mapped = mapFamily(text);
+    result.family = std::move(mapped.family);
+    result.xrefs = std::move(mapped.xrefs);
+    if (result.family.people.empty()) {
+        result.failure = LineFailure{0, "the file holds no individual (no INDI record)"};
+        return result;
+    }
+    result.rootId = 1;
+    if (!request.root.empty()) {
+        const auto wanted = withoutAts(request.root);
+        result.rootId = 0;
+        for (std::size_t i = 0; i < result.xrefs.size(); ++i) {
+            if (result.xrefs[i] == wanted) {
+                result.rootId = static_cast<std::int16_t>(i + 1);
+                break;
+            }
+        }
+        if (result.rootId == 0) {
+            result.failure =
+                LineFailure{0, "no individual @" + std::string(wanted) + "@ in the file"};
+        }
+    }
+    return result;
+}
+
+} // namespace gedcom

@@ -1,0 +1,67 @@
+#include "gedcom/import_log.hpp"
+
+#include <algorithm>
+
+namespace gedcom {
+namespace {
+
+struct KindWords {
+    const char* tag;
+    const char* one;
+    const char* many;
+};
+
+constexpr std::array<KindWords, LogKindCount> Words = {{
+    {"cut", "text cut", "texts cut"},
+    {"transliterated", "character transliterated", "characters transliterated"},
+    {"date", "date not understood", "dates not understood"},
+    {"missing", "link to a missing record", "links to missing records"},
+    {"loop", "loop in the data", "loops in the data"},
+    {"dropped", "record dropped", "records dropped"},
+    {"note", "note", "notes"},
+}};
+
+std::string counted(int n, LogKind kind) {
+    const auto& words = Words[static_cast<std::size_t>(kind)];
+    return std::to_string(n) + ' ' + (n == 1 ? words.one : words.many);
+}
+
+} // namespace
+
+void ImportLog::add(int line, LogKind kind, std::string text, int count) {
+    counts_[static_cast<std::size_t>(kind)] += count;
+    entries_.push_back({line, kind, std::move(text)});
+}
+
+std::string ImportLog::text(std::string_view heading) const {
+    std::string out(heading);
+    out += '\n';
+    auto ordered = entries_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const LogEntry& a, const LogEntry& b) { return a.line < b.line; });
+    for (const auto& entry : ordered) {
+        out += entry.line > 0 ? "line " + std::to_string(entry.line) : std::string("file");
+        out += ": ";
+        out += Words[static_cast<std::size_t>(entry.kind)].tag;
+        out += ": ";
+        out += entry.text;
+        out += '\n';
+    }
+    out += "\nin all:\n";
+    for (std::size_t k = 0; k + 1 < LogKindCount; ++k) {
+        out += "  " + counted(counts_[k], static_cast<LogKind>(k)) + '\n';
+    }
+    return out;
+}
+
+std::vector<std::string> ImportLog::countLines() const {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k + 1 < LogKindCount; ++k) {
+        if (counts_[k] > 0) {
+            lines.push_back(counted(counts_[k], static_cast<LogKind>(k)));
+        }
+    }
+    return lines;
+}
+
+} // namespace gedcom

@@ -1,0 +1,176 @@
+#include "gedcom/record_text.hpp"
+
+#include "gedcom/transliteration.hpp"
+#include "platform/code_page_437.hpp"
+
+#include <algorithm>
+
+namespace gedcom {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return "";
+    }
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::vector<std::string> splitPlace(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        parts.push_back(trimmed(std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start)));
+        if (comma == std::string::npos) {
+            return parts;
+        }
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+std::string quotedForLog(std::string_view pcText) {
+    return '"' + platform::codePage437ToUtf8(pcText) + '"';
+}
+
+std::string RecordText::convert(std::string_view raw, std::size_t line, std::string_view what) {
+    // Most texts are plain ASCII, the same in every character set here.
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        return std::string(raw);
+    }
+    std::vector<Transliteration> changes;
+    std::string text;
+    int undecodable = 0;
+    if (charset_ == Charset::CodePage437) {
+        text = keepCodePage437(raw, changes);
+    } else {
+        const auto decoded = decodeText(raw, charset_);
+        undecodable = decoded.undecodable;
+        text = toCodePage437(decoded.text, changes);
+    }
+    if (undecodable > 0) {
+        log_.add(lineNumber(line), LogKind::Transliterated,
+                 std::string(what) + ": " + std::to_string(undecodable) + " bytes are not " +
+                     std::string(charsetName(charset_)) +
+                     (charset_ == Charset::Utf8 || charset_ == Charset::Ascii
+                          ? " and were read as ANSI"
+                          : " characters and became ?"),
+                 undecodable);
+    }
+    if (!changes.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < changes.size() && i < 12; ++i) {
+            list += (i == 0 ? "" : ", ") + utf8Of(changes[i].from) + " as " +
+                    (changes[i].to.empty() ? std::string("nothing") : quotedForLog(changes[i].to));
+        }
+        if (changes.size() > 12) {
+            list += ", ...";
+        }
+        log_.add(lineNumber(line), LogKind::Transliterated, std::string(what) + ": " + list,
+                 static_cast<int>(changes.size()));
+    }
+    return text;
+}
+
+std::string RecordText::value(std::size_t line, std::string_view what) {
+    return trimmed(convert(lines_[line].value, line, what));
+}
+
+std::string RecordText::longText(std::size_t line, std::string_view what) {
+    // Joined before they are decoded, so that a CONC inside an accented letter does no harm.
+    std::string raw(lines_[line].value);
+    forEachChild(lines_, line, [&](std::size_t i) {
+        if (lines_[i].tag == "CONT") {
+            raw += '\n';
+            raw += lines_[i].value;
+        } else if (lines_[i].tag == "CONC") {
+            raw += lines_[i].value;
+        }
+    });
+    // The line breaks survive the conversion as the one control character it lets through.
+    std::string text;
+    std::size_t start = 0;
+    while (true) {
+        const auto end = raw.find('\n', start);
+        text += convert(std::string_view(raw).substr(
+                            start, end == std::string::npos ? std::string::npos : end - start),
+                        line, what);
+        if (end == std::string::npos) {
+            break;
+        }
+        text += '\n';
+        start = end + 1;
+    }
+    return text;
+}
+
+std::size_t RecordText::child(std::size_t line, std::string_view tag) const {
+    for (std::size_t i = line + 1; i < lines_[line].end; i = lines_[i].end) {
+        if (lines_[i].tag == tag) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+std::string RecordText::childValue(std::size_t line, std::string_view tag, std::string_view what) {
+    const auto at = child(line, tag);
+    return at == 0 ? std::string() : value(at, what);
+}
+
+std::string RecordText::fit(std::string text, std::size_t width, std::size_t line,
+                            std::string_view what) {
+    if (text.size() <= width) {
+        return text;
+    }
+    std::string kept = text.substr(0, width);
+    const auto blank = text.rfind(' ', width);
+    if (blank != std::string::npos && blank >= width * 2 / 3) {
+        kept = trimmed(text.substr(0, blank));
+    }
+    log_.add(lineNumber(line), LogKind::TextCut,
+             std::string(what) + " " + quotedForLog(text) + " cut to " + std::to_string(width) +
+                 " characters: " + quotedForLog(kept));
+    return kept;
+}
+
+std::string RecordText::fitPlace(std::string text, std::size_t width, std::size_t line) {
+    if (text.size() <= width) {
+        return text;
+    }
+    auto parts = splitPlace(text);
+    // Joined again as the text joined them, with or without a blank after the comma.
+    const std::string comma = text.find(", ") != std::string::npos ? ", " : ",";
+    auto joined = [&] {
+        std::string place;
+        for (const auto& part : parts) {
+            place += (place.empty() ? "" : comma) + part;
+        }
+        return place;
+    };
+    std::erase_if(parts, [](const std::string& part) { return part.empty(); });
+    std::string place = joined();
+    while (place.size() > width && parts.size() > 2) {
+        parts.erase(parts.begin() + 1);
+        place = joined();
+    }
+    // A country cut in the middle says nothing: the first part alone stands instead.
+    if (place.size() > width && parts.size() == 2) {
+        parts.pop_back();
+        place = joined();
+    }
+    if (place.size() > width) {
+        place = fit(place, width, line, "place");
+        return place;
+    }
+    log_.add(lineNumber(line), LogKind::TextCut,
+             "place " + quotedForLog(text) + " shortened to " + std::to_string(width) +
+                 " characters: " + quotedForLog(place));
+    return place;
+}
+
+} // namespace gedcom

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gedcom/charset.hpp"
+#include "gedcom/gedcom_lines.hpp"
+#include "gedcom/import_log.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gedcom {
+
+// The texts of a parsed file in code page 437, each change logged at its line.
+class RecordText {
+  public:
+    RecordText(const std::vector<Line>& lines, Charset charset, ImportLog& log)
+        : lines_(lines), charset_(charset), log_(log) {}
+
+    // The line's value in code page 437, blanks around it removed.
+    std::string value(std::size_t line, std::string_view what);
+    // The value with its CONT lines as line breaks ('\n') and its CONC lines joined on.
+    std::string longText(std::size_t line, std::string_view what);
+    // The value of the first substructure with this tag, or "" when there is none.
+    std::string childValue(std::size_t line, std::string_view tag, std::string_view what);
+    // The index of the first substructure with this tag, or 0.
+    std::size_t child(std::size_t line, std::string_view tag) const;
+
+    // The text cut to `width`, at the last blank when that keeps most of it; the cut is logged.
+    std::string fit(std::string text, std::size_t width, std::size_t line, std::string_view what);
+    // A place cut to `width`: empty parts between commas go first, then the parts after the
+    // first one and before the last (the county before the country), and only then the end.
+    std::string fitPlace(std::string text, std::size_t width, std::size_t line);
+
+    const std::vector<Line>& lines() const { return lines_; }
+    ImportLog& log() { return log_; }
+    int lineNumber(std::size_t line) const { return lines_[line].number; }
+
+  private:
+    std::string convert(std::string_view raw, std::size_t line, std::string_view what);
+
+    const std::vector<Line>& lines_;
+    Charset charset_;
+    ImportLog& log_;
+};
+
+// The text as the log shows it, in UTF-8 between quotes.
+std::string quotedForLog(std::string_view pcText);
+
+} // namespace gedcom

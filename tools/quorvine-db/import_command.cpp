@@ -1,0 +1,275 @@
+#include "import_command.hpp"
+
+#include "dbkit/database_writer.hpp"
+#include "dbkit/name_index.hpp"
+#include "dbkit/session_defaults.hpp"
+#include "dbkit/setup_table.hpp"
+#include "dbkit/work_builder.hpp"
+#include "gedcom/gedcom_import.hpp"
+#include "gedcom/record_text.hpp"
+#include "import_folder.hpp"
+#include "plain_file.hpp"
+#include "platform/shown_text.hpp"
+#include "session/session_block_file.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+namespace qdb {
+namespace {
+
+using gedcom::LogKind;
+
+struct Options {
+    std::string file;
+    std::string folder;
+    std::string root;
+    bool force = false;
+};
+
+std::optional<Options> parse(Arguments args) {
+    Options options;
+    std::vector<std::string> plain;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--force") {
+            options.force = true;
+        } else if (args[i] == "--root" && i + 1 < args.size() && options.root.empty()) {
+            options.root = args[++i];
+        } else if (args[i].starts_with("--") || plain.size() == 2) {
+            return std::nullopt;
+        } else {
+            plain.push_back(args[i]);
+        }
+    }
+    if (plain.size() != 2 || options.root == "@@") {
+        return std::nullopt;
+    }
+    options.file = plain[0];
+    options.folder = plain[1];
+    return options;
+}
+
+std::optional<std::string> readWhole(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error =
+            "cannot read " + platform::shown(std::string_view(path)) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+        error =
+            "cannot read " + platform::shown(std::string_view(path)) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The same GEDCOM text always gives the same stamp; another text almost surely another one.
+database::FileStamp stampOf(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    database::FileStamp stamp{};
+    for (std::size_t i = 0; i < stamp.size(); ++i) {
+        stamp[i] = static_cast<std::uint8_t>(hash >> (8 * i));
+    }
+    return stamp;
+}
+
+std::string label(const gedcom::GedcomImport& imported, std::int16_t id) {
+    const auto& p = imported.family.people[static_cast<std::size_t>(id - 1)];
+    return "@" + imported.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
+           gedcom::quotedForLog(p.given + (p.surname.empty() ? "" : " " + p.surname));
+}
+
+// Leaves out what the MISC and ADDRESS files have no item numbers for, last individuals
+// first: comments, then occupations, then places; addresses likewise.
+void fitItemNumbers(gedcom::GedcomImport& imported, const dbkit::WriteOptions& options) {
+    auto& family = imported.family;
+    auto counts = dbkit::countItems(family, options);
+    auto drop = [&](auto&& has, auto&& clear, std::string_view what, bool address) {
+        for (std::size_t i = family.people.size();
+             i-- > 0 && (address ? counts.address : counts.misc) > dbkit::MostNumbered;) {
+            auto& p = family.people[i];
+            if (!has(p)) {
+                continue;
+            }
+            clear(p);
+            imported.log.add(0, LogKind::RecordDropped,
+                             std::string(what) + " of " +
+                                 label(imported, static_cast<std::int16_t>(i + 1)) +
+                                 " left out: the " + (address ? "ADDRESS" : "MISC") +
+                                 " file has no item number left for it");
+            counts = dbkit::countItems(family, options);
+        }
+    };
+    if (counts.misc > dbkit::MostNumbered) {
+        for (auto& marriage : family.marriages) {
+            if (counts.misc > dbkit::MostNumbered && !marriage.comments.empty()) {
+                counts.misc -= static_cast<long>(marriage.comments.size());
+                marriage.comments.clear();
+                imported.log.add(0, LogKind::RecordDropped,
+                                 "a marriage's comments left out: the MISC file has no item "
+                                 "number left for them");
+            }
+        }
+    }
+    drop([](const dbkit::Person& p) { return !p.comments.empty(); },
+         [](dbkit::Person& p) { p.comments.clear(); }, "the comments", false);
+    drop([](const dbkit::Person& p) { return !p.occupation.empty(); },
+         [](dbkit::Person& p) { p.occupation.clear(); }, "the occupation", false);
+    drop([](const dbkit::Person& p) { return !p.birthPlace.empty() || !p.deathPlace.empty(); },
+         [](dbkit::Person& p) {
+             p.birthPlace.clear();
+             p.deathPlace.clear();
+         },
+         "the places", false);
+    drop([](const dbkit::Person& p) { return p.address.has_value(); },
+         [](dbkit::Person& p) { p.address.reset(); }, "the address", true);
+}
+
+struct Written {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+int failed(Streams io, const std::string& message) {
+    io.err << "quorvine-db import: " << message << '\n';
+    return exit_status::Failed;
+}
+
+int runImport(Arguments args, Streams io) {
+    const auto options = parse(args);
+    if (!options) {
+        return usageError(importCommand, io);
+    }
+    const auto target = folderPath(options->folder);
+    if (const auto refusal = refusalToReplace(target, options->force); !refusal.empty()) {
+        return failed(io, refusal);
+    }
+    if (!plainFileOrMissing(options->file, io.err)) {
+        return exit_status::Failed;
+    }
+    std::string error;
+    const auto bytes = readWhole(options->file, error);
+    if (!bytes) {
+        return failed(io, error);
+    }
+    auto imported = gedcom::readGedcom(*bytes, {options->root});
+    if (imported.failure) {
+        const auto& failure = *imported.failure;
+        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
+                              (failure.line > 0 ? "line " + std::to_string(failure.line) + ": "
+                                                : std::string()) +
+                              failure.what + "; nothing written");
+    }
+
+    dbkit::WriteOptions writeOptions;
+    writeOptions.stamp = stampOf(*bytes);
+    writeOptions.shareRecords = true;
+    fitItemNumbers(imported, writeOptions);
+    const auto database = dbkit::encodeDatabase(imported.family, writeOptions);
+    if (!database.image) {
+        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
+                              database.failure + "; nothing written");
+    }
+    const auto work =
+        dbkit::buildWork(dbkit::lineageOf(imported.family, writeOptions.stamp), imported.rootId);
+    if (work.stoppedBefore != 0) {
+        imported.log.add(0, LogKind::RecordDropped,
+                         "the relationship work file stops before generation " +
+                             std::to_string(work.stoppedBefore) + ": " + work.shortfall);
+    }
+    const auto workImage = dbkit::encodeWork(work.spec);
+    if (!workImage.image) {
+        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
+                              workImage.failure + "; nothing written");
+    }
+
+    const auto block = dbkit::defaultSessionBlock();
+    const dbkit::DatabaseFileNames names;
+    const auto& images = *database.image;
+    std::vector<Written> files;
+    files.push_back({names.name, images.name.bytes()});
+    files.push_back({names.address, images.address.bytes()});
+    files.push_back({names.misc, images.misc.bytes()});
+    files.push_back(
+        {names.index,
+         dbkit::encodeIndex(dbkit::indexByName(imported.family, writeOptions.stamp)).bytes()});
+    files.push_back({names.work, workImage.image->file.bytes()});
+    files.push_back({"PRINTER.TBL", dbkit::encodeSetupTable(dbkit::standardSetupEntries())});
+    files.push_back({"SESSION.BLK", session::encodeSessionBlock(block)});
+    const auto fileName = std::filesystem::path(options->file).filename().string();
+    files.push_back({"IMPORT.LOG",
+                     bytesOf(imported.log.text("Import of " + fileName + " (" + imported.encoding +
+                                               ") into " + target.filename().string()))});
+
+    auto staging = StagingFolder::besides(target, error);
+    if (!staging) {
+        return failed(io, error + "; nothing written");
+    }
+    for (const auto& file : files) {
+        if (!staging->save(file.name, file.bytes, error)) {
+            return failed(io, error + "; nothing written");
+        }
+    }
+    if (!staging->moveIntoPlace(error)) {
+        return failed(io, error + "; nothing written");
+    }
+
+    const auto& family = imported.family;
+    auto counted = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    };
+    io.out << "imported " << counted(family.people.size(), "individual", "individuals") << " and "
+           << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
+           << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
+    const long relatives = std::max(work.individuals - 1, 0L);
+    io.out << "relationship work file for " << label(imported, imported.rootId) << ": "
+           << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
+    const auto counts = imported.log.countLines();
+    if (counts.empty()) {
+        io.out << "nothing was cut, changed or left out\n";
+    } else {
+        std::string joined;
+        for (const auto& line : counts) {
+            joined += (joined.empty() ? "" : ", ") + line;
+        }
+        io.out << joined << " (see " << platform::shown(target / "IMPORT.LOG") << ")\n";
+    }
+    return exit_status::Ok;
+}
+
+} // namespace
+
+const Command importCommand{
+    "import",
+    "import FILE.ged DIR [--root XREF] [--force]",
+    "makes a database folder from a GEDCOM file",
+    "DIR gets NAME.DAT, ADDRESS.DAT, MISC.DAT, INDEX.DAT (by name), RELATION.WRK (the\n"
+    "relatives of the root), PRINTER.TBL, SESSION.BLK naming them all, and IMPORT.LOG, which\n"
+    "lists with its GEDCOM line every text cut, character transliterated into the PC\n"
+    "character set, date not understood, link to a missing record, loop and record left\n"
+    "out. Start quorvine in DIR with 'quorvine SESSION.BLK'.\n"
+    "\n"
+    "  --root XREF  the individual the relationship work file is made for, such as @I1@\n"
+    "               (the first individual of the file when not given)\n"
+    "  --force      replace an earlier import in DIR; without it DIR must be new or empty\n"
+    "\n"
+    "The files are made in a new folder beside DIR and moved into place when all are\n"
+    "written, so a failed import leaves DIR as it was.\n",
+    runImport,
+};
+
+} // namespace qdb

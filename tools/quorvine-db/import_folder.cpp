@@ -1,0 +1,177 @@
+#include "import_folder.hpp"
+
+#include "platform/safe_save.hpp"
+#include "platform/shown_text.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace qdb {
+namespace {
+
+constexpr std::array<std::string_view, 11> ImportFiles = {
+    "NAME.DAT",    "ADDRESS.DAT", "MISC.DAT",   "INDEX.DAT",  "RELATION.WRK", "SESSION.BLK",
+    "PRINTER.TBL", "IMPORT.LOG",  "SELECT.WRK", "REPORT.TXT", "QUORVINE.OPT"};
+
+std::string systemReason() {
+    return std::strerror(errno);
+}
+
+// Takes the folder's new and renamed entries to the disk.
+bool flushFolder(const std::filesystem::path& folder, std::string& error) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        error = "cannot flush the folder " + platform::shown(folder) + ": " + systemReason();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path folderPath(const std::filesystem::path& given) {
+    auto path = given.lexically_normal();
+    if (path.filename().empty() && path.has_parent_path()) {
+        path = path.parent_path();
+    }
+    return path;
+}
+
+bool isImportFileName(std::string_view name) {
+    for (const auto known : ImportFiles) {
+        if (name == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string refusalToReplace(const std::filesystem::path& target, bool force) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(target, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found) {
+        return "";
+    }
+    if (status.type() != std::filesystem::file_type::directory) {
+        return platform::shown(target) + " exists and is not a folder";
+    }
+    std::filesystem::directory_iterator entries(target, ec);
+    if (ec) {
+        return "cannot look into " + platform::shown(target) + ": " + ec.message();
+    }
+    std::string first;
+    std::string stranger;
+    long count = 0;
+    for (const auto& entry : entries) {
+        const auto name = entry.path().filename().string();
+        // The first by name, so the message does not change with the folder's own order.
+        if (count++ == 0 || name < first) {
+            first = name;
+        }
+        if (stranger.empty() && (!isImportFileName(name) || !entry.is_regular_file(ec))) {
+            stranger = name;
+        }
+    }
+    if (count == 0) {
+        return "";
+    }
+    if (!force) {
+        return platform::shown(target) + " already holds " +
+               platform::shown(std::string_view(first)) +
+               (count > 1 ? " and " + std::to_string(count - 1) + " other entries" : "") +
+               "; give --force to replace an earlier import";
+    }
+    if (!stranger.empty()) {
+        return platform::shown(target) + " holds " + platform::shown(std::string_view(stranger)) +
+               ", which is no file of an import; it is not replaced";
+    }
+    return "";
+}
+
+std::optional<StagingFolder> StagingFolder::besides(const std::filesystem::path& target,
+                                                    std::string& error) {
+    const auto folder = folderPath(target);
+    const auto parent = folder.parent_path();
+    std::error_code ec;
+    if (!parent.empty() && !std::filesystem::create_directories(parent, ec) && ec) {
+        error = "cannot make the folder " + platform::shown(parent) + ": " + ec.message();
+        return std::nullopt;
+    }
+    std::string pattern =
+        (parent / ("." + folder.filename().string() + ".importing-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = "cannot make a folder beside " + platform::shown(folder) + ": " + systemReason();
+        return std::nullopt;
+    }
+    return StagingFolder(pattern, folder);
+}
+
+StagingFolder::StagingFolder(StagingFolder&& other) noexcept
+    : path_(std::move(other.path_)), target_(std::move(other.target_)) {
+    other.path_.clear();
+}
+
+StagingFolder::~StagingFolder() {
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+}
+
+bool StagingFolder::save(const std::string& name, std::span<const std::uint8_t> bytes,
+                         std::string& error) {
+    const auto path = path_ / name;
+    if (const auto saved = platform::saveFileSafely(path, bytes); !saved) {
+        error = "cannot write " + platform::shown(path) + ": " + saved.reason;
+        return false;
+    }
+    return true;
+}
+
+bool StagingFolder::moveIntoPlace(std::string& error) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target_, ec));
+    if (!exists) {
+        if (::rename(path_.c_str(), target_.c_str()) != 0) {
+            error = "cannot move the new database to " + platform::shown(target_) + ": " +
+                    systemReason();
+            return false;
+        }
+        path_.clear();
+    } else if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) ==
+               0) {
+        // The earlier import now sits where the new one was made, and goes with the folder.
+    } else {
+        // Where the file system cannot swap two folders: the old one is moved aside first and
+        // put back when the new one cannot follow it.
+        std::string aside =
+            (target_.parent_path() / ("." + target_.filename().string() + ".replaced-XXXXXX"))
+                .string();
+        if (::mkdtemp(aside.data()) == nullptr || ::rename(target_.c_str(), aside.c_str()) != 0) {
+            error = "cannot move the earlier import out of " + platform::shown(target_) + ": " +
+                    systemReason();
+            return false;
+        }
+        if (::rename(path_.c_str(), target_.c_str()) != 0) {
+            error = "cannot move the new database to " + platform::shown(target_) + ": " +
+                    systemReason();
+            ::rename(aside.c_str(), target_.c_str());
+            return false;
+        }
+        path_ = aside;
+    }
+    return flushFolder(target_.parent_path(), error);
+}
+
+} // namespace qdb

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qdb {
+
+// The files an import writes, and those quorvine makes beside them as it is used; a folder
+// that holds anything else is never replaced.
+bool isImportFileName(std::string_view name);
+
+// Why `target` may not become the imported database, or "" when it may: it is missing or
+// empty, or `force` is given and it holds only files of an import.
+std::string refusalToReplace(const std::filesystem::path& target, bool force);
+
+// A new folder beside the target that the import fills, moved into the target's place at the
+// end in one step (an earlier import there is swapped out and then removed), or removed with
+// everything in it when the import stops before that.
+class StagingFolder {
+  public:
+    static std::optional<StagingFolder> besides(const std::filesystem::path& target,
+                                                std::string& error);
+    StagingFolder(StagingFolder&& other) noexcept;
+    StagingFolder& operator=(StagingFolder&&) = delete;
+    StagingFolder(const StagingFolder&) = delete;
+    ~StagingFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+    // Every file of the import is written through here, by the safe save.
+    bool save(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error);
+    // Puts the folder in the target's place.
+    bool moveIntoPlace(std::string& error);
+
+  private:
+    StagingFolder(std::filesystem::path path, std::filesystem::path target)
+        : path_(std::move(path)), target_(std::move(target)) {}
+
+    std::filesystem::path path_;
+    std::filesystem::path target_;
+};
+
+// The folder as given, without a trailing separator, so that its name and parent are known.
+std::filesystem::path folderPath(const std::filesystem::path& given);
+
+} // namespace qdb

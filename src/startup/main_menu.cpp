@@ -4,14 +4,12 @@
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "options/options_editor.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
 
 namespace startup {
 namespace {
-
-constexpr int LabelColumn = 8;
-constexpr int ExitLabelRow = 21;
 
 bool isMenuCommand(platform::Key key) {
     return key.extended && ((key.code >= platform::scan::F1 && key.code <= platform::scan::F6) ||
@@ -21,9 +19,8 @@ bool isMenuCommand(platform::Key key) {
 // The "Fn" of a function key's label, in the current colour: highlighted while its command
 // runs, normal again afterwards.
 void writeKeyLabel(Program& program, int scanCode) {
-    const int row = scanCode == platform::scan::F9 ? ExitLabelRow : scanCode - 45;
-    forms::hideCursorAt(program.console, row, LabelColumn);
-    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - 58));
+    forms::hideCursorAt(program.console, layouts::keyLabelRow(scanCode), layouts::KeyLabelColumn);
+    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - platform::scan::F1 + 1));
 }
 
 void runCommand(Program& program, int scanCode) {
@@ -33,6 +30,10 @@ void runCommand(Program& program, int scanCode) {
         break;
     case platform::scan::F2:
         changePrinterParameters(program);
+        break;
+    case platform::scan::F4:
+        options::editReportOptions(program.console, program.options,
+                                   program.block.programSettings[session::ReportOptionsEntry]);
         break;
     default:
         break; // F3 to F6 come with their own commands

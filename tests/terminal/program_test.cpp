@@ -111,7 +111,9 @@ TEST_F(ProgramInTerminal, EditsReachTheBlockThatF9HandsOver) {
     const auto block = writtenBlock();
     EXPECT_EQ(block.fileNames[session::names::NameFile].str(), "FAMILY.DAT    ");
     EXPECT_EQ(block.printerByte(3), 132);
-    EXPECT_FALSE(fs::exists(folder / "SESSION.BLK.new"));
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename(), "SESSION.BLK") << "left beside the block";
+    }
 
     const auto dump = folder / "dump.txt";
     ASSERT_EQ(std::system(("'" QUORVINE_DB_BINARY "' dump '" + (folder / "SESSION.BLK").string() +

@@ -4,6 +4,7 @@
 #include "dump_index_file.hpp"
 #include "dump_misc_file.hpp"
 #include "dump_name_file.hpp"
+#include "dump_option_file.hpp"
 #include "dump_session_block.hpp"
 #include "dump_setup_table.hpp"
 #include "dump_work_file.hpp"
@@ -27,6 +28,9 @@ bool setupTable(const std::filesystem::path& path, const NameContext*, DumpOutpu
 bool nameFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
     return dumpNameFile(path, dump);
 }
+bool optionFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
+    return dumpOptionFile(path, dump);
+}
 
 Dumper dumperFor(FileKind kind) {
     switch (kind) {
@@ -44,6 +48,8 @@ Dumper dumperFor(FileKind kind) {
         return dumpIndexFile;
     case FileKind::RelationshipWork:
         return dumpWorkFile;
+    case FileKind::OptionFile:
+        return optionFile;
     case FileKind::Unknown:
         break;
     }

@@ -5,6 +5,7 @@
 #include "database/misc_layout.hpp"
 #include "database/name_record.hpp"
 #include "database/work_records.hpp"
+#include "options/option_file.hpp"
 #include "session/session_block_file.hpp"
 #include "startup/printer_setup_record.hpp"
 
@@ -101,6 +102,9 @@ FileKind detectFileKind(const std::filesystem::path& path) {
     const std::string prefix = readPrefix(path, size);
     if (prefix.empty()) {
         return FileKind::Unknown;
+    }
+    if (prefix.starts_with(options::option_file_layout::header::Signature)) {
+        return FileKind::OptionFile;
     }
     if (const auto family = familyKind(prefix)) {
         return *family;

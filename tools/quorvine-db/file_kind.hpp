@@ -12,6 +12,7 @@ enum class FileKind {
     Misc,
     Index,
     RelationshipWork,
+    OptionFile,
     Unknown,
 };
 

@@ -8,8 +8,15 @@
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
 
+#include <algorithm>
+#include <string>
+
 namespace startup {
 namespace {
+
+constexpr const char* HandoverFailed = "Put PROGRAM disk in default drive...";
+constexpr int HandoverFailedColumn = 22;
+constexpr int StatusEndColumn = 78;
 
 bool isMenuCommand(platform::Key key) {
     return key.extended && ((key.code >= platform::scan::F1 && key.code <= platform::scan::F6) ||
@@ -40,6 +47,19 @@ void runCommand(Program& program, int scanCode) {
     }
 }
 
+// The message at its column with the system's reason after it; the whole moves left as far as
+// the reason needs, so that it ends by the last column the status line blanks.
+void showHandoverFailure(forms::Console& console, const std::string& reason) {
+    std::string text = HandoverFailed;
+    if (!reason.empty()) {
+        text += " " + reason;
+    }
+    text.resize(std::min<std::size_t>(text.size(), StatusEndColumn));
+    const int column =
+        std::min(HandoverFailedColumn, StatusEndColumn - static_cast<int>(text.size()) + 1);
+    forms::showStatus(console, column, text);
+}
+
 // True when the program may end; false when the user chose to stay.
 bool leaveProgram(Program& program) {
     auto& console = program.console;
@@ -52,12 +72,24 @@ bool leaveProgram(Program& program) {
     }
     forms::useElement(console, session::element::FrameActive);
     forms::drawFrame(console, layouts::OuterFrame);
-    while (!program.handover.handOverToMenu(program.block)) {
+    for (;;) {
+        const auto handedOver = program.handover.handOverToMenu(program.block);
+        if (handedOver) {
+            return true;
+        }
         forms::useElement(console, session::element::Normal);
-        forms::showStatus(console, 22, "Put PROGRAM disk in default drive...");
-        forms::waitAnyKey(console);
+        showHandoverFailure(console, handedOver.reason);
+        // Escape gives the user the menu back, edits and all, to put right what failed. The
+        // outer frame drawn for the hand-over went over the inner panel's corners.
+        if (forms::waitAnyKey(console).isEscape()) {
+            forms::useElement(console, session::element::FrameIdle);
+            forms::drawFrame(console, layouts::InnerPanel);
+            forms::useElement(console, session::element::Normal);
+            writeKeyLabel(program, platform::scan::F9);
+            program.work.lastMenuKey = 0;
+            return false;
+        }
     }
-    return true;
 }
 
 } // namespace

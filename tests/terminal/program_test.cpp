@@ -7,11 +7,18 @@
 #include "support/main_screen_picture.hpp"
 #include "terminal/tmux_session.hpp"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <linux/fs.h>
 #include <memory>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +68,108 @@ class ProgramInTerminal : public ::testing::Test {
     // No menu or initialiser program of the suite is installed unless a test installs them.
     std::string path = "/usr/bin:/bin";
 };
+
+// A folder nothing can be written into while the value lives. Folder permissions do not hold
+// for root, so root marks the folder immutable instead, which root's writes cannot get past
+// either.
+class UnwritableFolder {
+  public:
+    explicit UnwritableFolder(fs::path folder) : folder_(std::move(folder)) {
+        if (::geteuid() != 0) {
+            immutable_ = false;
+            locked_ = ::chmod(folder_.c_str(), 0500) == 0;
+            reason = std::strerror(EACCES);
+        } else {
+            locked_ = setImmutable(true);
+            reason = std::strerror(EPERM);
+        }
+        // Only a folder that really refuses a new file is a test of anything.
+        const auto probe = folder_ / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            locked_ = false;
+        }
+    }
+    ~UnwritableFolder() { unlock(); }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    bool locked() const { return locked_; }
+    void unlock() {
+        if (immutable_) {
+            setImmutable(false);
+            immutable_ = false;
+        } else {
+            ::chmod(folder_.c_str(), 0700);
+        }
+        locked_ = false;
+    }
+    std::string reason; // what the system says to a write into it
+
+  private:
+    bool setImmutable(bool on) {
+        const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    fs::path folder_;
+    bool immutable_ = true;
+    bool locked_ = false;
+};
+
+TEST_F(ProgramInTerminal, F9IntoAnUnwritableFolderShowsWhyAndEscapeGivesBackTheMenu) {
+    fs::create_directories(folder / "blocks");
+    fs::rename(folder / "SESSION.BLK", folder / "blocks" / "SESSION.BLK");
+    auto session = start("blocks/SESSION.BLK");
+    ASSERT_TRUE(session->started()) << session->failure();
+    ASSERT_TRUE(session->waitForRow(24, "╚═══")) << session->dump();
+    session->press({"F2"});
+    ASSERT_TRUE(session->waitForRow(25, "Change PRINTER Parameters")) << session->dump();
+    session->press({"Tab", "Tab"});
+    session->type("132");
+    session->press({"F10"});
+    ASSERT_TRUE(session->waitForRow(7, "Forms WIDTH: 132")) << session->dump();
+
+    UnwritableFolder locked(folder / "blocks");
+    if (!locked.locked()) {
+        GTEST_SKIP() << "this file system lets every write into a folder through";
+    }
+    session->press({"F9"});
+    ASSERT_TRUE(session->waitForRow(25, "Put PROGRAM disk in default drive... " + locked.reason))
+        << session->dump();
+    session->press({"Escape"});
+    // Back at the menu: the message goes, the edit is still there and the menu answers again.
+    bool cleared = false;
+    for (int tries = 0; tries < 750 && !cleared; ++tries) {
+        cleared = session->row(25).empty();
+        if (!cleared) {
+            ::usleep(20000);
+        }
+    }
+    ASSERT_TRUE(cleared) << session->dump();
+    EXPECT_NE(session->row(7).find("Forms WIDTH: 132"), std::string::npos) << session->dump();
+    session->press({"F2"});
+    ASSERT_TRUE(session->waitForRow(25, "Change PRINTER Parameters")) << session->dump();
+    session->press({"F10"});
+
+    locked.unlock();
+    session->press({"F9"});
+    ASSERT_TRUE(session->waitFor("status 0")) << session->dump();
+    std::string error;
+    const auto block = session::readSessionBlockFile(folder / "blocks" / "SESSION.BLK", error);
+    ASSERT_TRUE(block) << error;
+    EXPECT_EQ(block->printerByte(3), 132);
+}
 
 TEST_F(ProgramInTerminal, PaintsTheMainScreen) {
     auto session = start();

@@ -5,6 +5,7 @@
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "options/options_editor.hpp"
+#include "selection/select_command.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
 
@@ -38,12 +39,23 @@ void runCommand(Program& program, int scanCode) {
     case platform::scan::F2:
         changePrinterParameters(program);
         break;
+    case platform::scan::F3: {
+        selection::SelectCommand command{program.console,
+                                         program.selection,
+                                         program.rules,
+                                         program.database,
+                                         program.options,
+                                         program.clock,
+                                         kinship::dateFormatFromCode(program.work.dateFormat)};
+        selection::runSelectCommand(command);
+        break;
+    }
     case platform::scan::F4:
         options::editReportOptions(program.console, program.options,
                                    program.block.programSettings[session::ReportOptionsEntry]);
         break;
     default:
-        break; // F3 to F6 come with their own commands
+        break; // F5 and F6 come with their own commands
     }
 }
 

@@ -5,6 +5,7 @@
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
+#include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 #include "session/handover.hpp"
 #include "session/session_block.hpp"
@@ -37,6 +38,7 @@ struct Program {
     database::Database database{files};
     WorkingState work;
     selection::SelectionState selection;
+    selection::RuleSet rules;
     options::OptionsEditor options;
 };
 

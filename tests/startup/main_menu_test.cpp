@@ -41,12 +41,12 @@ TEST(MainMenu, RefusedKeysSoundTheToneAndChangeNothing) {
 
 TEST(MainMenu, AFunctionKeyLabelIsHighlightedWhileItsCommandRunsAndNormalAfterwards) {
     ProgramFixture fixture;
-    fixture.keys.scan(scan::F3); // not yet a command: highlights, then returns to the menu
+    fixture.keys.scan(scan::F5); // not yet a command: highlights, then returns to the menu
     EXPECT_FALSE(fixture.run());
     // The label was restored at the top of the next pass, before the key wait.
-    EXPECT_EQ(fixture.text(16, 8, 2), "F3");
-    EXPECT_EQ(fixture.elementAt(16, 8), 1);
-    EXPECT_EQ(fixture.program->work.lastMenuKey, scan::F3);
+    EXPECT_EQ(fixture.text(18, 8, 2), "F5");
+    EXPECT_EQ(fixture.elementAt(18, 8), 1);
+    EXPECT_EQ(fixture.program->work.lastMenuKey, scan::F5);
 
     ProgramFixture escaped;
     escaped.keys.scan(scan::F2).escape();

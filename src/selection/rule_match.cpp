@@ -1,0 +1,120 @@
+#include "selection/rule_match.hpp"
+
+#include "database/address_file.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+
+namespace selection {
+namespace {
+
+using database::DateValue;
+namespace layout = database::name_layout::individual;
+
+constexpr int PlaceLength = database::misc_layout::places::PlaceWidth;
+
+// Year and month-and-day are separate bounds, not one chronological range.
+bool withinDates(DateValue date, DateValue low, DateValue high) {
+    return low.year <= date.year && date.year <= high.year && low.monthDay <= date.monthDay &&
+           date.monthDay <= high.monthDay;
+}
+
+bool has(std::int16_t codes, std::int16_t bit) {
+    return (codes & bit) != 0;
+}
+
+} // namespace
+
+RuleTest::RuleTest(const SelectionRule& rule)
+    : rule_(rule), surname_(rule.surname.view(), layout::SurnameWidth),
+      given_(rule.given.view(), layout::GivenWidth), birthPlace_(rule.bplace.view(), PlaceLength),
+      deathPlace_(rule.dplace.view(), PlaceLength) {}
+
+bool RuleTest::acceptsId(std::int16_t id) const {
+    return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
+}
+
+bool RuleTest::holdsFor(database::Database& db, const database::IndividualRecord& person) const {
+    if (uses(field::Sex) && rule_.sex[0] != person.sex) {
+        return false;
+    }
+    if (uses(field::Surname) && !surname_.matches(person.surname.view())) {
+        return false;
+    }
+    if (uses(field::Given) && !given_.matches(person.given.view())) {
+        return false;
+    }
+    if (uses(field::BirthDates) && !withinDates(person.birthDate, rule_.lowbirth, rule_.hibirth)) {
+        return false;
+    }
+    if (uses(field::DeathDates) && !withinDates(person.deathDate, rule_.lowdeath, rule_.hideath)) {
+        return false;
+    }
+    if (uses(field::StatusCodes) && !statusHolds(db, person)) {
+        return false;
+    }
+    return !(uses(field::BirthPlace) || uses(field::DeathPlace)) || placesHold(db, person);
+}
+
+// Married "C" is married with the latest marriage not ended; residence "C" is an address known
+// whose latest one has not ended. Residence "Y" and "N" look only at whether the individual or
+// the latest marriage links to an address.
+bool RuleTest::statusHolds(database::Database& db, const database::IndividualRecord& person) const {
+    const auto codes = rule_.statusCodes;
+    const std::int16_t m = person.marriageRec;
+    if ((has(codes, status::MarriedYes) || has(codes, status::MarriedCurrent)) && m == 0) {
+        return false;
+    }
+    if (has(codes, status::MarriedCurrent) && !database::readMarriage(db, m).endDate.isEmpty()) {
+        return false;
+    }
+    if (has(codes, status::MarriedNo) && m != 0) {
+        return false;
+    }
+    if ((has(codes, status::ChildrenYes) && person.firstChildId == 0) ||
+        (has(codes, status::ChildrenNo) && person.firstChildId != 0)) {
+        return false;
+    }
+    const bool residenceCurrent = has(codes, status::ResidenceCurrent);
+    const bool residenceYes = has(codes, status::ResidenceYes);
+    const bool residenceNo = has(codes, status::ResidenceNo);
+    if (!residenceYes && !residenceNo && !residenceCurrent) {
+        return true;
+    }
+    std::int16_t a = person.addressRec;
+    if (a == 0 && m > 0) {
+        a = database::readMarriage(db, m).addressRec;
+    }
+    if (((residenceYes || residenceCurrent) && a == 0) || (residenceNo && a != 0)) {
+        return false;
+    }
+    if (!residenceCurrent) {
+        return true;
+    }
+    // Only a damaged link leaves no address to choose; an address that cannot be found is no
+    // current residence.
+    if (database::findLatestResidence(db, person, m) == 0) {
+        return false;
+    }
+    return DateValue::read(db.addressBuffer, database::address_layout::ToDate).isEmpty();
+}
+
+bool RuleTest::placesHold(database::Database& db, const database::IndividualRecord& person) const {
+    database::PlacesRecord places;
+    if (person.placesRec > 0) {
+        places = database::readPlaces(db, person.placesRec);
+    }
+    if (uses(field::BirthPlace) && !birthPlace_.matches(places.place1.view())) {
+        return false;
+    }
+    return !uses(field::DeathPlace) || deathPlace_.matches(places.place2.view());
+}
+
+bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t id) {
+    const RuleTest test(rule);
+    if (!test.acceptsId(id)) {
+        return false;
+    }
+    return test.holdsFor(db, database::readIndividual(db, id));
+}
+
+} // namespace selection

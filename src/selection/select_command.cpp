@@ -1,0 +1,172 @@
+#include "selection/select_command.hpp"
+
+#include "database/name_file.hpp"
+#include "database/relationship_work_file.hpp"
+#include "forms/layout.hpp"
+#include "forms/status_line.hpp"
+#include "layouts/main_menu_layout.hpp"
+#include "layouts/report_options_layouts.hpp"
+#include "layouts/rule_screen_layout.hpp"
+#include "options/options_panel.hpp"
+#include "selection/rule_editor.hpp"
+#include "selection/selection_summary.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace selection {
+namespace {
+
+constexpr int PromptColumn = 10;
+
+void showPrompt(forms::Console& console, std::string_view prompt) {
+    forms::useElement(console, session::element::Normal);
+    forms::showStatus(console, PromptColumn, prompt);
+}
+
+// The option chosen at the command prompt, or none for Escape.
+std::optional<int> readCommandOption(forms::Console& console) {
+    for (;;) {
+        const auto key = console.keys.wait();
+        if (key.isEscape()) {
+            return std::nullopt;
+        }
+        if (!key.extended && key.code >= '1' && key.code <= '3') {
+            return key.code - '0';
+        }
+        forms::errorTone(console);
+    }
+}
+
+// The base chosen at the base prompt, or none for Escape.
+std::optional<Base> readBaseLetter(forms::Console& console) {
+    for (;;) {
+        const auto key = console.keys.wait();
+        if (key.isEscape()) {
+            return std::nullopt;
+        }
+        const int letter =
+            !key.extended && key.code >= 'a' && key.code <= 'z' ? key.code - 32 : key.code;
+        if (!key.extended && letter == 'A') {
+            return Base::FullFile;
+        }
+        if (!key.extended && letter == 'C') {
+            return Base::RelationshipFile;
+        }
+        // B waits for the selection sets of the SELECT work file.
+        forms::errorTone(console);
+    }
+}
+
+// Fills the fresh table for `base`; false when its file could not be used.
+bool fillTable(SelectCommand& command, Base base) {
+    auto& state = command.selection;
+    if (base == Base::FullFile) {
+        state.selectAll();
+        return true;
+    }
+    const auto& workName = command.console.block.fileNames[session::names::RelationshipWorkFile];
+    if (!database::openRelationshipWorkFile(command.console, workName, command.db)) {
+        return false;
+    }
+    markWorkFileMembers(state, command.db);
+    return true;
+}
+
+void leaveSelectCommand(SelectCommand& command) {
+    auto& console = command.console;
+    forms::clearInsideFrame(console, layouts::InnerPanel);
+    forms::paintLayout(console, layouts::optionsFooterLayout());
+    command.options.optionPage = 0;
+    options::showOptionPage(console, command.options, 1);
+}
+
+} // namespace
+
+void runSelectCommand(SelectCommand& command) {
+    auto& console = command.console;
+    forms::clearInsideFrame(console, layouts::InnerPanel);
+    forms::paintLayout(console, layouts::ruleScreenLayout());
+    command.rules.currentRule = 1;
+    showRule(console, command.rules, command.dateFormat);
+    for (;;) {
+        showPrompt(console, "Select   1) Choose BASE    2) Change RULEs   3) Apply RULEs");
+        const auto option = readCommandOption(console);
+        if (!option) {
+            break;
+        }
+        forms::clearStatusLine(console);
+        if (*option == 1) {
+            if (!chooseSelectionBase(command)) {
+                break;
+            }
+        } else if (*option == 2) {
+            editRules(console, command.rules, command.dateFormat);
+        } else {
+            applyRulesHook(command);
+        }
+    }
+    leaveSelectCommand(command);
+}
+
+bool chooseSelectionBase(SelectCommand& command) {
+    auto& console = command.console;
+    auto& state = command.selection;
+    auto& db = command.db;
+    for (;;) {
+        showPrompt(console, "Select   A) Full File   B) Select File   C) Relative WRK File");
+        const auto chosen = readBaseLetter(console);
+        if (!chosen) {
+            return false;
+        }
+        const Base previousBase = state.selectionBase;
+        state.selectionBase = *chosen;
+        state.baseLetterCode = static_cast<std::int16_t>(*chosen);
+        showSelectionSummary(console, state, previousBase);
+        forms::useElement(console, session::element::Normal);
+        bool filled = false;
+        if (database::openNameFile(console, console.block.fileNames[session::names::NameFile], db,
+                                   true)) {
+            state.recreate(db.individualCount);
+            filled = fillTable(command, *chosen);
+        }
+        if (filled) {
+            showSelectionSummary(console, state, previousBase);
+            db.files.closeAll();
+            return true;
+        }
+        // The letter just chosen goes back to normal and the base in force before is shown.
+        state.selectionBase = previousBase;
+        showSelectionSummary(console, state, *chosen);
+        db.files.closeAll();
+    }
+}
+
+void applyRulesHook(SelectCommand&) {
+    // Applying the rules and the secondary selection are called from here; until then option
+    // 3 returns to the prompt with nothing changed.
+}
+
+void markWorkFileMembers(SelectionState& state, database::Database& db) {
+    std::int16_t lowest = state.individualCount;
+    std::int16_t highest = 0;
+    state.selectedCount = 0;
+    state.secondaryCount = 0;
+    database::forEachMember(db, [&](const database::WorkMember& member) {
+        const std::int16_t id = member.memberId;
+        if (id < 1 || id > state.individualCount) {
+            return;
+        }
+        auto& entry = state.table[static_cast<std::size_t>(id)];
+        if (entry == 0) {
+            entry = mark::Selected;
+            ++state.selectedCount;
+            highest = std::max(highest, id);
+        }
+        lowest = std::min(lowest, id);
+    });
+    state.lowMarkedId = std::max(state.lowMarkedId, lowest);
+    state.highMarkedId = std::min(state.highMarkedId, highest);
+}
+
+} // namespace selection

@@ -3,6 +3,7 @@
 #include "database/address_file.hpp"
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "database/show_open_result.hpp"
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
 #include "layouts/main_menu_layout.hpp"
@@ -85,7 +86,8 @@ void showRuleScreenAgain(RuleApplication& run) {
 bool openFiles(RuleApplication& run) {
     auto& console = run.console;
     const auto& names = console.block.fileNames;
-    if (!database::openNameFile(console, names[session::names::NameFile], run.db, true)) {
+    if (!database::showOpenResult(
+            console, database::openNameFile(names[session::names::NameFile], run.db))) {
         return false;
     }
     if (run.db.individualCount == 0) {
@@ -93,8 +95,10 @@ bool openFiles(RuleApplication& run) {
         forms::waitAnyKey(console);
         return false;
     }
-    return database::openAddressFile(console, names[session::names::AddressFile], run.db) &&
-           database::openMiscFile(console, names[session::names::MiscFile], run.db);
+    return database::showOpenResult(
+               console, database::openAddressFile(names[session::names::AddressFile], run.db)) &&
+           database::showOpenResult(
+               console, database::openMiscFile(names[session::names::MiscFile], run.db));
 }
 
 // Asks for the secondary options; false when the application ends here.

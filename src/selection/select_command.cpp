@@ -2,6 +2,7 @@
 
 #include "database/name_file.hpp"
 #include "database/relationship_work_file.hpp"
+#include "database/show_open_result.hpp"
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
 #include "layouts/main_menu_layout.hpp"
@@ -66,7 +67,8 @@ bool fillTable(SelectCommand& command, Base base) {
         return true;
     }
     const auto& workName = command.console.block.fileNames[session::names::RelationshipWorkFile];
-    if (!database::openRelationshipWorkFile(command.console, workName, command.db)) {
+    if (!database::showOpenResult(command.console,
+                                  database::openRelationshipWorkFile(workName, command.db))) {
         return false;
     }
     markWorkFileMembers(state, command.db);
@@ -125,8 +127,9 @@ bool chooseSelectionBase(SelectCommand& command) {
         showSelectionSummary(console, state, previousBase);
         forms::useElement(console, session::element::Normal);
         bool filled = false;
-        if (database::openNameFile(console, console.block.fileNames[session::names::NameFile], db,
-                                   true)) {
+        if (database::showOpenResult(
+                console,
+                database::openNameFile(console.block.fileNames[session::names::NameFile], db))) {
             state.recreate(db.individualCount);
             filled = fillTable(command, *chosen);
         }

@@ -94,9 +94,8 @@ struct RuleMatchTest : testing_support::DatabaseFixture {
     void SetUp() override {
         write(ruleFamily());
         ASSERT_TRUE(openName());
-        ASSERT_TRUE(
-            database::openAddressFile(ui.console, fileName(session::names::AddressFile), db));
-        ASSERT_TRUE(database::openMiscFile(ui.console, fileName(session::names::MiscFile), db));
+        ASSERT_TRUE(database::openAddressFile(fileName(session::names::AddressFile), db));
+        ASSERT_TRUE(database::openMiscFile(fileName(session::names::MiscFile), db));
     }
     std::vector<int> holders(const SelectionRule& rule) {
         std::vector<int> ids;

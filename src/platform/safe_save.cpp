@@ -65,8 +65,7 @@ std::filesystem::path temporaryName(const std::filesystem::path& target, SaveSys
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%012llx.new",
                   static_cast<unsigned long long>(system.randomNumber() & 0xFFFFFFFFFFFFull));
-    auto name = target.parent_path() / ("." + target.filename().string() + suffix);
-    return name;
+    return target.parent_path() / ("." + target.filename().string() + suffix);
 }
 
 SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system) {

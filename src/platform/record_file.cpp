@@ -79,8 +79,9 @@ bool canRead(const std::filesystem::path& path) {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
-      path_(std::move(other.path_)) {
+      path_(std::move(other.path_)), image_(std::move(other.image_)), inMemory_(other.inMemory_) {
     other.fd_ = -1;
+    other.inMemory_ = false;
 }
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -91,7 +92,10 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         mode_ = other.mode_;
         size_ = other.size_;
         path_ = std::move(other.path_);
+        image_ = std::move(other.image_);
+        inMemory_ = other.inMemory_;
         other.fd_ = -1;
+        other.inMemory_ = false;
     }
     return *this;
 }
@@ -123,12 +127,48 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     path_ = path;
     struct stat info {};
     size_ = ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    if (mode_ == Mode::ReadOnly && size_ <= LargestReadWhole) {
+        inMemory_ = readWhole();
+    }
+    return true;
+}
+
+// One read of the whole file; a failure leaves the records to be read one by one, where the
+// failing part reports itself.
+bool RecordFile::readWhole() {
+    image_.resize(static_cast<std::size_t>(size_));
+    std::size_t done = 0;
+    while (done < image_.size()) {
+        const ssize_t got =
+            ::pread(fd_, image_.data() + done, image_.size() - done, static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            image_.clear();
+            return false;
+        }
+        if (got == 0) {
+            break; // the file shrank since the open: what is left reads as past its end
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    image_.resize(done);
+    size_ = done;
     return true;
 }
 
 bool RecordFile::reopen(int recordLength) {
     if (!isOpen()) {
         return false;
+    }
+    if (inMemory_) {
+        if (recordLength <= 0) {
+            close();
+            return false;
+        }
+        recordLength_ = recordLength;
+        return true;
     }
     const auto path = path_;
     const auto mode = mode_;
@@ -141,6 +181,9 @@ void RecordFile::close() {
         fd_ = -1;
     }
     size_ = 0;
+    inMemory_ = false;
+    // The memory goes with the file: a command's files are not held after it returns.
+    std::vector<std::uint8_t>().swap(image_);
 }
 
 bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
@@ -149,6 +192,14 @@ bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
         return false;
     }
     const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
+    if (inMemory_) {
+        const auto start = static_cast<std::uint64_t>(offset);
+        if (start < image_.size()) {
+            const auto count = std::min<std::uint64_t>(record.size(), image_.size() - start);
+            std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(start), count, record.begin());
+        }
+        return true;
+    }
     std::size_t done = 0;
     while (done < record.size()) {
         const ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,

@@ -19,6 +19,10 @@ bool canRead(const std::filesystem::path& path);
 
 // A file of fixed-length records numbered from 1. Part of a record past the end of the file
 // reads as zero bytes. Every operation reports failure by its result; nothing throws.
+//
+// A file opened read-only is read whole at the open and its records are served from memory
+// until it is closed, so a pass that reads records many times over costs no system call per
+// record. A reopen with another record length keeps what was read.
 class RecordFile {
   public:
     enum class Mode { ReadOnly, ReadWrite, Create };
@@ -48,12 +52,19 @@ class RecordFile {
     long recordCount() const;
     std::uint64_t sizeInBytes() const { return size_; }
 
+    // Files larger than this are read record by record, as no family file comes near it.
+    static constexpr std::uint64_t LargestReadWhole = 64u << 20;
+
   private:
+    bool readWhole();
+
     int fd_ = -1;
     int recordLength_ = 0;
     Mode mode_ = Mode::ReadOnly;
     std::uint64_t size_ = 0;
     std::filesystem::path path_;
+    std::vector<std::uint8_t> image_;
+    bool inMemory_ = false;
 };
 
 } // namespace platform

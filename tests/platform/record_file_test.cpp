@@ -74,3 +74,53 @@ TEST(SessionBlockFile, ABlockReachedThroughALinkIsReplacedWhereItIsAndKeepsItsMo
 }
 
 } // namespace
+
+namespace {
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(RecordFile, AFileOpenedReadOnlyIsReadWholeAtTheOpenAndKeptThroughAReopen) {
+    TempDir dir;
+    const auto path = dir / "NAME.DAT";
+    writeBytes(path, "ABCDEFGH");
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 4));
+    writeBytes(path, "abcdefghijkl");
+    EXPECT_EQ(file.read(2), (std::vector<std::uint8_t>{'E', 'F', 'G', 'H'}));
+    EXPECT_EQ(file.recordCount(), 2);
+    ASSERT_TRUE(file.reopen(3));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'G', 'H', 0}));
+    EXPECT_FALSE(file.reopen(0));
+    EXPECT_FALSE(file.isOpen());
+    // A new open reads the file as it is now.
+    ASSERT_TRUE(file.open(path, 4));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'i', 'j', 'k', 'l'}));
+}
+
+TEST(RecordFile, AFileOpenedForWritingIsReadFromTheDisk) {
+    TempDir dir;
+    const auto path = dir / "SELECT.WRK";
+    writeBytes(path, "ABCD");
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 2, platform::RecordFile::Mode::ReadWrite));
+    writeBytes(path, "abcd");
+    EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'a', 'b'}));
+    const std::uint8_t record[] = {'X', 'Y'};
+    ASSERT_TRUE(file.write(3, record));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'X', 'Y'}));
+}
+
+TEST(RecordFile, AFileTooLargeToReadWholeIsReadRecordByRecord) {
+    TempDir dir;
+    const auto path = dir / "HUGE.DAT";
+    writeBytes(path, "HEAD");
+    std::filesystem::resize_file(path, platform::RecordFile::LargestReadWhole + 4);
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 4));
+    writeBytes(path, "head");
+    EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'h', 'e', 'a', 'd'}));
+}
+
+} // namespace

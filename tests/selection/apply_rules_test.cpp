@@ -118,8 +118,7 @@ struct ApplyRulesTest : ::testing::Test {
     }
     // Base A, as the F3 command would leave it.
     void chooseFullFile() {
-        ASSERT_TRUE(
-            database::openNameFile(console, block.fileNames[session::names::NameFile], db, true));
+        ASSERT_TRUE(database::openNameFile(block.fileNames[session::names::NameFile], db));
         state.recreate(db.individualCount);
         state.selectAll();
         state.selectionBase = Base::FullFile;

@@ -5,8 +5,10 @@
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "options/options_editor.hpp"
+#include "report/report_run.hpp"
 #include "selection/select_command.hpp"
 #include "startup/file_names_command.hpp"
+#include "startup/main_screen.hpp"
 #include "startup/printer_parameters_command.hpp"
 
 #include <algorithm>
@@ -28,7 +30,8 @@ bool isMenuCommand(platform::Key key) {
 // runs, normal again afterwards.
 void writeKeyLabel(Program& program, int scanCode) {
     forms::hideCursorAt(program.console, layouts::keyLabelRow(scanCode), layouts::KeyLabelColumn);
-    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - platform::scan::F1 + 1));
+    program.console.screen.writeAtCursor("F" +
+                                         forms::numberText(scanCode - platform::scan::F1 + 1));
 }
 
 void runCommand(Program& program, int scanCode) {
@@ -54,8 +57,24 @@ void runCommand(Program& program, int scanCode) {
         options::editReportOptions(program.console, program.options,
                                    program.block.programSettings[session::ReportOptionsEntry]);
         break;
+    case platform::scan::F5: {
+        const auto& work = program.work;
+        report::ReportContext context{program.console,
+                                      program.block,
+                                      program.database,
+                                      program.selection,
+                                      program.clock,
+                                      program.devices,
+                                      program.pageRange,
+                                      program.work.reportTitle,
+                                      work.todayText,
+                                      {work.formsWidth, work.formsLength, work.formsOffset},
+                                      [&program] { paintMainScreen(program); }};
+        report::runReport(context);
+        break;
+    }
     default:
-        break; // F5 and F6 come with their own commands
+        break; // F6 comes with its own command
     }
 }
 

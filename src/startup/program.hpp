@@ -5,6 +5,8 @@
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
+#include "platform/text_output.hpp"
+#include "report/page_layout.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 #include "session/handover.hpp"
@@ -40,6 +42,10 @@ struct Program {
     selection::SelectionState selection;
     selection::RuleSet rules;
     options::OptionsEditor options;
+    // The report's page-range answers, kept from one report to the next.
+    report::PageRange pageRange;
+    // Where the printer and serial port names lead; tests give their own.
+    platform::DeviceEnvironment devices = platform::systemDeviceEnvironment();
 };
 
 } // namespace startup

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dbkit/database_writer.hpp"
-#include "dbkit/session_defaults.hpp"
 #include "dbkit/index_writer.hpp"
+#include "dbkit/session_defaults.hpp"
 #include "dbkit/work_writer.hpp"
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
@@ -12,14 +12,15 @@
 #include "support/program_fixture.hpp"
 
 #include <cstdio>
-#include <deque>
-#include <memory>
-#include <utility>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #ifndef QUORVINE_TEST_DATA_DIR
 #error "the tests need QUORVINE_TEST_DATA_DIR"
@@ -50,7 +51,8 @@ std::string expectedReport(const std::string& name, const std::string& actual);
 // sent is seen only by the poll after a given number of lines, as a person presses it.
 class OutputKeys final : public platform::KeySource {
   public:
-    explicit OutputKeys(testing_support::ScriptedKeys& script) : script_(script) {}
+    OutputKeys(testing_support::ScriptedKeys& script, const platform::ScreenBuffer& screen)
+        : script_(script), screen_(screen) {}
     std::optional<platform::Key> poll() override {
         ++polls_;
         if (!pressed_.empty() && pressed_.front().first <= polls_) {
@@ -60,7 +62,24 @@ class OutputKeys final : public platform::KeySource {
         }
         return std::nullopt;
     }
-    platform::Key wait() override { return script_.wait(); }
+    // Each wait remembers the screen as it stood, so a message cleared by its key can still be
+    // checked.
+    platform::Key wait() override {
+        std::vector<std::string> rows;
+        for (int row = 1; row <= platform::ScreenBuffer::Rows; ++row) {
+            rows.push_back(screen_.text(row, 1, platform::ScreenBuffer::Columns));
+        }
+        screens.push_back(std::move(rows));
+        return script_.wait();
+    }
+    // The status line at a wait, trailing blanks cut; -1 is the last wait, -2 the one before.
+    std::string statusAt(int wait) const {
+        const auto at = wait < 0 ? static_cast<long>(screens.size()) + wait : wait;
+        auto text = screens.at(static_cast<std::size_t>(at))[24].substr(0, 78);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+    std::vector<std::vector<std::string>> screens;
     // `key` is pressed once the report has sent `lines` lines (counting from the start).
     void pressAfter(int lines, platform::Key key) { pressed_.emplace_back(lines, key); }
     std::size_t unpressed() const { return pressed_.size(); }
@@ -68,6 +87,7 @@ class OutputKeys final : public platform::KeySource {
 
   private:
     testing_support::ScriptedKeys& script_;
+    const platform::ScreenBuffer& screen_;
     std::deque<std::pair<int, platform::Key>> pressed_;
     int polls_ = 0;
 };
@@ -99,7 +119,7 @@ struct ReportProgram : testing_support::ProgramFixture {
     void runKeys();
     std::string report() const { return readable(fileText(folder / "REPORT.TXT")); }
 
-    OutputKeys outputKeys{keys};
+    OutputKeys outputKeys{keys, screen};
 };
 
 // Definitions.

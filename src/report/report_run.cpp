@@ -167,7 +167,8 @@ void walk(ReportRun& run) {
     const auto& selection = run.context.selection;
     const auto& marks = selection.table;
     const auto entries = run.db.index.entryCount;
-    run.abortKey.reset();
+    // The abort key starts clear with the run, not with the walk: an Escape at a write error in
+    // the first page's header already ends the report.
     for (int position = 1; position <= selection.individualCount; ++position) {
         const std::int16_t id = run.order == ListOrder::IndexedList && position <= entries
                                     ? database::indexEntry(run.db, position)

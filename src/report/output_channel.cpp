@@ -2,9 +2,11 @@
 
 #include "forms/field_editor.hpp"
 #include "forms/status_line.hpp"
+#include "platform/record_file.hpp"
 #include "report/run_state.hpp"
 #include "report/status_messages.hpp"
 
+#include <filesystem>
 #include <optional>
 
 namespace report {
@@ -14,6 +16,7 @@ constexpr std::string_view ScreenName = "SCRN:";
 constexpr int FileDeviceWidth = 255;
 constexpr int ReportNameColumn = 45;
 constexpr int ReportNameWidth = 14;
+constexpr std::size_t GatheredWrite = 64 * 1024;
 
 std::string_view withoutTrailingBlanks(std::string_view name) {
     while (!name.empty() && name.back() == ' ') {
@@ -77,6 +80,13 @@ bool openChannel(ReportRun& run, std::string& reason) {
         return false;
     }
     channel.output = std::move(opened.output);
+    if (target.kind == platform::OutputTarget::Kind::File) {
+        // A name that leads to a device or a pipe is written to as it is.
+        std::error_code error;
+        const auto path = platform::resolveFileName(target.location);
+        channel.gathers =
+            !std::filesystem::exists(path, error) || std::filesystem::is_regular_file(path, error);
+    }
     if (channel.destination == ReportDestination::Printer) {
         const auto start = run.printerControl(1) + run.printerControl(2) + run.printerControl(3) +
                            channel.extraLineFeed;
@@ -91,9 +101,9 @@ bool openChannel(ReportRun& run, std::string& reason) {
 
 // Writes the bytes; a failure is shown and retried with what is left for as long as the user
 // presses any key but Escape, which drops them and abandons the report.
-void sendBytes(ReportRun& run, std::string_view bytes) {
+void writeChecked(ReportRun& run, std::string_view bytes, bool evenWhenAbandoned = false) {
     auto& channel = run.channel;
-    if (run.abandoned() || !channel.output || bytes.empty()) {
+    if ((run.abandoned() && !evenWhenAbandoned) || !channel.output || bytes.empty()) {
         return;
     }
     auto& console = run.console;
@@ -107,10 +117,34 @@ void sendBytes(ReportRun& run, std::string_view bytes) {
         forms::showStatus(console, 28, "Error writing to " + channel.channelName + "...");
         run.abortKey = console.keys.wait();
         forms::clearStatusLine(console);
-        if (run.abandoned()) {
+        if (run.abortKey->isEscape()) {
             return;
         }
         showPrinting(console);
+    }
+}
+
+// What was gathered before an Escape was sent as far as the report is concerned, so it is
+// written at the close even then.
+void flushGathered(ReportRun& run, bool evenWhenAbandoned = false) {
+    auto& channel = run.channel;
+    const std::string bytes = std::move(channel.gathered);
+    channel.gathered.clear();
+    writeChecked(run, bytes, evenWhenAbandoned);
+}
+
+void sendBytes(ReportRun& run, std::string_view bytes) {
+    auto& channel = run.channel;
+    if (!channel.gathers) {
+        writeChecked(run, bytes);
+        return;
+    }
+    if (run.abandoned()) {
+        return;
+    }
+    channel.gathered.append(bytes);
+    if (channel.gathered.size() >= GatheredWrite) {
+        flushGathered(run);
     }
 }
 
@@ -213,6 +247,7 @@ void closeOutputChannel(ReportRun& run) {
     if (!channel.output) {
         return;
     }
+    flushGathered(run, true);
     const auto closed = channel.output->close();
     channel.output.reset();
     if (!closed) {

@@ -148,3 +148,25 @@ TEST(ReportFile, IsWhatTheOptionsAskFor) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportFile, AbandonedAtAPauseKeepsWhatWasSent) {
+    ReportProgram p;
+    p.write(families::twelve());
+    p.startWith(Paging);
+    p.program->work.formsLength = 12;
+    p.toFile().keys.type("Y").enter();
+    p.outputKeys.pressAfter(7, platform::Key::character('x'));
+    p.keys.escape().type(" ");
+    p.runKeys();
+    EXPECT_EQ(p.report(), "|\n"
+                          "    Vor22 Dec 2026|\n"
+                          "Search/Select Listing |\n"
+                          "|\n"
+                          "  RID  NAME       |\n"
+                          "|\n"
+                          "    1  PAGE, P01  |\n");
+}
+
+} // namespace

@@ -184,3 +184,20 @@ TEST(ReportScreen, PgDnRunsOnToTheNextPageTop) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportScreen, ControlBytesOfANameShowAsTheirGlyphs) {
+    ReportProgram p;
+    dbkit::FamilyBuilder b;
+    b.add("ODD", "A\rB\nC\bD\x1B", 'M');
+    p.write(b.family());
+    p.startWith(Narrow);
+    p.keys.scan(scan::F5).type("21Y").enter().type(" ");
+    p.runKeys();
+    const auto& atEnd = p.outputKeys.screens.at(5);
+    EXPECT_EQ(atEnd[4].substr(0, 40), "    1          ODD, A\rB\nC\bD\x1B" + std::string(12, ' '));
+    EXPECT_EQ(atEnd[5], std::string(80, ' '));
+}
+
+} // namespace

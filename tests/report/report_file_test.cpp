@@ -73,6 +73,7 @@ const Case Cases[] = {
     {"columns_dates_spouse_lines", families::kellers,
      Bare + "PRID=Y PPID=Y PMDT=Y PAGE=Y PBDT=Y PDDT=Y PPLN=Y PSPN=Y PW=173"},
     {"columns_spread", families::kellers, Bare + "PRID=Y PNCH=Y PW=60"},
+    {"columns_address_spouse_lines", families::kellers, Bare + "PRID=Y PRES=Y PSPN=Y PW=178"},
     // Spouse lines: none, the latest marriage, every marriage.
     {"spouses_n", families::thriceMarried, Bare + "PRID=Y PMDT=Y PAGE=Y PSPN=N PW=63", 40},
     {"spouses_y", families::thriceMarried, Bare + "PRID=Y PMDT=Y PAGE=Y PSPN=Y PW=63", 40},

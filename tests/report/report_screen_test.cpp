@@ -201,3 +201,30 @@ TEST(ReportScreen, ControlBytesOfANameShowAsTheirGlyphs) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportScreen, APrinterDestinationOfScrnAsksNoDestination) {
+    ReportProgram p;
+    p.write(families::kellers());
+    p.startWith(Narrow);
+    p.block().fileNames[session::names::PrinterDestination] = "SCRN:";
+    p.keys.scan(scan::F5).type("2Y").enter().type(" ");
+    p.runKeys();
+    EXPECT_EQ(p.outputKeys.statusAt(2), atColumn(23, "Start at Beginning of Report? (Y/N)"));
+    EXPECT_EQ(p.outputKeys.statusAt(-2), EndOfReport);
+    EXPECT_EQ(rowAt(p, 4, 5), "    1          KELLER, John Henry");
+    EXPECT_FALSE(reportWritten(p));
+}
+
+TEST(ReportScreen, TheDestinationQuestionRefusesOtherKeys) {
+    ReportProgram p;
+    p.write(families::kellers());
+    p.startWith(Narrow);
+    p.keys.scan(scan::F5).type("24x0").escape();
+    p.runKeys();
+    EXPECT_EQ(p.tone.count(), 3u);
+    EXPECT_EQ(p.outputKeys.statusAt(-2), DestinationQuestion);
+}
+
+} // namespace

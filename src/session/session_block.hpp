@@ -61,6 +61,7 @@ inline constexpr int FormsWidth = 3;
 inline constexpr int FormsLength = 4;
 inline constexpr int Count = 4;
 } // namespace printer_byte
+
 // programSettings entries this program uses.
 inline constexpr int DateFormatEntry = 0;
 inline constexpr int ReportOptionsEntry = 5;

@@ -371,6 +371,13 @@ TEST(OptionsStartUp, AValidFileIsTakenSilentlyUnlessOptionsWereHandedOver) {
         EXPECT_EQ(f.keys.waits(), 0);
     }
     {
+        // Found whatever the case of its name, as the data files are.
+        ProgramFixture f;
+        writeFile(f.folder / "quorvine.opt", optionFileBytes(options));
+        f.start();
+        EXPECT_EQ(storedOptions(f).str(), options);
+    }
+    {
         ProgramFixture f;
         writeFile(optionFile(f), optionFileBytes(options, 1));
         f.start();

@@ -40,8 +40,8 @@ struct Case {
     const char* what;
     std::function<void(ReportOptions&)> options;
     std::vector<ColumnKind> kinds;
-    std::vector<int> gaps; // empty: not compared
-    std::optional<std::string> heading;
+    std::vector<int> gaps = {}; // empty: not compared
+    std::optional<std::string> heading = std::nullopt;
     int headingLength = 0;
     int lineWidth = 0;
     int nameColumnStart = 0;
@@ -49,8 +49,8 @@ struct Case {
     int addressIndent = 0;
     ListOrder order = ListOrder::IdSequence;
     database::IndexState index{};
-    std::string answer;   // keys typed at the page-width question
-    std::string question; // what the status line shows; empty: nothing is asked
+    std::string answer = "";   // keys typed at the page-width question
+    std::string question = ""; // what the status line shows; empty: nothing is asked
     bool goesOn = true;
     std::function<bool(const ReportOptions&)> switched = [](const ReportOptions&) { return true; };
 };

@@ -136,16 +136,18 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
 // One read of the whole file; a failure leaves the records to be read one by one, where the
 // failing part reports itself.
 bool RecordFile::readWhole() {
-    image_.resize(static_cast<std::size_t>(size_));
+    // Left unfilled: the read fills it, and zeroing megabytes first would cost as much again.
+    const auto size = static_cast<std::size_t>(size_);
+    image_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     std::size_t done = 0;
-    while (done < image_.size()) {
+    while (done < size) {
         const ssize_t got =
-            ::pread(fd_, image_.data() + done, image_.size() - done, static_cast<off_t>(done));
+            ::pread(fd_, image_.get() + done, size - done, static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            image_.clear();
+            image_.reset();
             return false;
         }
         if (got == 0) {
@@ -153,7 +155,6 @@ bool RecordFile::readWhole() {
         }
         done += static_cast<std::size_t>(got);
     }
-    image_.resize(done);
     size_ = done;
     return true;
 }
@@ -183,39 +184,60 @@ void RecordFile::close() {
     size_ = 0;
     inMemory_ = false;
     // The memory goes with the file: a command's files are not held after it returns.
-    std::vector<std::uint8_t>().swap(image_);
+    image_.reset();
 }
 
 bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
-    record.assign(recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0, 0);
+    const auto length = recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0;
+    record.resize(length);
+    std::size_t done = 0;
+    const auto pastTheEnd = [&] {
+        std::fill(record.begin() + static_cast<std::ptrdiff_t>(done), record.end(), 0);
+    };
     if (!isOpen() || n < 1) {
+        pastTheEnd();
         return false;
     }
     const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
     if (inMemory_) {
         const auto start = static_cast<std::uint64_t>(offset);
-        if (start < image_.size()) {
-            const auto count = std::min<std::uint64_t>(record.size(), image_.size() - start);
-            std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(start), count, record.begin());
+        if (start < size_) {
+            done = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - start));
+            std::copy_n(image_.get() + start, done, record.begin());
         }
+        pastTheEnd();
         return true;
     }
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
-                                    offset + static_cast<off_t>(done));
+    while (done < length) {
+        const ssize_t got =
+            ::pread(fd_, record.data() + done, length - done, offset + static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
+            done = 0;
+            pastTheEnd();
             return false;
         }
         if (got == 0) {
-            break; // past the end: the rest stays zero
+            break; // past the end: the rest reads as zeros
         }
         done += static_cast<std::size_t>(got);
     }
+    pastTheEnd();
     return true;
+}
+
+ByteSpan RecordFile::recordInMemory(long n) const {
+    if (!inMemory_ || n < 1) {
+        return {};
+    }
+    const auto length = static_cast<std::uint64_t>(recordLength_);
+    const auto start = static_cast<std::uint64_t>(n - 1) * length;
+    if (start + length > size_) {
+        return {};
+    }
+    return {image_.get() + start, static_cast<std::size_t>(length)};
 }
 
 std::vector<std::uint8_t> RecordFile::read(long n) const {

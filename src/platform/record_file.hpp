@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,9 @@ class RecordFile {
     bool read(long n, std::vector<std::uint8_t>& record) const;
     std::vector<std::uint8_t> read(long n) const;
     bool write(long n, ByteSpan record);
+    // Record n where it stands in memory, without a copy, while the file is served from memory
+    // and holds the whole record; empty otherwise, when read() gives it.
+    ByteSpan recordInMemory(long n) const;
     // Whole and partial records in the file. The size is taken at the open and kept by the
     // writes, so the chain walks that ask for it on every step start cost no system call.
     long recordCount() const;
@@ -63,7 +67,8 @@ class RecordFile {
     Mode mode_ = Mode::ReadOnly;
     std::uint64_t size_ = 0;
     std::filesystem::path path_;
-    std::vector<std::uint8_t> image_;
+    // The whole file when it is served from memory; size_ bytes.
+    std::unique_ptr<std::uint8_t[]> image_;
     bool inMemory_ = false;
 };
 

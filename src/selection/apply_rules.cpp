@@ -165,14 +165,14 @@ bool anyRuleHolds(database::Database& db, const std::vector<RuleTest>& tests, st
     if (tests.empty()) {
         return true;
     }
-    // One read of the candidate serves every rule tried.
-    std::optional<database::IndividualRecord> person;
+    // One read of the candidate serves every rule tried: the rules read no NAME record.
+    std::optional<NameView> person;
     for (const auto& test : tests) {
         if (!test.acceptsId(id)) {
             continue;
         }
         if (!person) {
-            person = database::readIndividual(db, id);
+            person = nameRecordOf(db, id);
         }
         if (test.holdsFor(db, *person)) {
             return true;

@@ -2,6 +2,7 @@
 
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "selection/record_views.hpp"
 
 namespace selection {
 namespace {
@@ -19,37 +20,49 @@ void markWith(SelectionState& state, std::int16_t x, std::int16_t bit) {
 
 } // namespace
 
+// The chains are walked as forEachChild and forEachMarriage walk them, with the same step
+// limits, but over record views: a pass with secondary options walks them for every
+// individual it keeps.
 void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
                    std::int16_t id) {
-    const auto person = database::readIndividual(db, id);
+    const auto person = nameRecordOf(db, id);
+    const std::int16_t firstChild = person.firstChildId();
+    const std::int16_t firstMarriage = person.marriageRec();
     if (options.has(secondary::Parent)) {
-        markWith(state, person.fatherId, mark::Parent);
-        markWith(state, person.motherId, mark::Parent);
+        markWith(state, person.fatherId(), mark::Parent);
+        markWith(state, person.motherId(), mark::Parent);
     }
     if (options.has(secondary::Child) || options.has(secondary::ChildSpouse)) {
-        database::forEachChild(db, id, [&](std::int16_t child, const auto& record) {
+        auto budget = database::individualSteps(db);
+        for (std::int16_t c = firstChild; c > 0 && budget.take();) {
+            const auto child = nameRecordOf(db, c);
+            const std::int16_t next = child.nextChildOf(id);
+            const std::int16_t latest = child.marriageRec();
             if (options.has(secondary::Child)) {
-                markWith(state, child, mark::Child);
+                markWith(state, c, mark::Child);
             }
             // Only the child's latest marriage, the one its own record names, counts.
-            if (options.has(secondary::ChildSpouse) && record.marriageRec != 0) {
-                const auto marriage = database::readMarriage(db, record.marriageRec);
-                markWith(state, database::spouseAndNext(marriage, child).spouseId,
-                         mark::ChildSpouse);
+            if (options.has(secondary::ChildSpouse) && latest != 0) {
+                const auto marriage = marriageOf(db, latest);
+                markWith(state, database::spouseAndNext(marriage, c).spouseId, mark::ChildSpouse);
             }
-        });
+            c = next;
+        }
     }
     if (options.has(secondary::Spouse) || options.has(secondary::SpouseParent)) {
-        database::forEachMarriage(db, id, [&](std::int16_t, const auto&, std::int16_t spouse) {
+        database::StepBudget budget(db.files.misc);
+        for (std::int16_t m = firstMarriage; m > 0 && budget.take();) {
+            const auto [spouse, next] = database::spouseAndNext(marriageOf(db, m), id);
             if (options.has(secondary::Spouse)) {
                 markWith(state, spouse, mark::Spouse);
             }
             if (options.has(secondary::SpouseParent) && spouse != 0) {
-                const auto spouseRecord = database::readIndividual(db, spouse);
-                markWith(state, spouseRecord.fatherId, mark::SpouseParent);
-                markWith(state, spouseRecord.motherId, mark::SpouseParent);
+                const auto spouseRecord = nameRecordOf(db, spouse);
+                markWith(state, spouseRecord.fatherId(), mark::SpouseParent);
+                markWith(state, spouseRecord.motherId(), mark::SpouseParent);
             }
-        });
+            m = next;
+        }
     }
 }
 

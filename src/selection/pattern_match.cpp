@@ -66,20 +66,27 @@ PatternMatcher::PatternMatcher(std::string_view pattern, int fieldLength)
 }
 
 bool PatternMatcher::matches(std::string_view text) const {
-    const auto buffer = padded<Buffer>(text);
+    // The text is compared as if blank-padded to the buffer's width; a record field is at
+    // least as long as its length, so it is padded only when a shorter text is given.
+    Buffer padding;
+    if (text.size() < PatternBufferWidth && text.size() < static_cast<std::size_t>(length_)) {
+        padding = padded<Buffer>(text);
+        text = {padding.data(), padding.size()};
+    }
+    text = text.substr(0, PatternBufferWidth);
     bool result = false;
     if (soundAlike_) {
-        result = soundAlikeMatch(buffer);
+        result = soundAlikeMatch(text);
     } else if (exact_) {
-        result = exactMatch(buffer);
+        result = exactMatch(text);
     } else {
-        result = substringMatch(buffer);
+        result = substringMatch(text);
     }
     return result != negation_;
 }
 
 // L - p characters are compared, p counted from 1, so the field's last p characters are not.
-bool PatternMatcher::exactMatch(const Buffer& text) const {
+bool PatternMatcher::exactMatch(std::string_view text) const {
     const auto p = start_ + 1;
     if (length_ < static_cast<int>(p)) {
         return false;
@@ -88,25 +95,44 @@ bool PatternMatcher::exactMatch(const Buffer& text) const {
     return std::memcmp(text.data(), pattern_.data() + start_, compared) == 0;
 }
 
-bool PatternMatcher::substringMatch(const Buffer& text) const {
-    const std::string_view field(text.data(), static_cast<std::size_t>(length_));
-    if (field.find(searched_) != std::string_view::npos) {
+bool PatternMatcher::substringMatch(std::string_view text) const {
+    const auto field = text.substr(0, static_cast<std::size_t>(length_));
+    if (occursIn(field, searched_[0])) {
         return true;
     }
     if (!caseRetry_) {
         return false;
     }
-    std::string retried = searched_;
-    while (static_cast<unsigned char>(retried[0]) <= LastRetriedCharacter) {
-        retried[0] = static_cast<char>(retried[0] + LowerCaseOffset);
-        if (field.find(retried) != std::string_view::npos) {
+    for (auto first = static_cast<unsigned char>(searched_[0]); first <= LastRetriedCharacter;) {
+        first = static_cast<unsigned char>(first + LowerCaseOffset);
+        if (occursIn(field, static_cast<char>(first))) {
             return true;
         }
     }
     return false;
 }
 
-bool PatternMatcher::soundAlikeMatch(const Buffer& text) const {
+// Whether the searched text, with `first` as its first character, occurs in `field`.
+bool PatternMatcher::occursIn(std::string_view field, char first) const {
+    const std::size_t length = searched_.size();
+    if (length > field.size()) {
+        return false;
+    }
+    const std::size_t starts = field.size() - length + 1;
+    for (std::size_t at = 0; at < starts; ++at) {
+        const void* found = std::memchr(field.data() + at, first, starts - at);
+        if (found == nullptr) {
+            return false;
+        }
+        at = static_cast<std::size_t>(static_cast<const char*>(found) - field.data());
+        if (std::memcmp(field.data() + at + 1, searched_.data() + 1, length - 1) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PatternMatcher::soundAlikeMatch(std::string_view text) const {
     char initial = target_.initial();
     if (soundAlikeFrom(text, initial)) {
         return true;
@@ -124,12 +150,17 @@ bool PatternMatcher::soundAlikeMatch(const Buffer& text) const {
 }
 
 // The text is coded from each occurrence of the initial; an occurrence in the buffer's last
-// position ends the search untested.
-bool PatternMatcher::soundAlikeFrom(const Buffer& text, char initial) const {
-    const std::string_view whole(text.data(), text.size());
-    for (auto q = whole.find(initial); q != std::string_view::npos && q + 1 < whole.size();
-         q = whole.find(initial, q + 1)) {
-        if (soundexCode(whole.substr(q, CodedWidth), length_, target_, prefixSoundAlike_) ==
+// position ends the search untested. The blanks that pad the text to the buffer's width hold
+// no initial and end a code, so the text is searched as it is.
+bool PatternMatcher::soundAlikeFrom(std::string_view text, char initial) const {
+    const std::size_t searched = std::min(text.size(), PatternBufferWidth - 1);
+    for (std::size_t q = 0; q < searched; ++q) {
+        const void* found = std::memchr(text.data() + q, initial, searched - q);
+        if (found == nullptr) {
+            return false;
+        }
+        q = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        if (soundexCode(text.substr(q, CodedWidth), length_, target_, prefixSoundAlike_) ==
             target_) {
             return true;
         }

@@ -26,10 +26,11 @@ class PatternMatcher {
   private:
     using Buffer = std::array<char, PatternBufferWidth>;
 
-    bool exactMatch(const Buffer& text) const;
-    bool substringMatch(const Buffer& text) const;
-    bool soundAlikeMatch(const Buffer& text) const;
-    bool soundAlikeFrom(const Buffer& text, char initial) const;
+    bool exactMatch(std::string_view text) const;
+    bool substringMatch(std::string_view text) const;
+    bool occursIn(std::string_view field, char first) const;
+    bool soundAlikeMatch(std::string_view text) const;
+    bool soundAlikeFrom(std::string_view text, char initial) const;
 
     Buffer pattern_{};
     int length_ = 0;

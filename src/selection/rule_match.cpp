@@ -4,6 +4,8 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 
+#include <optional>
+
 namespace selection {
 namespace {
 
@@ -22,6 +24,40 @@ bool has(std::int16_t codes, std::int16_t bit) {
     return (codes & bit) != 0;
 }
 
+struct ResidenceDates {
+    DateValue from;
+    DateValue to;
+};
+
+ResidenceDates readResidenceDates(database::Database& db, std::int16_t n) {
+    const auto bytes = addressRecordOf(db, n);
+    return {DateValue::read(bytes, database::address_layout::FromDate),
+            DateValue::read(bytes, database::address_layout::ToDate)};
+}
+
+// Whether the address where the individual lives now has not ended: the own address, or the
+// couple address of the latest marriage when that is as recent or more recent, chosen as
+// findLatestResidence chooses it, but without making address values of the records read.
+// No address to choose is no current residence.
+bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem,
+                           std::int16_t marriageItem) {
+    const std::int16_t own = ownItem > 0 ? ownItem : 0;
+    std::optional<ResidenceDates> chosen;
+    if (own > 0) {
+        chosen = readResidenceDates(db, own);
+    }
+    if (marriageItem > 0) {
+        const auto couple = marriageOf(db, marriageItem).addressRec;
+        if (couple > 0) {
+            const auto coupleDates = readResidenceDates(db, couple);
+            if (coupleDates.from >= (chosen ? chosen->from : DateValue{})) {
+                chosen = coupleDates;
+            }
+        }
+    }
+    return chosen && chosen->to.isEmpty();
+}
+
 } // namespace
 
 RuleTest::RuleTest(const SelectionRule& rule)
@@ -33,20 +69,22 @@ bool RuleTest::acceptsId(std::int16_t id) const {
     return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
 }
 
-bool RuleTest::holdsFor(database::Database& db, const database::IndividualRecord& person) const {
-    if (uses(field::Sex) && rule_.sex[0] != person.sex) {
+bool RuleTest::holdsFor(database::Database& db, const NameView& person) const {
+    if (uses(field::Sex) && rule_.sex[0] != person.sex()) {
         return false;
     }
-    if (uses(field::Surname) && !surname_.matches(person.surname.view())) {
+    if (uses(field::Surname) && !surname_.matches(person.surname())) {
         return false;
     }
-    if (uses(field::Given) && !given_.matches(person.given.view())) {
+    if (uses(field::Given) && !given_.matches(person.given())) {
         return false;
     }
-    if (uses(field::BirthDates) && !withinDates(person.birthDate, rule_.lowbirth, rule_.hibirth)) {
+    if (uses(field::BirthDates) &&
+        !withinDates(person.birthDate(), rule_.lowbirth, rule_.hibirth)) {
         return false;
     }
-    if (uses(field::DeathDates) && !withinDates(person.deathDate, rule_.lowdeath, rule_.hideath)) {
+    if (uses(field::DeathDates) &&
+        !withinDates(person.deathDate(), rule_.lowdeath, rule_.hideath)) {
         return false;
     }
     if (uses(field::StatusCodes) && !statusHolds(db, person)) {
@@ -58,20 +96,21 @@ bool RuleTest::holdsFor(database::Database& db, const database::IndividualRecord
 // Married "C" is married with the latest marriage not ended; residence "C" is an address known
 // whose latest one has not ended. Residence "Y" and "N" look only at whether the individual or
 // the latest marriage links to an address.
-bool RuleTest::statusHolds(database::Database& db, const database::IndividualRecord& person) const {
+bool RuleTest::statusHolds(database::Database& db, const NameView& person) const {
     const auto codes = rule_.statusCodes;
-    const std::int16_t m = person.marriageRec;
+    const std::int16_t m = person.marriageRec();
     if ((has(codes, status::MarriedYes) || has(codes, status::MarriedCurrent)) && m == 0) {
         return false;
     }
-    if (has(codes, status::MarriedCurrent) && !database::readMarriage(db, m).endDate.isEmpty()) {
+    if (has(codes, status::MarriedCurrent) && !marriageOf(db, m).endDate.isEmpty()) {
         return false;
     }
     if (has(codes, status::MarriedNo) && m != 0) {
         return false;
     }
-    if ((has(codes, status::ChildrenYes) && person.firstChildId == 0) ||
-        (has(codes, status::ChildrenNo) && person.firstChildId != 0)) {
+    const std::int16_t firstChild = person.firstChildId();
+    if ((has(codes, status::ChildrenYes) && firstChild == 0) ||
+        (has(codes, status::ChildrenNo) && firstChild != 0)) {
         return false;
     }
     const bool residenceCurrent = has(codes, status::ResidenceCurrent);
@@ -80,9 +119,10 @@ bool RuleTest::statusHolds(database::Database& db, const database::IndividualRec
     if (!residenceYes && !residenceNo && !residenceCurrent) {
         return true;
     }
-    std::int16_t a = person.addressRec;
+    const std::int16_t own = person.addressRec();
+    std::int16_t a = own;
     if (a == 0 && m > 0) {
-        a = database::readMarriage(db, m).addressRec;
+        a = marriageOf(db, m).addressRec;
     }
     if (((residenceYes || residenceCurrent) && a == 0) || (residenceNo && a != 0)) {
         return false;
@@ -90,23 +130,23 @@ bool RuleTest::statusHolds(database::Database& db, const database::IndividualRec
     if (!residenceCurrent) {
         return true;
     }
-    // Only a damaged link leaves no address to choose; an address that cannot be found is no
-    // current residence.
-    if (database::findLatestResidence(db, person, m) == 0) {
-        return false;
-    }
-    return DateValue::read(db.addressBuffer, database::address_layout::ToDate).isEmpty();
+    return latestResidenceGoesOn(db, own, m);
 }
 
-bool RuleTest::placesHold(database::Database& db, const database::IndividualRecord& person) const {
-    database::PlacesRecord places;
-    if (person.placesRec > 0) {
-        places = database::readPlaces(db, person.placesRec);
+// Read in place, as the NAME record is.
+bool RuleTest::placesHold(database::Database& db, const NameView& person) const {
+    namespace places = database::misc_layout::places;
+    std::string_view birthPlace;
+    std::string_view deathPlace;
+    if (const auto item = person.placesRec(); item > 0) {
+        const auto* bytes = reinterpret_cast<const char*>(miscRecordOf(db, item).data());
+        birthPlace = {bytes + places::Place1, places::PlaceWidth};
+        deathPlace = {bytes + places::Place2, places::PlaceWidth};
     }
-    if (uses(field::BirthPlace) && !birthPlace_.matches(places.place1.view())) {
+    if (uses(field::BirthPlace) && !birthPlace_.matches(birthPlace)) {
         return false;
     }
-    return !uses(field::DeathPlace) || deathPlace_.matches(places.place2.view());
+    return !uses(field::DeathPlace) || deathPlace_.matches(deathPlace);
 }
 
 bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t id) {
@@ -114,7 +154,7 @@ bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t
     if (!test.acceptsId(id)) {
         return false;
     }
-    return test.holdsFor(db, database::readIndividual(db, id));
+    return test.holdsFor(db, readNameRecord(db, id));
 }
 
 } // namespace selection

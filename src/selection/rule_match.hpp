@@ -1,8 +1,8 @@
 #pragma once
 
 #include "database/database.hpp"
-#include "database/name_record.hpp"
 #include "selection/pattern_match.hpp"
+#include "selection/record_views.hpp"
 #include "selection/selection_rule.hpp"
 
 #include <cstdint>
@@ -17,13 +17,14 @@ class RuleTest {
 
     // The ID range is tested before anything is read.
     bool acceptsId(std::int16_t id) const;
-    // The conditions after the ID range, for the candidate whose NAME record is `person`.
-    bool holdsFor(database::Database& db, const database::IndividualRecord& person) const;
+    // The conditions after the ID range, for the candidate whose NAME record is `person`; the
+    // NAME buffer is not read again.
+    bool holdsFor(database::Database& db, const NameView& person) const;
     bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
 
   private:
-    bool statusHolds(database::Database& db, const database::IndividualRecord& person) const;
-    bool placesHold(database::Database& db, const database::IndividualRecord& person) const;
+    bool statusHolds(database::Database& db, const NameView& person) const;
+    bool placesHold(database::Database& db, const NameView& person) const;
 
     SelectionRule rule_;
     PatternMatcher surname_;

@@ -146,8 +146,8 @@ bool chooseSelectionBase(SelectCommand& command) {
 }
 
 void applyRulesHook(SelectCommand&) {
-    // Applying the rules and the secondary selection are called from here; until then option
-    // 3 returns to the prompt with nothing changed.
+    // The rule application is called here once it is built; until then option 3 changes
+    // nothing and goes back to the prompt.
 }
 
 void markWorkFileMembers(SelectionState& state, database::Database& db) {

@@ -7,6 +7,7 @@
 #include "platform/file_handles.hpp"
 #include "platform/text_output.hpp"
 #include "report/page_layout.hpp"
+#include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 #include "session/handover.hpp"
@@ -41,6 +42,7 @@ struct Program {
     WorkingState work;
     selection::SelectionState selection;
     selection::RuleSet rules;
+    selection::SecondaryOptions secondaryOptions;
     options::OptionsEditor options;
     // The report's page-range answers, kept from one report to the next.
     report::PageRange pageRange;

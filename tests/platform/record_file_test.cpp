@@ -92,8 +92,14 @@ TEST(RecordFile, AFileOpenedReadOnlyIsReadWholeAtTheOpenAndKeptThroughAReopen) {
     EXPECT_EQ(file.recordCount(), 2);
     ASSERT_TRUE(file.reopen(3));
     EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'G', 'H', 0}));
+    // Whole records can be looked at where they stand; one cut short by the end cannot.
+    const auto inPlace = file.recordInMemory(2);
+    EXPECT_EQ(std::string(inPlace.begin(), inPlace.end()), "DEF");
+    EXPECT_TRUE(file.recordInMemory(3).empty());
+    EXPECT_TRUE(file.recordInMemory(0).empty());
     EXPECT_FALSE(file.reopen(0));
     EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(file.recordInMemory(1).empty());
     // A new open reads the file as it is now.
     ASSERT_TRUE(file.open(path, 4));
     EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'i', 'j', 'k', 'l'}));
@@ -105,6 +111,7 @@ TEST(RecordFile, AFileOpenedForWritingIsReadFromTheDisk) {
     writeBytes(path, "ABCD");
     platform::RecordFile file;
     ASSERT_TRUE(file.open(path, 2, platform::RecordFile::Mode::ReadWrite));
+    EXPECT_TRUE(file.recordInMemory(1).empty());
     writeBytes(path, "abcd");
     EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'a', 'b'}));
     const std::uint8_t record[] = {'X', 'Y'};

@@ -368,6 +368,28 @@ TEST_F(ApplyRulesTest, EscapeAtOnceProcessesTheFirstCandidateFully) {
     EXPECT_EQ(state.highMarkedId, id::Azura);
 }
 
+TEST_F(ApplyRulesTest, TheMarkedRangeCoversRelativesBeforeTheFirstAndPastTheScannedRange) {
+    write(firstFamily());
+    chooseFullFile();
+    // Only Cain's ID is scanned; his parents come before him, his wife Azura after the range.
+    setRules({ruleWith([](auto& r) { r.lowid = id::Cain, r.hiid = id::Cain; })});
+    keys.answers.type("ybe").enter().type(" ");
+    apply();
+    EXPECT_EQ(marks(),
+              (std::map<int, int>{
+                  {id::Adam, mark::Parent}, {id::Eve, mark::Parent}, {id::Cain, mark::Selected}}));
+    EXPECT_EQ(state.lowMarkedId, id::Adam);
+    EXPECT_EQ(state.highMarkedId, id::Cain);
+
+    chooseFullFile();
+    setRules({ruleWith([](auto& r) { r.lowid = id::Adam, r.hiid = id::Adam; })});
+    keys.answers.type("yc").enter().type(" ");
+    apply();
+    EXPECT_EQ(state.lowMarkedId, id::Adam);
+    EXPECT_EQ(state.highMarkedId, id::Naamah);
+    EXPECT_EQ(statusOf(keys.screens.back()), summary(1, 3));
+}
+
 TEST_F(ApplyRulesTest, NobodySelectedEndsWithoutAMessage) {
     write(firstFamily());
     chooseFullFile();

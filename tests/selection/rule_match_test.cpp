@@ -5,6 +5,7 @@
 #include "dbkit/family.hpp"
 #include "selection/rule_match.hpp"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -187,29 +188,35 @@ TEST_F(RuleMatchTest, TheIdRangeIsTestedBeforeAnythingIsRead) {
     EXPECT_EQ(database::IndividualRecord::from(db.nameBuffer).surname.trimmed(), "JONES");
 }
 
+// With the MISC or the ADDRESS file swapped for one of nothing but 0xEE bytes, only the
+// rules whose conditions read that file change their answer for John.
 TEST_F(RuleMatchTest, MiscAndAddressRecordsAreReadOnlyForTheConditionsInUse) {
-    const auto readsOf = [&](const SelectionRule& rule) {
-        db.miscBuffer.assign(db.miscBuffer.size(), 0xEE);
-        db.addressBuffer.assign(db.addressBuffer.size(), 0xEE);
-        selection::ruleMatches(db, rule, 1);
-        const auto untouched = [](const std::vector<std::uint8_t>& buffer) {
-            return std::all_of(buffer.begin(), buffer.end(), [](auto b) { return b == 0xEE; });
-        };
-        return std::pair(!untouched(db.miscBuffer), !untouched(db.addressBuffer));
+    const auto junk = [&](const char* name, int recordLength, platform::RecordFile& file) {
+        std::ofstream(folder / name, std::ios::binary)
+            << std::string(static_cast<std::size_t>(recordLength) * 20, '\xEE');
+        ASSERT_TRUE(file.open(folder / name, recordLength));
     };
-    using Reads = std::pair<bool, bool>;
-    EXPECT_EQ(readsOf(ruleWith([](auto& r) {
-                  r.sex = "M", r.surname = "~SMITH", r.given = "John", r.lowbirth = {1800, 0};
-                  r.statusCodes = MarriedYes | ChildrenYes;
-              })),
-              Reads(false, false));
-    // John has no own address, so his latest marriage's is looked at.
-    EXPECT_EQ(readsOf(ruleWith([](auto& r) { r.statusCodes = ResidenceYes; })), Reads(true, false));
-    EXPECT_EQ(readsOf(ruleWith([](auto& r) { r.statusCodes = MarriedCurrent; })),
-              Reads(true, false));
-    EXPECT_EQ(readsOf(ruleWith([](auto& r) { r.bplace = "Bri"; })), Reads(true, false));
-    EXPECT_EQ(readsOf(ruleWith([](auto& r) { r.statusCodes = ResidenceCurrent; })),
-              Reads(true, true));
+    const auto nameOnly = ruleWith([](auto& r) {
+        r.sex = "M", r.surname = "~SMITH", r.given = "John", r.lowbirth = {1800, 0};
+        r.statusCodes = MarriedYes | ChildrenYes;
+    });
+    const auto marriedNow = ruleWith([](auto& r) { r.statusCodes = MarriedCurrent; });
+    const auto bornInBristol = ruleWith([](auto& r) { r.bplace = "Bri"; });
+    const auto livingThereNow = ruleWith([](auto& r) { r.statusCodes = ResidenceCurrent; });
+    for (const auto& rule : {nameOnly, marriedNow, bornInBristol, livingThereNow}) {
+        EXPECT_TRUE(selection::ruleMatches(db, rule, 1));
+    }
+
+    junk("JUNK.ADR", database::address_layout::WideRecordLength, files.address);
+    EXPECT_TRUE(selection::ruleMatches(db, nameOnly, 1));
+    EXPECT_TRUE(selection::ruleMatches(db, marriedNow, 1));
+    EXPECT_TRUE(selection::ruleMatches(db, bornInBristol, 1));
+    EXPECT_FALSE(selection::ruleMatches(db, livingThereNow, 1));
+
+    junk("JUNK.MSC", database::misc_layout::RecordLength, files.misc);
+    EXPECT_TRUE(selection::ruleMatches(db, nameOnly, 1));
+    EXPECT_FALSE(selection::ruleMatches(db, marriedNow, 1));
+    EXPECT_FALSE(selection::ruleMatches(db, bornInBristol, 1));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "options/options_editor.hpp"
+#include "report/report_run.hpp"
 #include "selection/select_command.hpp"
 #include "selection/selection_sets.hpp"
 #include "startup/file_names_command.hpp"
+#include "startup/main_screen.hpp"
 #include "startup/printer_parameters_command.hpp"
 
 #include <algorithm>
@@ -57,6 +59,22 @@ void runCommand(Program& program, int scanCode) {
         options::editReportOptions(program.console, program.options,
                                    program.block.programSettings[session::ReportOptionsEntry]);
         break;
+    case platform::scan::F5: {
+        const auto& work = program.work;
+        report::ReportContext context{program.console,
+                                      program.block,
+                                      program.database,
+                                      program.selection,
+                                      program.clock,
+                                      program.devices,
+                                      program.pageRange,
+                                      program.work.reportTitle,
+                                      work.todayText,
+                                      {work.formsWidth, work.formsLength, work.formsOffset},
+                                      [&program] { paintMainScreen(program); }};
+        report::runReport(context);
+        break;
+    }
     case platform::scan::F6: {
         selection::SelectionSetContext sets{program.console,  program.clock,
                                             program.database, program.selection,
@@ -64,8 +82,6 @@ void runCommand(Program& program, int scanCode) {
         selection::runSelectionSetCommand(sets, *program.saves);
         break;
     }
-    default:
-        break; // F5 comes with its own command
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
 #include "platform/safe_save.hpp"
+#include "platform/text_output.hpp"
+#include "report/page_layout.hpp"
 #include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
@@ -46,6 +48,10 @@ struct Program {
     // Every file the program writes is saved through this; tests put a failing one in.
     platform::RealSaveSystem realSaves;
     platform::SaveSystem* saves = &realSaves;
+    // The report's page-range answers, kept from one report to the next.
+    report::PageRange pageRange;
+    // Where the printer and serial port names lead; tests give their own.
+    platform::DeviceEnvironment devices = platform::systemDeviceEnvironment();
 };
 
 } // namespace startup

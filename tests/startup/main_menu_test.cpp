@@ -41,7 +41,7 @@ TEST(MainMenu, RefusedKeysSoundTheToneAndChangeNothing) {
 
 TEST(MainMenu, AFunctionKeyLabelIsHighlightedWhileItsCommandRunsAndNormalAfterwards) {
     ProgramFixture fixture;
-    fixture.keys.scan(scan::F5); // not yet a command: highlights, then returns to the menu
+    fixture.keys.scan(scan::F5).type(" "); // nothing selected: one message, then the menu
     EXPECT_FALSE(fixture.run());
     // The label was restored at the top of the next pass, before the key wait.
     EXPECT_EQ(fixture.text(18, 8, 2), "F5");

@@ -1,0 +1,187 @@
+// The whole report run (F5) on the large database: everyone selected, every column, a spouse
+// line for every marriage with its comments, places, residences and relationships, written to
+// the REPORT file. Beside it, one whole read of the NAME, MISC and ADDRESS files measured in the
+// same run, and the heap the run needs at its peak.
+
+#include "database/address_file.hpp"
+#include "fixtures/large_database.hpp"
+#include "fixtures/offscreen_console.hpp"
+#include "options/option_layout.hpp"
+#include "options/option_string.hpp"
+#include "platform/clock.hpp"
+#include "report/report_run.hpp"
+#include "selection/selection_state.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <malloc.h>
+#include <new>
+#include <sys/resource.h>
+
+// Every allocation of the program is counted, so a run's peak heap can be told apart from what
+// the benchmark itself holds (the family it wrote the files from).
+namespace {
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void* counted(void* p) {
+    if (p != nullptr) {
+        const auto now = heapInUse += malloc_usable_size(p);
+        auto peak = heapPeak.load();
+        while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+        }
+    }
+    return p;
+}
+} // namespace
+
+void* operator new(std::size_t n) {
+    if (void* p = counted(std::malloc(n == 0 ? 1 : n))) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    if (p != nullptr) {
+        heapInUse -= malloc_usable_size(p);
+        std::free(p);
+    }
+}
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One whole read of the three files a report reads most, each opened and read record by record
+// as the readers read them.
+double wholeReadMilliseconds() {
+    double best = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto start = Clock::now();
+        platform::FileHandles files;
+        database::Database db(files);
+        if (!bench::openLargeDatabase(db, bench::Companions::MiscAndAddress).empty()) {
+            return 0;
+        }
+        for (std::int16_t id = 1; id <= db.individualCount; ++id) {
+            benchmark::DoNotOptimize(database::readIndividual(db, id));
+        }
+        for (long n = 1; n < files.misc.recordCount(); ++n) {
+            database::readMisc(db, static_cast<std::int16_t>(n));
+            benchmark::DoNotOptimize(db.miscBuffer.data());
+        }
+        for (long n = 1; n < files.address.recordCount(); ++n) {
+            benchmark::DoNotOptimize(database::readAddress(db, static_cast<std::int16_t>(n)));
+        }
+        const double ms = millisecondsSince(start);
+        best = pass == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+// Everything on: every column (the phone and address then go to a line of their own), every
+// marriage with its comments, places, residences and relationships, on a 255-character page.
+void everythingOn(platform::FixedText& optionString) {
+    for (const auto* name : {"PRID", "PPID", "PSND", "PREL", "PSEX", "PAGE", "PBDT", "PMDT", "PDDT",
+                             "PNCH", "POCC", "PPLN", "PRES"}) {
+        options::setOptionValue(optionString, *options::optionNamed(name), 'Y');
+    }
+    options::setOptionValue(optionString, *options::optionNamed("PCOM"), 'A');
+    options::setOptionValue(optionString, *options::optionNamed("PSPN"), 'A');
+    options::setOptionValue(optionString, *options::optionNamed("PW"), 255);
+}
+
+void BM_ReportToFile(benchmark::State& state) {
+    const auto& large = bench::LargeDatabase::instance();
+    if (!large.error().empty()) {
+        state.SkipWithError(large.error().c_str());
+        return;
+    }
+    // The program finds its files by name in the working folder, the REPORT file too.
+    std::filesystem::current_path(large.file("").parent_path());
+    const double readMs = wholeReadMilliseconds();
+
+    bench::OffscreenConsole screen;
+    auto& block = screen.block;
+    const auto& names = large.names();
+    block.fileNames[session::names::NameFile] = names.name;
+    block.fileNames[session::names::AddressFile] = names.address;
+    block.fileNames[session::names::MiscFile] = names.misc;
+    block.fileNames[session::names::RelationshipWorkFile] = names.work;
+    auto& optionString = block.programSettings[session::ReportOptionsEntry];
+    optionString = options::defaultOptionString(80);
+    everythingOn(optionString);
+    // ID order, to the REPORT file under its name, from the beginning, the title as it is, and
+    // the key after the end.
+    const platform::Key script[] = {platform::Key::character('2'),
+                                    platform::Key::character('3'),
+                                    platform::Key::character(platform::EnterChar),
+                                    platform::Key::character('Y'),
+                                    platform::Key::character(platform::EnterChar),
+                                    platform::Key::character(' ')};
+    screen.keys.load(script);
+
+    platform::FileHandles files;
+    database::Database db(files);
+    selection::SelectionState selection;
+    selection.recreate(static_cast<std::int16_t>(large.family().people.size()));
+    selection.selectAll();
+    const platform::SystemClock clock;
+    const auto devices = platform::systemDeviceEnvironment();
+    report::PageRange range;
+    platform::FixedText title(66, "Search/Select Listing");
+    const platform::FixedText today(11, "22 Dec 2026");
+    report::ReportContext context{screen.console, block, db,    selection,   clock,  devices,
+                                  range,          title, today, {80, 66, 0}, nullptr};
+
+    double runMs = 0;
+    std::size_t heapPeakAboveStart = 0;
+    for (auto _ : state) {
+        screen.keys.rewind();
+        const auto heapAtStart = heapInUse.load();
+        heapPeak = heapAtStart;
+        const auto start = Clock::now();
+        report::runReport(context);
+        runMs += millisecondsSince(start);
+        heapPeakAboveStart = std::max(heapPeakAboveStart, heapPeak.load() - heapAtStart);
+        if (screen.keys.ranDry() || screen.keys.used() != std::size(script)) {
+            state.SkipWithError("the report asked something the script does not answer");
+            return;
+        }
+    }
+    std::error_code ec;
+    const auto reportBytes = std::filesystem::file_size("REPORT.TXT", ec);
+    const double perRun = runMs / static_cast<double>(state.iterations());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["read_ms"] = readMs;
+    state.counters["ratio_to_read"] = readMs > 0 ? perRun / readMs : 0;
+    state.counters["report_heap_peak_MB"] = static_cast<double>(heapPeakAboveStart) / 1048576.0;
+    state.counters["process_max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["report_MB"] = ec ? 0 : static_cast<double>(reportBytes) / 1048576.0;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            selection.individualCount);
+}
+BENCHMARK(BM_ReportToFile)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/text_output.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace report {
+
+struct ReportRun;
+
+enum class ReportDestination { None = 0, Screen = 1, Printer = 2, File = 3 };
+
+// Where one report goes.
+struct OutputChannel {
+    ReportDestination destination = ReportDestination::None;
+    // What is opened, as stored: "SCRN:", the printer destination or the REPORT file name.
+    std::string channelName;
+    int deviceWidth = 0; // the most characters sent of a line
+    // Sent after the line end of the printer control codes: a line feed for a file whose line
+    // end has none.
+    std::string extraLineFeed;
+    std::unique_ptr<platform::TextOutput> output;
+    bool teletype = false; // the output is the screen's teletype
+    // A file is put in place only when it is closed, so what is sent to it is gathered into
+    // large writes; a printer, a spooler or the screen gets every line as it is made.
+    bool gathers = false;
+    std::string gathered;
+
+    bool toScreen() const { return destination == ReportDestination::Screen; }
+    // The channel's name is the screen's device name (the screen's lines are cut to 79).
+    bool namedScreen() const;
+};
+
+// Asks for the destination and opens the channel, sending the printer's start sequence. False
+// when no destination results: Escape, or a failed open of the screen. A failed open of a
+// printer or a file asks again.
+bool openOutputChannel(ReportRun& run);
+
+// Sends stored text: the bytes as they are to a printer or a file, and as code page 437 glyphs
+// to the screen, where no byte of it is taken for a control code.
+void sendText(ReportRun& run, std::string_view text);
+// Sends printer control codes or a line end as they are.
+void sendControl(ReportRun& run, std::string_view bytes);
+
+// Ends the output: a file takes the place of the old one, a spooler is waited for. A failure
+// is shown as a write error is, and its key becomes the abort key.
+void closeOutputChannel(ReportRun& run);
+
+} // namespace report

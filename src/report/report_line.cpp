@@ -1,0 +1,354 @@
+#include "report/report_line.hpp"
+
+#include "database/address_file.hpp"
+#include "database/chain_guard.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+#include "forms/text_helpers.hpp"
+#include "kinship/long_date.hpp"
+#include "kinship/name_display.hpp"
+#include "kinship/relationship_word.hpp"
+#include "kinship/years_between.hpp"
+#include "report/page_layout.hpp"
+#include "report/run_state.hpp"
+#include "selection/sound_code.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace report {
+
+void ReportLine::put(int column, std::string_view text, int width) {
+    const int count = std::min(static_cast<int>(text.size()), width);
+    for (int i = 0; i < count; ++i) {
+        const int at = column + i;
+        if (at >= 1 && at <= ReportLineLength) {
+            text_[static_cast<std::size_t>(at - 1)] = text[static_cast<std::size_t>(i)];
+        }
+    }
+}
+
+int ReportLine::findBlanks(int from, int blanks) const {
+    const auto found = text_.find(std::string(static_cast<std::size_t>(blanks), ' '),
+                                  static_cast<std::size_t>(std::max(from, 1) - 1));
+    return found == std::string::npos ? ReportLineLength + 1 : static_cast<int>(found) + 1;
+}
+
+std::string rightNumber(int n, int width) {
+    std::string text = (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -static_cast<long>(n) : n);
+    const auto w = static_cast<std::size_t>(std::max(width, 0));
+    if (text.size() < w) {
+        text.insert(0, w - text.size(), ' ');
+    }
+    return text.substr(text.size() - w);
+}
+
+namespace {
+
+using database::Qualified;
+
+constexpr int IdWidth = 5;
+constexpr int MarkAfterId = 5;
+constexpr int MotherAt = 6;
+constexpr int MarkAfterDate = 11;
+constexpr int MarkAfterYears = 3;
+constexpr int ChildrenWidth = 3;
+constexpr int SoundexFieldLength = 30;
+constexpr int SpouseMark = 3; // "SP" and a blank, before a spouse's name
+constexpr int SpouseIndentWithoutBlankLines = 2;
+
+constexpr int PhoneWidth = 15;
+constexpr int AddressWidth = 120;
+constexpr int LabelStep = 7;
+constexpr int AddressAfterStart = 2;
+
+bool recorded(const database::DateValue& date) {
+    return date.year > 0 || date.monthDay > 0;
+}
+
+// The years are shown for everyone under PAGE "Y", and only up to an end or death under "D".
+bool yearsShown(const options::ReportOptions& o, const database::DateValue& end) {
+    return end.year > 0 || (o.PAGE && !o.ageOnlyWhenDied);
+}
+
+int childrenCount(ReportRun& run) {
+    auto budget = database::individualSteps(run.db);
+    int count = 0;
+    std::int16_t child = run.facts.firstChildId;
+    while (child > 0 && budget.take()) {
+        ++count;
+        const auto record = database::readIndividual(run.db, child);
+        child = record.fatherId == run.lineId ? record.nextChildOfFather : record.nextChildOfMother;
+    }
+    return count;
+}
+
+std::string lineName(const ReportRun& run) {
+    const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed,
+                                   run.facts.surname.view(), run.facts.given.view()};
+    return kinship::formatName(parts, {run.options.SNF, run.options.SNC}).str();
+}
+
+// The address parts joined by a comma and a blank, empty parts left out, in a text of 120
+// addressed by 1-based positions.
+class AddressText {
+  public:
+    void put(int position, std::string_view part) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const auto at = static_cast<std::size_t>(position - 1) + i;
+            if (position >= 1 && at < text_.size()) {
+                text_[at] = part[i];
+            }
+        }
+    }
+    void set(int position, char c) { put(position, std::string_view(&c, 1)); }
+    // Where the first two blanks stand; one past the text when nowhere.
+    int firstTwoBlanks() const {
+        const auto found = text_.find("  ");
+        return found == std::string::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
+    }
+    const std::string& str() const { return text_; }
+
+  private:
+    std::string text_ = std::string(AddressWidth, ' ');
+};
+
+std::string assembleAddress(const database::AddressRecord& a) {
+    const bool wide = a.layout == database::AddressLayout::Wide;
+    AddressText text;
+    text.put(1, a.street1.view());
+    int next = text.firstTwoBlanks();
+    if (next > 1) {
+        text.set(next, ',');
+        next += 2;
+    }
+    for (const auto* part : {&a.street2, &a.city, &a.state}) {
+        text.put(next, part->view());
+        const int blanks = text.firstTwoBlanks();
+        if (blanks > next) {
+            text.set(blanks, ',');
+            next = blanks + 2;
+        }
+    }
+    text.put(next, a.postalCode.view());
+    if (wide) {
+        const int blanks = text.firstTwoBlanks();
+        // No comma is left hanging at the end when there is no country to follow it.
+        if (blanks > next && !a.country.trimmed().empty()) {
+            text.set(blanks, ',');
+        }
+        text.put(blanks + 2, a.country.view());
+    }
+    return text.str();
+}
+
+// The digits of a number, the last `width` of them, with leading zeros.
+std::string zeroPadded(int n, std::size_t width) {
+    const std::string text = std::string(width, '0') + forms::numberText(n);
+    return text.substr(text.size() - width);
+}
+
+// The phone and address at `column`; with labels, as the address line of its own, emitted.
+void phoneAndAddress(ReportRun& run, int column, bool labels) {
+    if (database::findLatestResidence(run.db, run.facts, run.marriage.marriageRecNo) == 0) {
+        return;
+    }
+    auto& line = run.line;
+    const auto a = run.db.address();
+    const bool wide = a.layout == database::AddressLayout::Wide;
+    int start = column;
+    std::string phone(PhoneWidth, ' ');
+    const bool blankPhone =
+        wide ? a.phone.trimmed().empty() : a.phoneArea + a.phoneExchange + a.phoneLine == 0;
+    if (!blankPhone) {
+        if (wide) {
+            phone.replace(0, a.phone.width(), a.phone.view());
+        } else {
+            phone.replace(0, 8, "   -   -");
+        }
+        if (labels) {
+            line.put(start, "Phone:");
+            start += LabelStep;
+        }
+        if (!wide) {
+            if (a.phoneArea > 0) {
+                phone.replace(0, 3, zeroPadded(a.phoneArea, 3));
+            }
+            if (a.phoneExchange > 0) {
+                phone.replace(4, 3, zeroPadded(a.phoneExchange, 3));
+            }
+            if (a.phoneLine > 0) {
+                phone.replace(8, 4, zeroPadded(a.phoneLine, 4));
+            }
+        }
+    }
+    line.put(start, phone, PhoneWidth);
+    if (!(blankPhone && labels)) {
+        start += wide ? 16 : 14;
+    }
+    if (!a.isCurrent()) {
+        if (start > 1) {
+            line.put(start - 1, '*');
+        } else {
+            line.put(start, '*');
+            ++start;
+        }
+    }
+    const auto address = assembleAddress(a);
+    if (labels) {
+        line.put(start, "Address:");
+        start += LabelStep;
+    }
+    line.put(start + AddressAfterStart, address, AddressWidth);
+    if (labels) {
+        line.setEnd(line.findBlanks(start + 1, 3));
+        emitLine(run);
+    }
+}
+
+void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
+    auto& line = run.line;
+    const auto& o = run.options;
+    const auto& f = run.facts;
+    auto& m = run.marriage;
+    const bool spouseLine = run.onSpouseLine;
+    switch (kind) {
+    case ColumnKind::Rid:
+        if (!spouseLine) {
+            line.put(column, rightNumber(f.recordId, IdWidth));
+        }
+        break;
+    case ColumnKind::Parents:
+        line.put(column, rightNumber(f.fatherId, IdWidth));
+        line.put(column + MarkAfterId,
+                 database::qualifierMark(f.qualifierFlags, Qualified::Father));
+        line.put(column + MotherAt, rightNumber(f.motherId, IdWidth));
+        line.put(column + MarkAfterDate,
+                 database::qualifierMark(f.qualifierFlags, Qualified::Mother));
+        break;
+    case ColumnKind::SpouseId:
+        if (spouseLine || !o.PSPN) {
+            line.put(column, rightNumber(m.spouseId, IdWidth));
+            if (recorded(m.endDate)) {
+                line.put(column + MarkAfterId, '*');
+            }
+        }
+        break;
+    case ColumnKind::Relation:
+        line.put(column, kinship::relationshipWord(run.relatives, run.lineId, f.sex, o.RUL).view());
+        break;
+    case ColumnKind::Name:
+        if (!spouseLine) {
+            line.put(column, lineName(run), w);
+        } else {
+            const int at = o.BBT ? column : column + SpouseIndentWithoutBlankLines;
+            line.put(at, "SP");
+            line.put(at + SpouseMark, lineName(run), w - (at - column) - SpouseMark);
+        }
+        break;
+    case ColumnKind::Soundex: {
+        std::string surname(run.shownSurname.view());
+        surname.resize(SoundexFieldLength, ' ');
+        line.put(column, selection::soundexCode(surname, SoundexFieldLength).view());
+        break;
+    }
+    case ColumnKind::Sex:
+        line.put(column + 1, f.sex);
+        break;
+    case ColumnKind::Occupation:
+        if (f.occupationRec > 0) {
+            line.put(column, database::readOccupation(run.db, f.occupationRec).occupation.view(),
+                     w);
+        }
+        break;
+    case ColumnKind::Children:
+        if (const int count = childrenCount(run); count > 0) {
+            line.put(column, rightNumber(count, ChildrenWidth));
+        }
+        break;
+    case ColumnKind::Age:
+        if (yearsShown(o, f.deathDate)) {
+            line.put(column,
+                     kinship::yearsBetween(f.birthDate, f.deathDate, run.context.clock).view());
+        }
+        break;
+    case ColumnKind::Born:
+        line.put(column, kinship::formatLongDate(f.birthDate).view());
+        line.put(column + MarkAfterDate,
+                 database::qualifierMark(f.qualifierFlags, Qualified::Birth));
+        break;
+    case ColumnKind::BirthPlace:
+        line.put(column, run.places.birthPlaceText.view());
+        break;
+    case ColumnKind::Married:
+        if (spouseLine || (m.marriageRecNo != 0 && !o.PSPN)) {
+            line.put(column, kinship::formatLongDate(m.marriageDate).view());
+            workOutMarriageMark(m);
+        }
+        break;
+    case ColumnKind::MarriedYears:
+        if ((spouseLine || !o.PSPN) && yearsShown(o, m.endDate)) {
+            line.put(column,
+                     kinship::yearsBetween(m.marriageDate, m.endDate, run.context.clock).view());
+            line.put(column + MarkAfterYears, m.marriageMark);
+        }
+        break;
+    case ColumnKind::MarriagePlace:
+        if (spouseLine || !o.PSPN) {
+            line.put(column, run.places.marriagePlaceText.view());
+        }
+        break;
+    case ColumnKind::Died:
+        line.put(column, kinship::formatLongDate(f.deathDate).view());
+        line.put(column + MarkAfterDate,
+                 database::qualifierMark(f.qualifierFlags, Qualified::Death));
+        break;
+    case ColumnKind::DeathPlace:
+        line.put(column, run.places.deathPlaceText.view());
+        break;
+    case ColumnKind::PhoneAddress:
+        phoneAndAddress(run, column, false);
+        break;
+    }
+}
+
+} // namespace
+
+void startLine(ReportRun& run) {
+    const auto& o = run.options;
+    if (!o.PPLN) {
+        return;
+    }
+    auto& places = run.places;
+    places = LinePlaces{};
+    if ((o.PBDT || o.PDDT) && run.facts.placesRec > 0) {
+        const auto record = database::readPlaces(run.db, run.facts.placesRec);
+        places.birthPlaceText = record.place1.view();
+        places.deathPlaceText = record.place2.view();
+    }
+    if (run.marriage.marriagePlaceRec > 0 && o.PMDT) {
+        places.marriagePlaceText =
+            database::readPlaces(run.db, run.marriage.marriagePlaceRec).place1.view();
+    }
+}
+
+void buildLine(ReportRun& run) {
+    run.line.clear();
+    const auto& layout = run.layout;
+    int column = 0;
+    for (int i = 0; i < layout.mainLineCount(); ++i) {
+        const auto& position = layout.columns[static_cast<std::size_t>(i)];
+        column += position.gap;
+        const int width = layout.widthOf(position.kind);
+        fillColumn(run, position.kind, column, width);
+        column += width;
+    }
+    run.line.setEnd(column);
+}
+
+void printAddressLine(ReportRun& run) {
+    run.line.clear();
+    phoneAndAddress(run, run.layout.addressIndent, true);
+}
+
+} // namespace report

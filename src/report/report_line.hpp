@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/fixed_text.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace report {
+
+struct ReportRun;
+
+inline constexpr int ReportLineLength = 255;
+
+// The one buffer every report line is built in: 255 characters, addressed by 1-based columns,
+// and the column where its text ends (what is sent of it).
+class ReportLine {
+  public:
+    void clear() {
+        text_.assign(ReportLineLength, ' ');
+        end_ = 0;
+    }
+    // Replaces as many characters as `text` has from `column`, but no more than `width` and
+    // never past character 255.
+    void put(int column, std::string_view text, int width);
+    void put(int column, std::string_view text) {
+        put(column, text, static_cast<int>(text.size()));
+    }
+    void put(int column, char c) { put(column, std::string_view(&c, 1), 1); }
+
+    int end() const { return end_; }
+    void setEnd(int end) { end_ = end < 0 ? 0 : (end > ReportLineLength ? ReportLineLength : end); }
+    // The characters that are sent: 1 to the text end.
+    std::string_view text() const {
+        return std::string_view(text_).substr(0, static_cast<std::size_t>(end_));
+    }
+    const std::string& whole() const { return text_; }
+    void restore(const std::string& whole, int end) {
+        text_ = whole;
+        setEnd(end);
+    }
+    // The 1-based position of the first run of `blanks` blanks at or after `from`; one past the
+    // line when there is none.
+    int findBlanks(int from, int blanks) const;
+
+  private:
+    std::string text_ = std::string(ReportLineLength, ' ');
+    int end_ = 0;
+};
+
+// n in decimal with a blank in front when it is not negative, right-aligned in `width`; a
+// longer text keeps only its last `width` characters.
+std::string rightNumber(int n, int width);
+
+// Run at the start of every line, own or spouse: the places of the line's record.
+void startLine(ReportRun& run);
+// Fills the line from the main-line columns of the layout and sets its end after the last.
+void buildLine(ReportRun& run);
+// The phone and address of the listed individual on a line of their own, emitted; nothing when
+// no residence is found.
+void printAddressLine(ReportRun& run);
+
+} // namespace report

@@ -1,0 +1,79 @@
+#include "report/comment_block.hpp"
+#include "report/report_line.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using options::BracketedComments;
+
+// The lines of a comment list, trailing blanks cut so the cases read as the examples do.
+std::vector<std::string> linesOf(const std::vector<std::string>& records, int width,
+                                 BracketedComments brackets) {
+    std::vector<std::string> lines;
+    report::CommentBreaker breaker(width, brackets, [&](std::string_view line) {
+        std::string text(line);
+        text.erase(text.find_last_not_of(' ') + 1);
+        lines.push_back(text);
+    });
+    for (const auto& record : records) {
+        std::string padded = record;
+        padded.resize(38, ' ');
+        breaker.add(padded);
+    }
+    breaker.finish();
+    return lines;
+}
+
+TEST(CommentBreaker, BreaksAtBlanksCommasAndBackslashes) {
+    struct Case {
+        std::vector<std::string> records;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{"A comma, then more words to fill it up"},
+         12,
+         {"A comma,", "then more", "words to", "fill it up"}},
+        // A "\" just past the width does not break there: the line is cut at a blank first.
+        {{"Exactly thirty characters here\\next"},
+         30,
+         {"Exactly thirty characters", "here", "next"}},
+        // A "\" past the width waits until the line before it is out.
+        {{"Some words and then a break far \\out"},
+         20,
+         {"Some words and then", "a break far", "out"}},
+        {{"\\"}, 30, {""}},
+        {{"ABCDEFGHIJ"}, 4, {"ABCD", "EFGH", "IJ"}},
+        // No width at all still makes progress: one character a line.
+        {{"ab"}, 0, {"a", "b"}},
+        {{"two  blanks stay"}, 30, {"two  blanks stay"}},
+        {{"ends in a blank", "next"}, 30, {"ends in a blank next"}},
+        {{"", "after an empty record"}, 30, {"after an empty record"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records.front());
+        EXPECT_EQ(linesOf(c.records, c.width, BracketedComments::AsStored), c.lines);
+    }
+}
+
+TEST(CommentBreaker, RemovedBracesHideUpToTheirCloseInALaterRecord) {
+    EXPECT_EQ(linesOf({"Before {hidden", "still hidden} after"}, 30, BracketedComments::Removed),
+              (std::vector<std::string>{"Before  after"}));
+    EXPECT_EQ(linesOf({"{all of it", "and this}", "shown"}, 30, BracketedComments::Removed),
+              (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(linesOf({"a {x} b {y} c"}, 30, BracketedComments::Removed),
+              (std::vector<std::string>{"a  b  c"}));
+}
+
+TEST(ReportLine, RightNumberKeepsTheLastCharacters) {
+    EXPECT_EQ(report::rightNumber(0, 5), "    0");
+    EXPECT_EQ(report::rightNumber(-12, 5), "  -12");
+    EXPECT_EQ(report::rightNumber(32767, 5), "32767");
+    EXPECT_EQ(report::rightNumber(123, 3), "123");
+    EXPECT_EQ(report::rightNumber(7, 3), "  7");
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// A report from the demo database in a real terminal: on the screen, then to the REPORT file.
+#include "support/temp_dir.hpp"
+#include "terminal/tmux_session.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace terminal_testing;
+
+std::vector<std::string> firstLines(const std::filesystem::path& path, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (lines.size() < count && std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The answers after the destination: from the beginning, the wider line, the title as it is.
+void answerUpToTheEnd(TmuxSession& session) {
+    ASSERT_TRUE(session.waitForRow(25, "Start at Beginning of Report? (Y/N)")) << session.dump();
+    session.press({"Enter"});
+    // The default options are wider than the demo's 80-column forms.
+    ASSERT_TRUE(session.waitForRow(25, "is required...Continue (Y/N)")) << session.dump();
+    session.type("y");
+    ASSERT_TRUE(session.waitForRow(25, "Title: Search/Select Listing")) << session.dump();
+    session.press({"Enter"});
+    ASSERT_TRUE(session.waitForRow(25, "END of REPORT...")) << session.dump();
+}
+
+TEST(ReportInTerminal, TheDemoIsListedOnTheScreenAndThenToAFile) {
+    testing_support::TempDir folder;
+    const auto demo = folder.path() / "demo";
+    ASSERT_EQ(
+        std::system(("'" QUORVINE_DB_BINARY "' demo '" + demo.string() + "' >/dev/null").c_str()),
+        0);
+    TmuxSession session(
+        {"sh", "-c", "\"$0\" SESSION.BLK; echo \"status $?\"; exec sleep 600", QUORVINE_BINARY},
+        TmuxOptions{80, 25, "tmux-256color", demo});
+    ASSERT_TRUE(session.started()) << session.failure();
+    ASSERT_TRUE(session.waitForRow(3, "* * *  Search/Select LIST Program  * * *"))
+        << session.dump();
+
+    session.press({"F3"});
+    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
+    session.type("1");
+    ASSERT_TRUE(session.waitForRow(25, "A) Full File")) << session.dump();
+    session.type("a");
+    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
+    session.press({"Escape"});
+    ASSERT_TRUE(session.waitForRow(13, "Information to LIST")) << session.dump();
+
+    session.press({"F5"});
+    ASSERT_TRUE(session.waitForRow(25, "1)INDEXed List  2)ID # Sequence")) << session.dump();
+    session.type("2");
+    ASSERT_TRUE(session.waitForRow(25, "(1)SCREEN  (2)PRINTER  (3)FILE")) << session.dump();
+    session.type("1");
+    answerUpToTheEnd(session);
+    // The end of the listing stands on the screen: the last individuals with their spouses.
+    bool spouseLine = false;
+    for (const auto& row : session.screen()) {
+        spouseLine = spouseLine || row.find("  SP ") != std::string::npos;
+    }
+    EXPECT_TRUE(spouseLine) << session.dump();
+    EXPECT_EQ(session.row(1).find("╔"), std::string::npos) << session.dump();
+    session.press({"Space"});
+    ASSERT_TRUE(session.waitForRow(3, "* * *  Search/Select LIST Program  * * *"))
+        << session.dump();
+
+    session.press({"F5"});
+    ASSERT_TRUE(session.waitForRow(25, "1)INDEXed List  2)ID # Sequence")) << session.dump();
+    session.type("2");
+    ASSERT_TRUE(session.waitForRow(25, "(1)SCREEN  (2)PRINTER  (3)FILE")) << session.dump();
+    session.type("3");
+    ASSERT_TRUE(session.waitForRow(25, "Enter REPORT File Name: REPORT.TXT")) << session.dump();
+    session.press({"Enter"});
+    answerUpToTheEnd(session);
+    session.press({"Space"});
+    // After a report to a file the main screen was never left.
+    ASSERT_TRUE(session.waitForRow(18, "F5  PRINT Report")) << session.dump();
+    session.press({"F9"});
+    ASSERT_TRUE(session.waitFor("status 0")) << session.dump();
+
+    const auto lines = firstLines(demo / "REPORT.TXT", 7);
+    ASSERT_EQ(lines.size(), 7u);
+    const std::string margin(8, ' ');
+    EXPECT_EQ(lines[0], margin + "\r");
+    EXPECT_EQ(lines[1], margin + "\r");
+    EXPECT_EQ(lines[2].substr(0, 64),
+              margin + std::string(47, ' ') + "Vorelind" + std::string(1, ' '));
+    EXPECT_EQ(lines[3], margin + std::string(40, ' ') + "Search/Select Listing \r");
+    EXPECT_EQ(lines[4], margin + "\r");
+    EXPECT_EQ(lines[5].substr(0, 26), margin + "  RID   SPID  NAME");
+    EXPECT_EQ(lines[6], margin + "\r");
+}
+
+} // namespace

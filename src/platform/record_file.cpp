@@ -79,8 +79,9 @@ bool canRead(const std::filesystem::path& path) {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
-      path_(std::move(other.path_)) {
+      path_(std::move(other.path_)), inMemory_(other.inMemory_), memory_(other.memory_) {
     other.fd_ = -1;
+    other.inMemory_ = false;
 }
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -91,7 +92,10 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         mode_ = other.mode_;
         size_ = other.size_;
         path_ = std::move(other.path_);
+        inMemory_ = other.inMemory_;
+        memory_ = other.memory_;
         other.fd_ = -1;
+        other.inMemory_ = false;
     }
     return *this;
 }
@@ -126,7 +130,24 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     return true;
 }
 
+bool RecordFile::openInMemory(ByteSpan bytes, int recordLength) {
+    close();
+    if (recordLength <= 0) {
+        return false;
+    }
+    inMemory_ = true;
+    memory_ = bytes;
+    size_ = bytes.size();
+    recordLength_ = recordLength;
+    mode_ = Mode::ReadOnly;
+    path_.clear();
+    return true;
+}
+
 bool RecordFile::reopen(int recordLength) {
+    if (inMemory_) {
+        return openInMemory(ByteSpan(memory_), recordLength);
+    }
     if (!isOpen()) {
         return false;
     }
@@ -140,6 +161,8 @@ void RecordFile::close() {
         ::close(fd_);
         fd_ = -1;
     }
+    inMemory_ = false;
+    memory_ = {};
     size_ = 0;
 }
 
@@ -147,6 +170,17 @@ bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
     record.assign(recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0, 0);
     if (!isOpen() || n < 1) {
         return false;
+    }
+    if (inMemory_) {
+        // Record n starts within the bytes only when n - 1 whole records come before it.
+        const auto before = static_cast<std::uint64_t>(n - 1);
+        const auto length = static_cast<std::uint64_t>(recordLength_);
+        if (before < size_ / length + 1) {
+            const auto start = before * length;
+            const auto got = std::min<std::uint64_t>(length, size_ - std::min(size_, start));
+            std::copy_n(memory_.begin() + static_cast<std::ptrdiff_t>(start), got, record.begin());
+        }
+        return true;
     }
     const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
     std::size_t done = 0;

@@ -32,10 +32,14 @@ class RecordFile {
 
     // Create truncates an existing file; ReadWrite creates a missing one.
     bool open(const std::filesystem::path& path, int recordLength, Mode mode = Mode::ReadOnly);
+    // Reads `bytes` as the file's content, read-only, so that a fuzz harness can feed a reader
+    // without writing a file. The bytes are not copied: they must outlive the open.
+    bool openInMemory(ByteSpan bytes, int recordLength);
+    bool inMemory() const { return inMemory_; }
     // The same file with another record length.
     bool reopen(int recordLength);
     void close();
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_ >= 0 || inMemory_; }
     int recordLength() const { return recordLength_; }
     const std::filesystem::path& path() const { return path_; }
 
@@ -54,6 +58,8 @@ class RecordFile {
     Mode mode_ = Mode::ReadOnly;
     std::uint64_t size_ = 0;
     std::filesystem::path path_;
+    bool inMemory_ = false;
+    ByteSpan memory_;
 };
 
 } // namespace platform

@@ -18,7 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -203,14 +203,14 @@ int main(int argc, char** argv) {
     }
     CorpusWriter corpus{fs::path(argv[1])};
     const auto demo = dbkit::buildDemoDatabase();
-    // The founders, and the latest generations, who have addresses.
-    const std::size_t latest = demo.family.people.size() - 39;
-    for (const auto& [name, first, count] :
-         {std::tuple{"demo-first-12", std::size_t{1}, std::size_t{12}},
-          std::tuple{"demo-first-40", std::size_t{1}, std::size_t{40}},
-          std::tuple{"demo-latest-40", latest, std::size_t{40}}}) {
-        addDatabase(corpus, name, somePeople(demo.family, first, count),
-                    someEntries(demo.index, first, count), std::nullopt);
+    // The founders, and the latest generations, who have addresses; few enough people to keep
+    // every input small, which keeps the fuzzing fast.
+    constexpr std::size_t People = 20;
+    const std::size_t latest = demo.family.people.size() - People + 1;
+    for (const auto& [name, first] :
+         {std::pair{"demo-first-20", std::size_t{1}}, std::pair{"demo-latest-20", latest}}) {
+        addDatabase(corpus, name, somePeople(demo.family, first, People),
+                    someEntries(demo.index, first, People), std::nullopt);
     }
     const auto family = richTestFamily();
     auto index = demo.index;

@@ -38,23 +38,50 @@ bool MemoryDatabase::openWithCompanion(platform::ByteSpan input, platform::Recor
     return true;
 }
 
+namespace {
+
+// A damaged chain runs until its walk's budget, as long as its file; a walk at every step of
+// another would take the square of it. The walks inside the marriage walk visit only a few
+// steps, which reach every kind of record they link to.
+constexpr int MostNestedSteps = 8;
+
+template <typename Visit> auto firstSteps(Visit visit) {
+    return [visit, left = MostNestedSteps](auto&&... step) mutable {
+        visit(step...);
+        return --left > 0;
+    };
+}
+
+} // namespace
+
 void walkIndividuals(database::Database& db) {
-    constexpr std::int16_t MostWalked = 64;
+    constexpr std::int16_t MostWalked = 8;
     const auto last = std::min(db.individualCount, MostWalked);
+    // A file that is not open reads as empty records: no use walking its links.
+    const bool misc = db.files.misc.isOpen();
     for (std::int16_t id = 1; id <= last; ++id) {
         database::forEachChild(db, id, [](std::int16_t, const database::IndividualRecord&) {});
-        database::forEachMarriage(
-            db, id, [&](std::int16_t, const database::MarriageRecord& m, std::int16_t spouse) {
-                database::forEachCommentPiece(db, m.commentRec, [](const platform::FixedText&) {});
-                database::readPlaces(db, m.placeRec);
-                database::readIndividual(db, spouse);
-            });
+        if (misc) {
+            database::forEachMarriage(
+                db, id,
+                firstSteps([&](std::int16_t, const database::MarriageRecord& m,
+                               std::int16_t spouse) {
+                    database::forEachCommentPiece(db, m.commentRec,
+                                                  firstSteps([](const platform::FixedText&) {}));
+                    database::readPlaces(db, m.placeRec);
+                    database::readIndividual(db, spouse);
+                }));
+        }
         const auto person = database::readIndividual(db, id);
-        database::forEachCommentPiece(db, person.commentRec, [](const platform::FixedText&) {});
-        database::readPlaces(db, person.placesRec);
-        database::readOccupation(db, person.occupationRec);
-        database::findLatestResidence(db, person, person.marriageRec);
-        database::husbandsSurname(db, database::readIndividual(db, id), id);
+        if (misc) {
+            database::forEachCommentPiece(db, person.commentRec, [](const platform::FixedText&) {});
+            database::readPlaces(db, person.placesRec);
+            database::readOccupation(db, person.occupationRec);
+            database::husbandsSurname(db, person, id);
+        }
+        if (db.files.address.isOpen()) {
+            database::findLatestResidence(db, person, person.marriageRec);
+        }
     }
 }
 

@@ -50,7 +50,8 @@ class MemoryDatabase {
 };
 
 // Everything the program reads about the first individuals: their children, marriages,
-// spouses, comments, places, occupation, residence and married surname.
+// spouses, comments, places, occupation, residence and married surname. The first few suffice:
+// each reads the same way, and their links reach the others.
 void walkIndividuals(database::Database& db);
 
 } // namespace fuzzing

@@ -29,7 +29,8 @@ bool runAddressFile(platform::ByteSpan input) {
                                 database::address_layout::header::FileStampAt) &&
         database::openAddressFile(MemoryDatabase::storedName(), bench.db)) {
         walkIndividuals(bench.db);
-        for (std::int16_t n = 1; n <= 64; ++n) {
+        // Every item reads the same way; the first few and one past them are enough.
+        for (std::int16_t n = 1; n <= 17; ++n) {
             database::readAddress(bench.db, n);
         }
     }

@@ -8,11 +8,14 @@ foreach(position RANGE ${last})
   list(GET LAYERS ${position} layer)
   list(SUBLIST LAYERS 0 ${position} allowed)
   list(APPEND allowed ${layer})
-  file(GLOB_RECURSE files "${SOURCE_DIR}/src/${layer}/*.cpp" "${SOURCE_DIR}/src/${layer}/*.hpp")
+  # Every file of the layer, whatever its ending, and every include in either quoting, with
+  # any "../" before the folder: the libraries cannot catch a header used alone.
+  file(GLOB_RECURSE files "${SOURCE_DIR}/src/${layer}/*")
   foreach(file ${files})
-    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](\\.\\./)*[a-z_]+/")
     foreach(line ${includes})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*$" "\\1" target "${line}")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<](\\.\\./)*([a-z_]+)/.*$" "\\2" target
+             "${line}")
       list(FIND LAYERS ${target} targetPosition)
       list(FIND allowed ${target} allowedPosition)
       if(targetPosition GREATER -1 AND allowedPosition EQUAL -1)

@@ -1,6 +1,7 @@
 // The readers of the session block and of the printer setup table it names.
 #include "dbkit/session_defaults.hpp"
 #include "options/option_string.hpp"
+#include "options/report_options.hpp"
 #include "platform/record_file.hpp"
 #include "session/session_block.hpp"
 #include "session/session_block_file.hpp"
@@ -16,23 +17,27 @@
 namespace fuzzing {
 namespace {
 
-// What start-up reads of a block it accepts.
-void readAsStartUpDoes(session::SessionBlock& block) {
-    for (int n = 1; n <= 4; ++n) {
+// What start-up and a report read of a block it accepts: the printer bytes, the date format
+// and the report options handed over.
+void readAsStartUpDoes(const session::SessionBlock& block) {
+    for (int n = 1; n <= session::printer_byte::Count; ++n) {
         block.printerByte(n);
     }
     static_cast<void>(block.programSettings[session::DateFormatEntry][0]);
-    options::OptionsEditor editor;
-    options::initReportOptions(block, editor, block.printerByte(3));
+    const auto& options = block.programSettings[session::ReportOptionsEntry];
+    if (options.width() == options::OptionStringLength) {
+        options::decodeReportOptions(options);
+    }
 }
 
 // A loaded entry must have set what the table gave and nothing longer than its slot.
 bool loadedAsTheTableSays(const session::SessionBlock& block, int n) {
-    if (block.printerByte(1) != static_cast<std::uint8_t>(n)) {
+    if (block.printerByte(session::printer_byte::SetupNumber) != static_cast<std::uint8_t>(n)) {
         return false;
     }
-    for (int i = 1; i <= 5; ++i) {
-        const auto& slot = startup::setup_record::ControlSequences[static_cast<std::size_t>(i - 1)];
+    for (int i = session::FirstPrinterControlEntry; i <= session::LastPrinterControlEntry; ++i) {
+        const auto& slot = startup::setup_record::ControlSequences[static_cast<std::size_t>(
+            i - session::FirstPrinterControlEntry)];
         const auto& sequence = block.printerSettings[i].str();
         if (sequence.size() > slot.length ||
             (slot.endsAtMarker && sequence.find(static_cast<char>(

@@ -2,6 +2,7 @@
 // session block file the suite hands it.
 #include "platform/clock.hpp"
 #include "platform/program_launch.hpp"
+#include "platform/shown_text.hpp"
 #include "platform/terminal.hpp"
 #include "session/handover.hpp"
 #include "session/session_block_file.hpp"
@@ -10,6 +11,7 @@
 #include "startup/start_up.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -29,6 +31,19 @@ int withoutBlock(const std::string& why) {
     return UsageStatus;
 }
 
+// A folder or an empty file where the block should be, said as the tool says it.
+std::string notAFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return "is a directory";
+    }
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 &&
+        !ec) {
+        return "is empty";
+    }
+    return "";
+}
+
 int refuse(const std::string& why) {
     std::fprintf(stderr, "quorvine: %s; %s\n", why.c_str(), HowToMakeABlock);
     return UsageStatus;
@@ -44,23 +59,33 @@ int main(int argc, char** argv) {
     if (argc == 2 && (blockFile == "--help" || blockFile == "-h")) {
         std::printf("usage: quorvine SESSION.BLK\n"
                     "The search-and-list program of the family-history suite, on the session "
-                    "block\nthe suite hands over; %s.\n",
+                    "block\nthe suite hands over; %s.\n"
+                    "'quorvine --version' tells the version; 'man quorvine' tells more.\n",
                     HowToMakeABlock);
+        return 0;
+    }
+    if (argc == 2 && blockFile == "--version") {
+        std::printf("quorvine %s\n", QUORVINE_VERSION);
         return 0;
     }
     if (argc > 2) {
         return refuse("the one argument is the session block file");
     }
+    // The name is echoed on the terminal, so none of its bytes may act on it.
+    const std::string shownBlock = "the session block " + platform::shown(blockFile);
+    if (const std::string problem = notAFile(blockFile); !problem.empty()) {
+        return refuse(shownBlock + ' ' + problem);
+    }
     std::string error;
     auto block = session::readSessionBlockFile(blockFile, error);
     if (!block) {
-        return refuse("cannot read the session block " + blockFile + ": " + error);
+        return refuse("cannot read " + shownBlock + ": " + error);
     }
     if (block->toneFrequency == 0) {
-        return withoutBlock("the session block " + blockFile + " holds no session");
+        return withoutBlock(shownBlock + " holds no session");
     }
     if (const std::string missing = session::missingSessionMember(*block); !missing.empty()) {
-        return refuse("the session block " + blockFile + " is not usable: " + missing);
+        return refuse(shownBlock + " is not usable: " + missing);
     }
 
     platform::ScreenBuffer screen;

@@ -26,7 +26,7 @@ std::string systemReason(const std::filesystem::path& path) {
 
 bool openAndReadHeader(platform::RecordFile& file, const platform::FixedText& storedName,
                        int recordLength, std::vector<std::uint8_t>& header, std::string& reason) {
-    if (file.inMemory()) {
+    if (file.inMemoryOnly()) {
         // Bytes a fuzz harness put in place of the file: read as they are, under the
         // length asked for.
         reason.clear();

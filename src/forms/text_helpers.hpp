@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clock.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,20 @@ inline std::string rightAligned(long n, std::size_t width) {
         digits.insert(0, width - digits.size(), ' ');
     }
     return digits;
+}
+
+// A number inside a status-line message: a blank (or the minus sign) before it, a blank after.
+inline std::string messageNumber(long n) {
+    return (n < 0 ? "" : " ") + std::to_string(n) + " ";
+}
+
+// The time of day as messages show it: hours of the 24-hour clock, minutes and seconds, each
+// in two digits.
+inline std::string timeOfDayText(const platform::LocalDateTime& t) {
+    const auto two = [](int n) {
+        return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10);
+    };
+    return two(t.hour) + ":" + two(t.minute) + ":" + two(t.second);
 }
 
 } // namespace forms

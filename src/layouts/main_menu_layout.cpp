@@ -3,6 +3,8 @@
 namespace layouts {
 namespace {
 
+namespace scan = platform::scan;
+
 constexpr forms::LayoutItem Items[] = {
     {6, 3, 0, "", "* * *  Search/Select LIST Program  * * *"},
     {6, 5, 5, "", "FILE Names:"},
@@ -36,13 +38,13 @@ constexpr forms::LayoutItem Items[] = {
     {4, 10, 73, "filecnt", "     "},
     {1, 11, 38, "", "C.Relationship Work File"},
     {6, 13, 5, "", "PRESS Function Key to Select Option"},
-    {1, 14, 8, "", "F1  Change FILE Names"},
-    {1, 15, 8, "", "F2  Change PRINTER Parameters"},
-    {1, 16, 8, "", "F3  Select Records to Print"},
-    {1, 17, 8, "", "F4  Change Report OPTIONs"},
-    {1, 18, 8, "", "F5  PRINT Report"},
-    {1, 19, 8, "", "F6  SAVE/LOAD/MERGE Select File"},
-    {1, 21, 8, "", "F9  RETURN to MAIN MENU"},
+    {1, keyLabelRow(scan::F1), KeyLabelColumn, "", "F1  Change FILE Names"},
+    {1, keyLabelRow(scan::F2), KeyLabelColumn, "", "F2  Change PRINTER Parameters"},
+    {1, keyLabelRow(scan::F3), KeyLabelColumn, "", "F3  Select Records to Print"},
+    {1, keyLabelRow(scan::F4), KeyLabelColumn, "", "F4  Change Report OPTIONs"},
+    {1, keyLabelRow(scan::F5), KeyLabelColumn, "", "F5  PRINT Report"},
+    {1, keyLabelRow(scan::F6), KeyLabelColumn, "", "F6  SAVE/LOAD/MERGE Select File"},
+    {1, keyLabelRow(scan::F9), KeyLabelColumn, "", "F9  RETURN to MAIN MENU"},
 };
 
 static_assert(std::size(Items) == 39);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/layout.hpp"
+#include "platform/keys.hpp"
 #include "session/session_block.hpp"
 
 namespace layouts {
@@ -30,6 +31,15 @@ struct BaseLetterPosition {
     char letter;
 };
 inline constexpr BaseLetterPosition BaseLetters[3] = {{10, 38, 'A'}, {10, 49, 'B'}, {11, 38, 'C'}};
+
+// Where the "Fn" of a function key's label stands: F1 to F6 on rows 14 to 19, F9 on row 21.
+inline constexpr int KeyLabelColumn = 8;
+inline constexpr int FirstKeyLabelRow = 14;
+inline constexpr int ExitKeyLabelRow = 21;
+inline constexpr int keyLabelRow(int scanCode) {
+    return scanCode == platform::scan::F9 ? ExitKeyLabelRow
+                                          : FirstKeyLabelRow + scanCode - platform::scan::F1;
+}
 
 inline constexpr forms::FrameBox OuterFrame{1, 1, 24, 79};
 inline constexpr forms::FrameBox InnerPanel{12, 41, 24, 79};

@@ -8,14 +8,12 @@ namespace layouts {
 inline constexpr int OptionPageCount = 4;
 
 // One page of the report options panel: its heading, labels and fields, and the region the
-// field editor works in.
+// field editor works in. Each field is named after the option it shows.
 struct OptionPage {
     forms::ScreenLayout layout;
     forms::EditRegion region;
     int startRow;
     int startColumn;
-    // Position in the option string of the page's first field, less one.
-    int firstPosition;
 };
 
 // Pages 1 to 4.

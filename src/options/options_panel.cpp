@@ -15,15 +15,12 @@ void showOptionPage(forms::Console& console, OptionsEditor& editor, int page) {
 }
 
 void showOptionValues(forms::Console& console, const OptionsEditor& editor) {
-    const auto& page = layouts::optionPage(editor.optionPage);
-    auto walk = forms::LayoutWalk::whole(page.layout);
-    int position = page.firstPosition;
+    auto walk = forms::LayoutWalk::whole(layouts::optionPage(editor.optionPage).layout);
     while (const auto* item = forms::nextNamedItem(console, walk)) {
-        ++position;
-        console.screen.writeAtCursor(
-            optionFieldText(editor.workingOptions, position, static_cast<int>(item->text.size())));
-        if (optionKind(position) == OptionKind::Int16) {
-            ++position;
+        // Every field of the pages is named after its option.
+        if (const auto* field = optionNamed(item->name)) {
+            console.screen.writeAtCursor(optionFieldText(editor.workingOptions, *field,
+                                                         static_cast<int>(item->text.size())));
         }
     }
 }

@@ -1,13 +1,6 @@
 #include "platform/key_decoding.hpp"
 
-#include <string>
-
-// curses would otherwise define move, clear, erase and the like as macros.
-#define NCURSES_NOMACROS
 #include "platform/code_page_437.hpp"
-
-#include <curses.h>
-#include <term.h>
 
 namespace platform {
 namespace {
@@ -69,13 +62,31 @@ constexpr KeyBinding bindings[] = {
     {Key::character(8), "kbs"},
 };
 
-// Codes we give curses for sequences its description of the terminal lacks; far above
-// the codes curses hands out itself.
-constexpr int learnedCodeBase = 0x6000;
+constexpr unsigned char Escape = EscapeChar;
+// No key the program knows sends more; anything longer is not a sequence at all.
+constexpr int LongestSequence = 16;
 
-bool usable(const char* capability) {
-    return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&
-           *capability != '\0';
+// A control sequence ends on a byte from @ to ~; rxvt ends its shifted keys on $.
+bool endsSequence(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || byte == '$';
+}
+
+bool insideSequence(unsigned char byte) {
+    return byte >= 0x20 && byte <= 0x7E;
+}
+
+// The length of the UTF-8 character a byte starts; 0 for a byte that cannot start one.
+int utf8Length(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
 }
 
 } // namespace
@@ -125,43 +136,187 @@ std::optional<Key> altKeyFor(char32_t character) {
     return std::nullopt;
 }
 
-void KeyCodes::learn() {
-    keys_.clear();
-    // The terminal's own description comes first; the fixed sequences only fill its gaps.
-    for (const auto& binding : bindings) {
-        const std::string name(binding.capability);
-        const char* sequence = tigetstr(name.c_str());
-        if (usable(sequence)) {
-            if (const int code = key_defined(sequence); code > 0) {
-                keys_.try_emplace(code, binding.key);
-            }
-        }
+KeyDecoder::KeyDecoder(std::span<const KeySequence> terminalSequences) {
+    for (const auto& sequence : terminalSequences) {
+        bind(sequence.bytes, sequence.key);
     }
-    int learned = learnedCodeBase;
     for (const auto& binding : bindings) {
-        ++learned;
-        for (const auto view : binding.sequences) {
-            if (view.empty()) {
-                continue;
-            }
-            const std::string sequence(view);
-            int code = key_defined(sequence.c_str());
-            if (code == 0 && define_key(sequence.c_str(), learned) == OK) {
-                code = learned;
-            }
-            if (code > 0) {
-                keys_.try_emplace(code, binding.key);
-            }
+        for (const auto sequence : binding.sequences) {
+            bind(sequence, binding.key);
         }
     }
 }
 
-std::optional<Key> KeyCodes::keyFor(int cursesCode) const {
-    const auto found = keys_.find(cursesCode);
-    if (found == keys_.end()) {
+// The first binding of a sequence stands. Only sequences that begin with Escape are bound: a
+// single byte is a character, and a description in 8-bit controls would read as UTF-8.
+void KeyDecoder::bind(std::string_view bytes, Key key) {
+    if (bytes.size() >= 2 && bytes.size() <= LongestSequence &&
+        static_cast<unsigned char>(bytes.front()) == Escape) {
+        sequences_.try_emplace(std::string(bytes), key);
+    }
+}
+
+void KeyDecoder::feed(std::uint8_t byte) {
+    if (skipping_ > 0) {
+        if (insideSequence(byte)) {
+            ++skipping_;
+            if (endsSequence(byte) || skipping_ >= LongestSequence) {
+                skipping_ = 0;
+            }
+            return;
+        }
+        skipping_ = 0; // not part of any sequence: it is input of its own
+    }
+    pending_.push_back(static_cast<char>(byte));
+    settle(false);
+}
+
+void KeyDecoder::resized() {
+    events_.push_back(KeyEvent::resize());
+}
+
+void KeyDecoder::delayPassed() {
+    skipping_ = 0;
+    settle(true);
+}
+
+std::optional<KeyEvent> KeyDecoder::take() {
+    if (events_.empty()) {
         return std::nullopt;
     }
-    return found->second;
+    const auto event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+// Decodes what is held, as far as it can be known; `noMore` when nothing more is coming.
+void KeyDecoder::settle(bool noMore) {
+    while (!pending_.empty()) {
+        const auto first = static_cast<unsigned char>(pending_.front());
+        if (first == Escape) {
+            if (!settleEscape(noMore)) {
+                return;
+            }
+        } else if (first >= 0x80) {
+            if (!settleUtf8(noMore)) {
+                return;
+            }
+        } else {
+            pending_.erase(0, 1);
+            emitCharacter(first);
+        }
+    }
+}
+
+// False while the bytes held may still become a key.
+bool KeyDecoder::settleEscape(bool noMore) {
+    if (!noMore && startsLonger(pending_)) {
+        return false;
+    }
+    if (const auto found = sequences_.find(pending_); found != sequences_.end()) {
+        events_.push_back(KeyEvent::press(found->second));
+        pending_.clear();
+        return true;
+    }
+    if (pending_.size() == 1) {
+        if (!noMore) {
+            return false;
+        }
+        pending_.clear();
+        events_.push_back(KeyEvent::press(Key::character(EscapeChar)));
+        return true;
+    }
+    const auto second = static_cast<unsigned char>(pending_[1]);
+    // Alt with a letter or digit is an extended key, as on the PC; it must never read as
+    // Escape, which would throw away a form's edits.
+    if (pending_.size() == 2) {
+        if (const auto alt = altKeyFor(second)) {
+            pending_.clear();
+            events_.push_back(KeyEvent::press(*alt));
+            return true;
+        }
+    }
+    if (second == '[' || second == 'O') {
+        // A key we have no use for (Shift+F1, say) is dropped whole instead of typing its tail.
+        std::string after;
+        if (pending_.size() > 2 && !insideSequence(static_cast<unsigned char>(pending_.back()))) {
+            after = pending_.back();
+            pending_.pop_back();
+        }
+        const auto last = static_cast<unsigned char>(pending_.back());
+        // The Linux console's function keys go on after a second [.
+        const bool ended =
+            pending_.size() > 2 &&
+            (second == 'O' || (endsSequence(last) && !(pending_.size() == 3 && last == '[')));
+        if (!ended && !noMore && after.empty()) {
+            skipping_ = static_cast<int>(pending_.size());
+        }
+        pending_ = after;
+        return true;
+    }
+    // Two Escapes within the delay are two presses of Escape.
+    if (second == Escape) {
+        pending_.erase(0, 1);
+        events_.push_back(KeyEvent::press(Key::character(EscapeChar)));
+        return true;
+    }
+    // Alt with any other key has no PC key: both are dropped, so that it never reads as an
+    // Escape that throws away a form's edits.
+    std::size_t length = 1;
+    if (second >= 0x80) {
+        length = std::max<std::size_t>(1, static_cast<std::size_t>(utf8Length(second)));
+    }
+    if (pending_.size() < 1 + length && !noMore) {
+        return false;
+    }
+    pending_.erase(0, std::min(pending_.size(), 1 + length));
+    return true;
+}
+
+// False while the character is still coming; a broken character is dropped.
+bool KeyDecoder::settleUtf8(bool noMore) {
+    const auto lead = static_cast<unsigned char>(pending_.front());
+    const auto length = static_cast<std::size_t>(utf8Length(lead));
+    if (length == 0) {
+        pending_.erase(0, 1);
+        return true;
+    }
+    for (std::size_t i = 1; i < pending_.size(); ++i) {
+        if ((static_cast<unsigned char>(pending_[i]) & 0xC0) != 0x80) {
+            pending_.erase(0, i);
+            return true;
+        }
+    }
+    if (pending_.size() < length) {
+        if (noMore) {
+            pending_.clear();
+        }
+        return noMore;
+    }
+    char32_t character = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        character = (character << 6) | (static_cast<unsigned char>(pending_[i]) & 0x3F);
+    }
+    pending_.erase(0, length);
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool wellFormed = character >= smallest[length] && character <= 0x10FFFF &&
+                            !(character >= 0xD800 && character <= 0xDFFF);
+    if (wellFormed) {
+        emitCharacter(character);
+    }
+    return true;
+}
+
+// Whether some key's sequence begins with these bytes and goes on.
+bool KeyDecoder::startsLonger(const std::string& bytes) const {
+    const auto next = sequences_.upper_bound(bytes);
+    return next != sequences_.end() && next->first.starts_with(bytes);
+}
+
+void KeyDecoder::emitCharacter(char32_t character) {
+    if (const auto key = keyForCharacter(character)) {
+        events_.push_back(KeyEvent::press(*key));
+    }
 }
 
 } // namespace platform

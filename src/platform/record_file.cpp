@@ -79,7 +79,7 @@ bool canRead(const std::filesystem::path& path) {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
-      path_(std::move(other.path_)), inMemory_(other.inMemory_), memory_(other.memory_) {
+      path_(std::move(other.path_)), image_(std::move(other.image_)), inMemory_(other.inMemory_) {
     other.fd_ = -1;
     other.inMemory_ = false;
 }
@@ -92,8 +92,8 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         mode_ = other.mode_;
         size_ = other.size_;
         path_ = std::move(other.path_);
+        image_ = std::move(other.image_);
         inMemory_ = other.inMemory_;
-        memory_ = other.memory_;
         other.fd_ = -1;
         other.inMemory_ = false;
     }
@@ -127,6 +127,9 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     path_ = path;
     struct stat info {};
     size_ = ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    if (mode_ == Mode::ReadOnly && size_ <= LargestReadWhole) {
+        inMemory_ = readWhole();
+    }
     return true;
 }
 
@@ -135,8 +138,9 @@ bool RecordFile::openInMemory(ByteSpan bytes, int recordLength) {
     if (recordLength <= 0) {
         return false;
     }
+    image_ = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), image_.get());
     inMemory_ = true;
-    memory_ = bytes;
     size_ = bytes.size();
     recordLength_ = recordLength;
     mode_ = Mode::ReadOnly;
@@ -144,12 +148,43 @@ bool RecordFile::openInMemory(ByteSpan bytes, int recordLength) {
     return true;
 }
 
-bool RecordFile::reopen(int recordLength) {
-    if (inMemory_) {
-        return openInMemory(ByteSpan(memory_), recordLength);
+// One read of the whole file; a failure leaves the records to be read one by one, where the
+// failing part reports itself.
+bool RecordFile::readWhole() {
+    // Left unfilled: the read fills it, and zeroing megabytes first would cost as much again.
+    const auto size = static_cast<std::size_t>(size_);
+    image_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got =
+            ::pread(fd_, image_.get() + done, size - done, static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            image_.reset();
+            return false;
+        }
+        if (got == 0) {
+            break; // the file shrank since the open: what is left reads as past its end
+        }
+        done += static_cast<std::size_t>(got);
     }
+    size_ = done;
+    return true;
+}
+
+bool RecordFile::reopen(int recordLength) {
     if (!isOpen()) {
         return false;
+    }
+    if (inMemory_) {
+        if (recordLength <= 0) {
+            close();
+            return false;
+        }
+        recordLength_ = recordLength;
+        return true;
     }
     const auto path = path_;
     const auto mode = mode_;
@@ -161,44 +196,63 @@ void RecordFile::close() {
         ::close(fd_);
         fd_ = -1;
     }
-    inMemory_ = false;
-    memory_ = {};
     size_ = 0;
+    inMemory_ = false;
+    // The memory goes with the file: a command's files are not held after it returns.
+    image_.reset();
 }
 
 bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
-    record.assign(recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0, 0);
+    const auto length = recordLength_ > 0 ? static_cast<std::size_t>(recordLength_) : 0;
+    record.resize(length);
+    std::size_t done = 0;
+    const auto pastTheEnd = [&] {
+        std::fill(record.begin() + static_cast<std::ptrdiff_t>(done), record.end(), 0);
+    };
     if (!isOpen() || n < 1) {
+        pastTheEnd();
         return false;
     }
+    const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
     if (inMemory_) {
-        // Record n starts within the bytes only when n - 1 whole records come before it.
-        const auto before = static_cast<std::uint64_t>(n - 1);
-        const auto length = static_cast<std::uint64_t>(recordLength_);
-        if (before < size_ / length + 1) {
-            const auto start = before * length;
-            const auto got = std::min<std::uint64_t>(length, size_ - std::min(size_, start));
-            std::copy_n(memory_.begin() + static_cast<std::ptrdiff_t>(start), got, record.begin());
+        const auto start = static_cast<std::uint64_t>(offset);
+        if (start < size_) {
+            done = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - start));
+            std::copy_n(image_.get() + start, done, record.begin());
         }
+        pastTheEnd();
         return true;
     }
-    const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
-    std::size_t done = 0;
-    while (done < record.size()) {
-        const ssize_t got = ::pread(fd_, record.data() + done, record.size() - done,
-                                    offset + static_cast<off_t>(done));
+    while (done < length) {
+        const ssize_t got =
+            ::pread(fd_, record.data() + done, length - done, offset + static_cast<off_t>(done));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
+            done = 0;
+            pastTheEnd();
             return false;
         }
         if (got == 0) {
-            break; // past the end: the rest stays zero
+            break; // past the end: the rest reads as zeros
         }
         done += static_cast<std::size_t>(got);
     }
+    pastTheEnd();
     return true;
+}
+
+ByteSpan RecordFile::recordInMemory(long n) const {
+    if (!inMemory_ || n < 1) {
+        return {};
+    }
+    const auto length = static_cast<std::uint64_t>(recordLength_);
+    const auto start = static_cast<std::uint64_t>(n - 1) * length;
+    if (start + length > size_) {
+        return {};
+    }
+    return {image_.get() + start, static_cast<std::size_t>(length)};
 }
 
 std::vector<std::uint8_t> RecordFile::read(long n) const {

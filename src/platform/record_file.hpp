@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@ bool canRead(const std::filesystem::path& path);
 
 // A file of fixed-length records numbered from 1. Part of a record past the end of the file
 // reads as zero bytes. Every operation reports failure by its result; nothing throws.
+//
+// A file opened read-only is read whole at the open and its records are served from memory
+// until it is closed, so a pass that reads records many times over costs no system call per
+// record. A reopen with another record length keeps what was read.
 class RecordFile {
   public:
     enum class Mode { ReadOnly, ReadWrite, Create };
@@ -32,10 +37,10 @@ class RecordFile {
 
     // Create truncates an existing file; ReadWrite creates a missing one.
     bool open(const std::filesystem::path& path, int recordLength, Mode mode = Mode::ReadOnly);
-    // Reads `bytes` as the file's content, read-only, so that a fuzz harness can feed a reader
-    // without writing a file. The bytes are not copied: they must outlive the open.
+    // Serves a copy of `bytes` as the file's content, read-only, with no file behind it, so that
+    // a fuzz harness can feed a reader without writing a file.
     bool openInMemory(ByteSpan bytes, int recordLength);
-    bool inMemory() const { return inMemory_; }
+    bool inMemoryOnly() const { return inMemory_ && fd_ < 0; }
     // The same file with another record length.
     bool reopen(int recordLength);
     void close();
@@ -47,19 +52,28 @@ class RecordFile {
     bool read(long n, std::vector<std::uint8_t>& record) const;
     std::vector<std::uint8_t> read(long n) const;
     bool write(long n, ByteSpan record);
+    // Record n where it stands in memory, without a copy, while the file is served from memory
+    // and holds the whole record; empty otherwise, when read() gives it.
+    ByteSpan recordInMemory(long n) const;
     // Whole and partial records in the file. The size is taken at the open and kept by the
     // writes, so the chain walks that ask for it on every step start cost no system call.
     long recordCount() const;
     std::uint64_t sizeInBytes() const { return size_; }
 
+    // Files larger than this are read record by record, as no family file comes near it.
+    static constexpr std::uint64_t LargestReadWhole = 64u << 20;
+
   private:
+    bool readWhole();
+
     int fd_ = -1;
     int recordLength_ = 0;
     Mode mode_ = Mode::ReadOnly;
     std::uint64_t size_ = 0;
     std::filesystem::path path_;
+    // The whole file when it is served from memory; size_ bytes.
+    std::unique_ptr<std::uint8_t[]> image_;
     bool inMemory_ = false;
-    ByteSpan memory_;
 };
 
 } // namespace platform

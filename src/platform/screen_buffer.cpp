@@ -35,6 +35,21 @@ void ScreenBuffer::clear() {
     damaged_.fill(true);
 }
 
+void ScreenBuffer::scrollUp(int top, int bottom) {
+    if (!inside(top, 1) || !inside(bottom, 1) || top > bottom) {
+        return;
+    }
+    for (int row = top; row < bottom; ++row) {
+        if (cells_[row - 1] != cells_[row]) {
+            cells_[row - 1] = cells_[row];
+            damaged_[row - 1] = true;
+        }
+    }
+    for (int column = 1; column <= Columns; ++column) {
+        put(bottom, column, ' ', attribute_);
+    }
+}
+
 ScreenBuffer::Cell ScreenBuffer::cell(int row, int column) const {
     return inside(row, column) ? cells_[row - 1][column - 1] : Cell{};
 }

@@ -29,6 +29,8 @@ class ScreenBuffer {
     void writeAtCursor(std::string_view text);
     void put(int row, int column, std::uint8_t character, std::uint8_t attribute);
     void clear();
+    // Moves rows top+1..bottom up by one row and blanks row `bottom` in the current attribute.
+    void scrollUp(int top, int bottom);
 
     Cell cell(int row, int column) const;
     std::uint8_t characterAt(int row, int column) const { return cell(row, column).character; }

@@ -1,5 +1,6 @@
 #include "platform/terminal.hpp"
 
+#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 // curses would otherwise define move, clear, erase and the like as macros.
 #define NCURSES_NOMACROS
@@ -26,13 +28,15 @@ namespace {
 constexpr int Rows = ScreenBuffer::Rows;
 constexpr int Columns = ScreenBuffer::Columns;
 
-// Escape alone must answer at once; sequences arrive far faster than this.
+// How long an Escape waits for the rest of a sequence: Escape alone must answer at once, and
+// sequences arrive far faster than this.
 constexpr int EscapeDelayMs = 50;
 // How often a waiting program looks at the signal flags when no key comes.
 constexpr int WakeUpMs = 200;
 
 constexpr std::string_view SizeNotice =
-    "quorvine needs a terminal of at least 80 columns and 25 rows";
+    "quorvine needs a terminal of at least 80 columns and 25 rows. Make it larger, or press "
+    "Ctrl+C to leave without saving.";
 
 bool usable(const char* capability) {
     return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&
@@ -58,18 +62,58 @@ std::string withoutPadding(const char* capability) {
     return out;
 }
 
-// What endwin would send, kept ready for a crash: cursor to the bottom line, plain colours,
-// cursor shown, keypad and alternate screen off.
-std::string restoreSequence() {
-    std::string out;
-    const char* cup = tigetstr("cup");
-    if (usable(cup)) {
-        out += withoutPadding(tiparm(cup, LINES > 0 ? LINES - 1 : 0, 0));
+std::string capability(const char* name) {
+    return withoutPadding(tigetstr(name));
+}
+
+// The scroll region as the whole screen at its present size.
+std::string wholeScrollRegion() {
+    const char* csr = tigetstr("csr");
+    return usable(csr) ? withoutPadding(tiparm(csr, 0, LINES > 0 ? LINES - 1 : 0)) : "";
+}
+
+// For what curses does not send itself. Curses has flushed its own output by the time this
+// runs (after a refresh), so the order on the terminal is the order of the calls.
+void writeToTerminal(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-        out += withoutPadding(tigetstr(name));
+}
+
+// What stop sends, kept ready for a crash: plain colours, no scroll region, the screen blank,
+// cursor on the bottom line and shown, keypad and alternate screen off.
+std::string restoreSequence() {
+    std::string out = capability("sgr0") + wholeScrollRegion() + capability("clear");
+    const int bottom = LINES > 0 ? LINES - 1 : 0;
+    if (const char* cup = tigetstr("cup"); usable(cup)) {
+        out += withoutPadding(tiparm(cup, bottom, 0));
+    }
+    for (const char* name : {"cnorm", "rmkx", "rmcup"}) {
+        out += capability(name);
     }
     return out;
+}
+
+// What the terminal's description says its keys send, for the keys the program knows.
+std::vector<KeySequence> describedKeys() {
+    std::vector<KeySequence> keys;
+    for (const auto& binding : keyBindings()) {
+        if (binding.capability.empty()) {
+            continue;
+        }
+        const std::string name(binding.capability);
+        if (const char* sequence = tigetstr(name.c_str()); usable(sequence)) {
+            keys.push_back({sequence, binding.key});
+        }
+    }
+    return keys;
 }
 
 bool isUtf8Locale() {
@@ -114,8 +158,11 @@ bool Terminal::start(std::string& error) {
     }
     set_term(curses_);
     setUpModes();
-    keyCodes_.learn();
+    decoder_ = KeyDecoder(describedKeys());
     fitToSize();
+    // The keypad in the mode the terminal's description of its keys is written for; curses,
+    // which no longer reads the keys, would not set it.
+    writeToTerminal(capability("smkx"));
     return true;
 }
 
@@ -157,21 +204,22 @@ bool Terminal::checkTerminalType(const std::string& type, std::string& error) {
 void Terminal::setUpModes() {
     cbreak(); // Ctrl+C still raises SIGINT, which the guard turns into an orderly exit
     // Ctrl+S and Ctrl+Q are keys like any other, not flow control that seems to freeze the
-    // screen.
+    // screen; Ctrl+\ is the key the field editor moves right with, not a signal that would end
+    // the program and lose the session.
     termios modes{};
     if (tcgetattr(STDOUT_FILENO, &modes) == 0) {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        modes.c_cc[VQUIT] = _POSIX_VDISABLE;
         tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
         def_prog_mode();
     }
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    keypad(stdscr, FALSE); // the decoder reads the keys' bytes itself
     meta(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     typeahead(-1);
-    set_escdelay(EscapeDelayMs);
     if (has_colors()) {
         start_color();
     }
@@ -185,6 +233,12 @@ void Terminal::stop() {
     if (curses_ == nullptr) {
         return;
     }
+    // The screen is left erased (not painted with blanks, as curses would: a terminal keeps
+    // blanks as text) and without a scroll region: a terminal that carries the program's
+    // screen over to the shell's after a resize then carries nothing, and the shell scrolls
+    // the whole screen again.
+    writeToTerminal(capability("sgr0") + wholeScrollRegion() + capability("clear") +
+                    capability("rmkx"));
     endwin();
     delscreen(curses_);
     curses_ = nullptr;
@@ -344,80 +398,32 @@ void Terminal::sound(int, int) {
 }
 
 std::optional<Key> Terminal::takeKey() {
-    wtimeout(stdscr, 0);
     for (;;) {
-        wint_t value = 0;
-        const int kind = wget_wch(stdscr, &value);
-        if (kind == ERR) {
-            return std::nullopt;
-        }
-        std::optional<Key> key;
-        if (kind == KEY_CODE_YES) {
-            if (value == KEY_RESIZE) {
+        while (const auto event = decoder_.take()) {
+            if (event->resized) {
+                // A region set for the old size would confine scrolling to part of the screen.
+                writeToTerminal(wholeScrollRegion());
                 fitToSize();
                 continue;
             }
-            key = keyCodes_.keyFor(static_cast<int>(value));
-        } else if (value == EscapeChar) {
-            key = escapeOrSequence();
-        } else {
-            key = keyForCharacter(static_cast<char32_t>(value));
+            // Keys typed at a screen the user cannot see are refused, not acted on.
+            if (tooSmall_) {
+                beep();
+                continue;
+            }
+            return event->key;
         }
-        if (!key) {
-            continue;
-        }
-        // Keys typed at a screen the user cannot see are refused, not acted on.
-        if (tooSmall_) {
-            beep();
-            continue;
-        }
-        return key;
-    }
-}
-
-// curses hands back Escape alone both when it stood alone and when the sequence after it is
-// one it does not know; what follows at once tells the two apart.
-std::optional<Key> Terminal::escapeOrSequence() {
-    wint_t next = 0;
-    const int kind = wget_wch(stdscr, &next);
-    if (kind == ERR) {
-        return Key::character(EscapeChar);
-    }
-    if (kind == OK && (next == '[' || next == 'O')) {
-        skipSequence(next);
-        return std::nullopt;
-    }
-    // Alt with a letter or digit is an extended key, as on the PC; it must never read as
-    // Escape, which would throw away a form's edits.
-    if (kind == OK) {
-        if (const auto alt = altKeyFor(static_cast<char32_t>(next))) {
-            return alt;
-        }
-    }
-    if (kind == KEY_CODE_YES) {
-        ungetch(static_cast<int>(next));
-    } else {
-        unget_wch(static_cast<wchar_t>(next));
-    }
-    return Key::character(EscapeChar);
-}
-
-// A key we have no use for (Shift+F1, say) is dropped whole instead of typing its tail.
-void Terminal::skipSequence(unsigned introducer) {
-    constexpr int LongestSequence = 16;
-    for (int i = 0; i < LongestSequence; ++i) {
-        wint_t value = 0;
-        const int kind = wget_wch(stdscr, &value);
-        if (kind == KEY_CODE_YES) {
-            ungetch(static_cast<int>(value)); // a resize, say, is not part of the sequence
-            return;
-        }
-        if (kind != OK) {
-            return;
-        }
-        const bool final = introducer == 'O' || (value >= 0x40 && value <= 0x7E) || value == '$';
-        if (final) {
-            return;
+        wtimeout(stdscr, decoder_.waiting() ? EscapeDelayMs : 0);
+        const int input = wgetch(stdscr);
+        if (input == ERR) {
+            if (!decoder_.waiting()) {
+                return std::nullopt;
+            }
+            decoder_.delayPassed();
+        } else if (input == KEY_RESIZE) {
+            decoder_.resized();
+        } else if (input >= 0 && input <= 0xFF) {
+            decoder_.feed(static_cast<std::uint8_t>(input));
         }
     }
 }

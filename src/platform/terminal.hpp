@@ -65,8 +65,6 @@ class Terminal final : public KeySource, public ToneDevice {
     void fitToSize();
     void showSizeNotice();
     std::optional<Key> takeKey();
-    std::optional<Key> escapeOrSequence();
-    void skipSequence(unsigned introducer);
     // Waits up to `milliseconds` for input; a terminal that has gone away ends the program.
     void awaitInput(int milliseconds);
     void leaveOnSignal();
@@ -76,7 +74,7 @@ class Terminal final : public KeySource, public ToneDevice {
     ::screen* curses_ = nullptr;
     std::string savedLocale_;
     ColourDepth depth_ = ColourDepth::Monochrome;
-    KeyCodes keyCodes_;
+    KeyDecoder decoder_;
     std::array<CellStyle, 256> styles_{};
     std::map<std::pair<int, int>, short> pairs_;
     int nextPair_ = 1;

@@ -74,6 +74,14 @@ void drawFrames(forms::Console& console, int outerElement, int innerElement) {
     forms::drawFrame(console, layouts::InnerPanel);
 }
 
+// An ID as its 5-place field can hold it. IDs count from 1, so every value below -9999 (which
+// only a damaged or hand-made SELECT work file can hold) selects as -9999 does and is shown so,
+// rather than spilling into the next cell and coming back cut to another number.
+std::string idFieldText(std::int16_t id) {
+    constexpr std::int16_t LowestShown = -9999;
+    return forms::rightAligned(std::max(id, LowestShown), IdWidth);
+}
+
 } // namespace
 
 std::int16_t ruleIdNumber(std::string_view text) {
@@ -92,9 +100,9 @@ void showRule(forms::Console& console, const RuleSet& rules, kinship::DateFormat
         } else if (name == "numrules") {
             screen.writeAtCursor(forms::numberText(rules.ruleCount % 10));
         } else if (name == "lowid") {
-            screen.writeAtCursor(forms::rightAligned(rule.lowid, IdWidth));
+            screen.writeAtCursor(idFieldText(rule.lowid));
         } else if (name == "hiid") {
-            screen.writeAtCursor(forms::rightAligned(rule.hiid, IdWidth));
+            screen.writeAtCursor(idFieldText(rule.hiid));
         } else if (name == "sex") {
             screen.writeAtCursor(rule.sex.view());
         } else if (name == "surname") {

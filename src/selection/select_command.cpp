@@ -9,7 +9,9 @@
 #include "layouts/report_options_layouts.hpp"
 #include "layouts/rule_screen_layout.hpp"
 #include "options/options_panel.hpp"
+#include "selection/apply_rules.hpp"
 #include "selection/rule_editor.hpp"
+#include "selection/selection_sets.hpp"
 #include "selection/selection_summary.hpp"
 
 #include <algorithm>
@@ -51,10 +53,12 @@ std::optional<Base> readBaseLetter(forms::Console& console) {
         if (!key.extended && letter == 'A') {
             return Base::FullFile;
         }
+        if (!key.extended && letter == 'B') {
+            return Base::SelectFile;
+        }
         if (!key.extended && letter == 'C') {
             return Base::RelationshipFile;
         }
-        // B waits for the selection sets of the SELECT work file.
         forms::errorTone(console);
     }
 }
@@ -64,6 +68,16 @@ bool fillTable(SelectCommand& command, Base base) {
     auto& state = command.selection;
     if (base == Base::FullFile) {
         state.selectAll();
+        return true;
+    }
+    if (base == Base::SelectFile) {
+        SelectionSetContext sets{command.console,   command.clock, command.db,
+                                 command.selection, command.rules, command.secondaryOptions};
+        if (!openSelectFile(sets) || !loadSelectionSet(sets, SetOperation::Load)) {
+            return false;
+        }
+        command.rules.currentRule = 1;
+        showRule(command.console, command.rules, command.dateFormat);
         return true;
     }
     const auto& workName = command.console.block.fileNames[session::names::RelationshipWorkFile];
@@ -105,7 +119,10 @@ void runSelectCommand(SelectCommand& command) {
         } else if (*option == 2) {
             editRules(console, command.rules, command.dateFormat);
         } else {
-            applyRulesHook(command);
+            RuleApplication run{command.console,   command.clock,     command.db,
+                                command.rules,     command.selection, command.secondaryOptions,
+                                command.dateFormat};
+            applyRules(run);
         }
     }
     leaveSelectCommand(command);
@@ -143,11 +160,6 @@ bool chooseSelectionBase(SelectCommand& command) {
         showSelectionSummary(console, state, *chosen);
         db.files.closeAll();
     }
-}
-
-void applyRulesHook(SelectCommand&) {
-    // The rule application is called here once it is built; until then option 3 changes
-    // nothing and goes back to the prompt.
 }
 
 void markWorkFileMembers(SelectionState& state, database::Database& db) {

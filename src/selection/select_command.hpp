@@ -5,6 +5,7 @@
 #include "kinship/numeric_date.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
+#include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 
@@ -19,6 +20,7 @@ struct SelectCommand {
     options::OptionsEditor& options;
     const platform::Clock& clock;
     kinship::DateFormat dateFormat;
+    SecondaryOptions& secondaryOptions;
 };
 
 // F3: the rule screen in the inner panel and the command prompt, until Escape; then report
@@ -28,9 +30,6 @@ void runSelectCommand(SelectCommand& command);
 // Option 1: asks for the base and builds the table from it, asking again after a failure.
 // False when the user pressed Escape, which leaves F3.
 bool chooseSelectionBase(SelectCommand& command);
-
-// Option 3. Applying the rules is not part of this command; the one call to it goes here.
-void applyRulesHook(SelectCommand& command);
 
 // Base C: marks every individual the open relationship work file lists, each once. IDs
 // outside the table are not individuals of this NAME file and mark nothing.

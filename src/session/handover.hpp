@@ -4,17 +4,25 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace session {
+
+struct HandoverResult {
+    bool handedOver = false;
+    std::string reason; // the system's text for why not, to show the user
+    explicit operator bool() const { return handedOver; }
+};
 
 // Passing control, with the block, to the suite's menu program when the user leaves.
 class Handover {
   public:
     virtual ~Handover() = default;
     // Writes the block back and starts the menu program in place of this one when it is
-    // installed. True when the program may now end; false when the block could not be written
-    // or the menu program could not be started, so that the caller can offer a retry.
-    virtual bool handOverToMenu(const SessionBlock& block) = 0;
+    // installed. Handed over when the program may now end; otherwise the block could not be
+    // written or the menu program could not be started, and the reason says why, so that the
+    // caller can offer a retry.
+    virtual HandoverResult handOverToMenu(const SessionBlock& block) = 0;
 };
 
 class SuiteHandover final : public Handover {
@@ -23,7 +31,7 @@ class SuiteHandover final : public Handover {
     // again when that program could not be started.
     SuiteHandover(std::filesystem::path blockFile, std::function<void()> suspend,
                   std::function<void()> resume);
-    bool handOverToMenu(const SessionBlock& block) override;
+    HandoverResult handOverToMenu(const SessionBlock& block) override;
 
   private:
     std::filesystem::path blockFile_;

@@ -10,8 +10,9 @@ const char* missingSessionMember(const SessionBlock& block) {
         !block.backgroundColours.has(1) || !block.backgroundColours.has(11)) {
         return "the colour table needs elements 1 to 11";
     }
-    if (!block.printerSettings.has(0) || !block.printerSettings.has(5) ||
-        block.printerSettings[PrinterBytesEntry].width() < 4) {
+    if (!block.printerSettings.has(PrinterBytesEntry) ||
+        !block.printerSettings.has(LastPrinterControlEntry) ||
+        block.printerSettings[PrinterBytesEntry].width() < printer_byte::Count) {
         return "the printer settings need entries 0 to 5, entry 0 of 4 bytes or more";
     }
     if (!block.fileNames.has(0) || !block.fileNames.has(names::RelationshipWorkFile)) {

@@ -50,6 +50,18 @@ inline constexpr int FrameActive = 11;
 
 // printerSettings entries: 0 the packed printer bytes, 1 to 5 the printer control sequences.
 inline constexpr int PrinterBytesEntry = 0;
+inline constexpr int FirstPrinterControlEntry = 1;
+inline constexpr int LastPrinterControlEntry = 5;
+
+// The packed printer bytes of printerSettings entry 0, numbered from 1.
+namespace printer_byte {
+inline constexpr int SetupNumber = 1;
+inline constexpr int Printer = 2; // the setup table's printer byte
+inline constexpr int FormsWidth = 3;
+inline constexpr int FormsLength = 4;
+inline constexpr int Count = 4;
+} // namespace printer_byte
+
 // programSettings entries this program uses.
 inline constexpr int DateFormatEntry = 0;
 inline constexpr int ReportOptionsEntry = 5;
@@ -68,7 +80,7 @@ struct SessionBlock {
 
     friend bool operator==(const SessionBlock&, const SessionBlock&) = default;
 
-    // Byte n (1-based) of printerSettings entry 0.
+    // Byte n of printerSettings entry 0, as `printer_byte` names them.
     std::uint8_t printerByte(int n) const {
         return static_cast<std::uint8_t>(printerSettings[PrinterBytesEntry][n - 1]);
     }

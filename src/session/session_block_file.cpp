@@ -2,11 +2,11 @@
 
 #include "platform/bytes.hpp"
 #include "platform/regular_file.hpp"
+#include "platform/safe_save.hpp"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace session {
@@ -176,51 +176,11 @@ std::optional<SessionBlock> readSessionBlockFile(const std::filesystem::path& pa
 
 bool writeSessionBlockFile(const std::filesystem::path& path, const SessionBlock& block,
                            std::string& error) {
-    const auto bytes = encodeSessionBlock(block);
-    // A block reached through a link is replaced where it really is, and keeps its mode.
-    std::error_code ec;
-    auto target = std::filesystem::weakly_canonical(path, ec);
-    if (ec) {
-        target = path;
+    const auto saved = platform::saveFileSafely(path, encodeSessionBlock(block));
+    if (!saved) {
+        error = saved.reason;
     }
-    struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    auto temporary = target;
-    temporary += ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0 || ::fchmod(fd, mode) != 0) {
-        error = std::strerror(errno);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
-        }
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put < 0) {
-            error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return saved.saved;
 }
 
 } // namespace session

@@ -19,8 +19,8 @@ std::optional<SessionBlock> decodeSessionBlock(const std::vector<std::uint8_t>& 
 
 std::optional<SessionBlock> readSessionBlockFile(const std::filesystem::path& path,
                                                  std::string& error);
-// Writes to a temporary file beside the target, then renames it over the target, so the old
-// block stays whole until the new one is.
+// Saves the block safely (platform::saveFileSafely): the old block stays whole until the new one
+// is; `error` gets the system's reason when it cannot be written.
 bool writeSessionBlockFile(const std::filesystem::path& path, const SessionBlock& block,
                            std::string& error);
 

@@ -4,15 +4,21 @@
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "options/options_editor.hpp"
 #include "selection/select_command.hpp"
+#include "selection/selection_sets.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/printer_parameters_command.hpp"
+
+#include <algorithm>
+#include <string>
 
 namespace startup {
 namespace {
 
-constexpr int LabelColumn = 8;
-constexpr int ExitLabelRow = 21;
+constexpr const char* HandoverFailed = "Put PROGRAM disk in default drive...";
+constexpr int HandoverFailedColumn = 22;
+constexpr int StatusEndColumn = 78;
 
 bool isMenuCommand(platform::Key key) {
     return key.extended && ((key.code >= platform::scan::F1 && key.code <= platform::scan::F6) ||
@@ -22,9 +28,9 @@ bool isMenuCommand(platform::Key key) {
 // The "Fn" of a function key's label, in the current colour: highlighted while its command
 // runs, normal again afterwards.
 void writeKeyLabel(Program& program, int scanCode) {
-    const int row = scanCode == platform::scan::F9 ? ExitLabelRow : scanCode - 45;
-    forms::hideCursorAt(program.console, row, LabelColumn);
-    program.console.screen.writeAtCursor("F" + forms::numberText(scanCode - 58));
+    forms::hideCursorAt(program.console, layouts::keyLabelRow(scanCode), layouts::KeyLabelColumn);
+    program.console.screen.writeAtCursor("F" +
+                                         forms::numberText(scanCode - platform::scan::F1 + 1));
 }
 
 void runCommand(Program& program, int scanCode) {
@@ -42,13 +48,38 @@ void runCommand(Program& program, int scanCode) {
                                          program.database,
                                          program.options,
                                          program.clock,
-                                         kinship::dateFormatFromCode(program.work.dateFormat)};
+                                         kinship::dateFormatFromCode(program.work.dateFormat),
+                                         program.secondaryOptions};
         selection::runSelectCommand(command);
         break;
     }
-    default:
-        break; // F4 to F6 come with their own commands
+    case platform::scan::F4:
+        options::editReportOptions(program.console, program.options,
+                                   program.block.programSettings[session::ReportOptionsEntry]);
+        break;
+    case platform::scan::F6: {
+        selection::SelectionSetContext sets{program.console,  program.clock,
+                                            program.database, program.selection,
+                                            program.rules,    program.secondaryOptions};
+        selection::runSelectionSetCommand(sets, *program.saves);
+        break;
     }
+    default:
+        break; // F5 comes with its own command
+    }
+}
+
+// The message at its column with the system's reason after it; the whole moves left as far as
+// the reason needs, so that it ends by the last column the status line blanks.
+void showHandoverFailure(forms::Console& console, const std::string& reason) {
+    std::string text = HandoverFailed;
+    if (!reason.empty()) {
+        text += " " + reason;
+    }
+    text.resize(std::min<std::size_t>(text.size(), StatusEndColumn));
+    const int column =
+        std::min(HandoverFailedColumn, StatusEndColumn - static_cast<int>(text.size()) + 1);
+    forms::showStatus(console, column, text);
 }
 
 // True when the program may end; false when the user chose to stay.
@@ -63,12 +94,24 @@ bool leaveProgram(Program& program) {
     }
     forms::useElement(console, session::element::FrameActive);
     forms::drawFrame(console, layouts::OuterFrame);
-    while (!program.handover.handOverToMenu(program.block)) {
+    for (;;) {
+        const auto handedOver = program.handover.handOverToMenu(program.block);
+        if (handedOver) {
+            return true;
+        }
         forms::useElement(console, session::element::Normal);
-        forms::showStatus(console, 22, "Put PROGRAM disk in default drive...");
-        forms::waitAnyKey(console);
+        showHandoverFailure(console, handedOver.reason);
+        // Escape gives the user the menu back, edits and all, to put right what failed. The
+        // outer frame drawn for the hand-over went over the inner panel's corners.
+        if (forms::waitAnyKey(console).isEscape()) {
+            forms::useElement(console, session::element::FrameIdle);
+            forms::drawFrame(console, layouts::InnerPanel);
+            forms::useElement(console, session::element::Normal);
+            writeKeyLabel(program, platform::scan::F9);
+            program.work.lastMenuKey = 0;
+            return false;
+        }
     }
-    return true;
 }
 
 } // namespace

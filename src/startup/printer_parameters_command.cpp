@@ -41,17 +41,19 @@ void changePrinterParameters(Program& program) {
                     forms::readNamedField(console, walk)->text);
 
     const long setup = forms::roundedFieldNumber(forms::readNamedField(console, walk)->text);
-    if (setup > 0 && setup != block.printerByte(1)) {
+    if (setup > 0 && setup != block.printerByte(session::printer_byte::SetupNumber)) {
         loadSetupEntry(program, static_cast<int>(setup));
     }
-    storeFormsByte(program, forms::readNamedField(console, walk)->text, work.formsWidth, 3);
-    storeFormsByte(program, forms::readNamedField(console, walk)->text, work.formsLength, 4);
+    storeFormsByte(program, forms::readNamedField(console, walk)->text, work.formsWidth,
+                   session::printer_byte::FormsWidth);
+    storeFormsByte(program, forms::readNamedField(console, walk)->text, work.formsLength,
+                   session::printer_byte::FormsLength);
     work.formsOffset = static_cast<int>(
         forms::roundedFieldNumber(forms::readNamedField(console, walk)->text) & 255);
 
-    work.setupNumber = block.printerByte(1);
-    work.formsWidth = block.printerByte(3);
-    work.formsLength = block.printerByte(4);
+    work.setupNumber = block.printerByte(session::printer_byte::SetupNumber);
+    work.formsWidth = block.printerByte(session::printer_byte::FormsWidth);
+    work.formsLength = block.printerByte(session::printer_byte::FormsLength);
     showPrinterSettings(program);
 }
 

@@ -47,11 +47,11 @@ SetupLoad loadSetupRecord(const platform::RecordFile& table, int n, session::Ses
     if (!record.initialised()) {
         return SetupLoad::NotInitialised;
     }
-    block.setPrinterByte(1, static_cast<std::uint8_t>(n));
-    block.setPrinterByte(2, record.printerByte());
-    block.setPrinterByte(3, record.formsWidth());
-    block.setPrinterByte(4, record.formsLength());
-    for (int i = 1; i <= 5; ++i) {
+    block.setPrinterByte(session::printer_byte::SetupNumber, static_cast<std::uint8_t>(n));
+    block.setPrinterByte(session::printer_byte::Printer, record.printerByte());
+    block.setPrinterByte(session::printer_byte::FormsWidth, record.formsWidth());
+    block.setPrinterByte(session::printer_byte::FormsLength, record.formsLength());
+    for (int i = session::FirstPrinterControlEntry; i <= session::LastPrinterControlEntry; ++i) {
         block.printerSettings[i] = platform::FixedText::of(record.controlSequence(i));
     }
     return SetupLoad::Loaded;

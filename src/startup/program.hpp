@@ -5,6 +5,8 @@
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/file_handles.hpp"
+#include "platform/safe_save.hpp"
+#include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"
 #include "session/handover.hpp"
@@ -39,7 +41,11 @@ struct Program {
     WorkingState work;
     selection::SelectionState selection;
     selection::RuleSet rules;
+    selection::SecondaryOptions secondaryOptions;
     options::OptionsEditor options;
+    // Every file the program writes is saved through this; tests put a failing one in.
+    platform::RealSaveSystem realSaves;
+    platform::SaveSystem* saves = &realSaves;
 };
 
 } // namespace startup

@@ -4,6 +4,7 @@
 #include "kinship/long_date.hpp"
 #include "kinship/years_between.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "options/init_report_options.hpp"
 #include "selection/reset_selection.hpp"
 #include "startup/main_screen.hpp"
 
@@ -14,9 +15,9 @@ void startProgram(Program& program) {
     auto& work = program.work;
     work.todayText = kinship::formatLongDate(kinship::today(program.clock));
     work.dateFormat = static_cast<std::uint8_t>(block.programSettings[session::DateFormatEntry][0]);
-    work.setupNumber = block.printerByte(1);
-    work.formsWidth = block.printerByte(3);
-    work.formsLength = block.printerByte(4);
+    work.setupNumber = block.printerByte(session::printer_byte::SetupNumber);
+    work.formsWidth = block.printerByte(session::printer_byte::FormsWidth);
+    work.formsLength = block.printerByte(session::printer_byte::FormsLength);
     work.formsOffset = 0;
     options::initReportOptions(block, program.options, work.formsWidth);
 

@@ -34,7 +34,7 @@ TEST_F(MemoryDatabaseTest, TheFilesInMemoryReadAsTheSameFilesOnDisk) {
 
     fuzzing::MemoryDatabase memory;
     ASSERT_TRUE(memory.openName(images().name.bytes()));
-    ASSERT_TRUE(memory.files.name.inMemory());
+    ASSERT_TRUE(memory.files.name.inMemoryOnly());
     memory.files.misc.openInMemory(images().misc.bytes(), 1);
     ASSERT_TRUE(database::openMiscFile(fuzzing::MemoryDatabase::storedName(), memory.db));
     EXPECT_EQ(memory.db.individualCount, db.individualCount);

@@ -61,8 +61,9 @@ TEST_F(RelativesCommand, NamesEveryRelativeUnderBothRules) {
         {"19\tgNiece\tSMITH, Rose", nullptr},
         {"21\t1C2R\tSMITH, Tom", "21\t3Cousin\tSMITH, Tom"},
     };
-    std::string expectCommon;
-    std::string expectCivil;
+    // A header row, then the root.
+    std::string expectCommon = "id\trelationship\tname\n10\troot\tSMITH, Ian\n";
+    std::string expectCivil = expectCommon;
     for (const auto& line : lines) {
         expectCommon += std::string(line.common) + "\n";
         expectCivil += std::string(line.civil ? line.civil : line.common) + "\n";
@@ -71,14 +72,16 @@ TEST_F(RelativesCommand, NamesEveryRelativeUnderBothRules) {
     EXPECT_EQ(civil.out, expectCivil);
 }
 
-TEST_F(RelativesCommand, AlignsATableWithAHeading) {
+TEST_F(RelativesCommand, AlignsATableWithAHeadingUnderTheRoot) {
     const auto run = relatives({work(), "--name", name()});
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
-    std::string heading, first, second;
+    std::string root, heading, first, second;
+    std::getline(lines, root);
     std::getline(lines, heading);
     std::getline(lines, first);
     std::getline(lines, second);
+    EXPECT_EQ(root, "Relatives of 10 SMITH, Ian");
     EXPECT_EQ(heading, "   ID  RELATION      NAME");
     EXPECT_EQ(first, "    1  ggFather      SMITH, Adam");
     EXPECT_EQ(second, "    2  ggMother      SMITH, Eve");

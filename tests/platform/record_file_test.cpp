@@ -52,7 +52,7 @@ TEST(RecordFile, BytesInMemoryReadAsTheSameBytesInAFileWould) {
         platform::RecordFile memory;
         ASSERT_TRUE(file.open(dir / "SAME.DAT", length));
         ASSERT_TRUE(memory.openInMemory(bytes, length));
-        EXPECT_TRUE(memory.isOpen() && memory.inMemory() && !file.inMemory());
+        EXPECT_TRUE(memory.isOpen() && memory.inMemoryOnly() && !file.inMemoryOnly());
         EXPECT_EQ(memory.recordCount(), file.recordCount()) << length;
         EXPECT_EQ(memory.sizeInBytes(), file.sizeInBytes());
         for (const long n : {0L, 1L, 2L, 3L, 4L, 14L, 15L, 1L << 40}) {
@@ -68,11 +68,12 @@ TEST(RecordFile, BytesInMemoryReadAsTheSameBytesInAFileWould) {
     }
 }
 
-TEST(RecordFile, BytesInMemoryAreNeverWrittenAndAreLetGoAtTheClose) {
-    const std::vector<std::uint8_t> bytes{1, 2, 3, 4};
+TEST(RecordFile, BytesInMemoryAreACopyNeverWrittenAndLetGoAtTheClose) {
+    std::vector<std::uint8_t> bytes{1, 2, 3, 4};
     platform::RecordFile memory;
     EXPECT_FALSE(memory.openInMemory(bytes, 0));
     ASSERT_TRUE(memory.openInMemory(bytes, 2));
+    bytes.assign(4, 7);
     EXPECT_FALSE(memory.write(1, std::vector<std::uint8_t>{9, 9}));
     EXPECT_EQ(memory.read(1), (std::vector<std::uint8_t>{1, 2}));
 
@@ -80,7 +81,7 @@ TEST(RecordFile, BytesInMemoryAreNeverWrittenAndAreLetGoAtTheClose) {
     EXPECT_FALSE(memory.isOpen());
     EXPECT_EQ(moved.read(2), (std::vector<std::uint8_t>{3, 4}));
     moved.close();
-    EXPECT_FALSE(moved.isOpen() || moved.inMemory());
+    EXPECT_FALSE(moved.isOpen() || moved.inMemoryOnly());
     EXPECT_FALSE(moved.reopen(2));
     EXPECT_EQ(moved.recordCount(), 0);
 }
@@ -114,6 +115,63 @@ TEST(SessionBlockFile, ABlockReachedThroughALinkIsReplacedWhereItIsAndKeepsItsMo
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+} // namespace
+
+namespace {
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(RecordFile, AFileOpenedReadOnlyIsReadWholeAtTheOpenAndKeptThroughAReopen) {
+    TempDir dir;
+    const auto path = dir / "NAME.DAT";
+    writeBytes(path, "ABCDEFGH");
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 4));
+    writeBytes(path, "abcdefghijkl");
+    EXPECT_EQ(file.read(2), (std::vector<std::uint8_t>{'E', 'F', 'G', 'H'}));
+    EXPECT_EQ(file.recordCount(), 2);
+    ASSERT_TRUE(file.reopen(3));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'G', 'H', 0}));
+    // Whole records can be looked at where they stand; one cut short by the end cannot.
+    const auto inPlace = file.recordInMemory(2);
+    EXPECT_EQ(std::string(inPlace.begin(), inPlace.end()), "DEF");
+    EXPECT_TRUE(file.recordInMemory(3).empty());
+    EXPECT_TRUE(file.recordInMemory(0).empty());
+    EXPECT_FALSE(file.reopen(0));
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_TRUE(file.recordInMemory(1).empty());
+    // A new open reads the file as it is now.
+    ASSERT_TRUE(file.open(path, 4));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'i', 'j', 'k', 'l'}));
+}
+
+TEST(RecordFile, AFileOpenedForWritingIsReadFromTheDisk) {
+    TempDir dir;
+    const auto path = dir / "SELECT.WRK";
+    writeBytes(path, "ABCD");
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 2, platform::RecordFile::Mode::ReadWrite));
+    EXPECT_TRUE(file.recordInMemory(1).empty());
+    writeBytes(path, "abcd");
+    EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'a', 'b'}));
+    const std::uint8_t record[] = {'X', 'Y'};
+    ASSERT_TRUE(file.write(3, record));
+    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'X', 'Y'}));
+}
+
+TEST(RecordFile, AFileTooLargeToReadWholeIsReadRecordByRecord) {
+    TempDir dir;
+    const auto path = dir / "HUGE.DAT";
+    writeBytes(path, "HEAD");
+    std::filesystem::resize_file(path, platform::RecordFile::LargestReadWhole + 4);
+    platform::RecordFile file;
+    ASSERT_TRUE(file.open(path, 4));
+    writeBytes(path, "head");
+    EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'h', 'e', 'a', 'd'}));
 }
 
 } // namespace

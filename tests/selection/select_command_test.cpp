@@ -110,13 +110,13 @@ TEST(SelectCommand, BaseASelectsTheWholeNameFile) {
     }
 }
 
-TEST(SelectCommand, TheBasePromptRefusesOtherKeysAndBUntilSelectionSetsExist) {
+TEST(SelectCommand, TheBasePromptRefusesOtherKeys) {
     ProgramFixture fixture;
     writeNameFile(fixture, 5);
-    fixture.keys.scan(scan::F3).type("1bBd").scan(scan::F2);
+    fixture.keys.scan(scan::F3).type("1d1").scan(scan::F2);
     EXPECT_FALSE(fixture.run());
     EXPECT_EQ(fixture.status(), BasePrompt);
-    EXPECT_EQ(fixture.tone.count(), 4u);
+    EXPECT_EQ(fixture.tone.count(), 3u);
     EXPECT_EQ(letterElements(fixture), AHighlighted);
 }
 

@@ -60,7 +60,9 @@ TEST(Handover, AMenuProgramThatCannotStartIsAFailedHandOverWithTheTerminalTakenB
     std::string calls;
     session::SuiteHandover handover(
         dir / "SESSION.BLK", [&] { calls += "suspend "; }, [&] { calls += "resume"; });
-    EXPECT_FALSE(handover.handOverToMenu(dbkit::defaultSessionBlock()));
+    const auto result = handover.handOverToMenu(dbkit::defaultSessionBlock());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "TELVARO: Exec format error");
     EXPECT_EQ(calls, "suspend resume");
     EXPECT_TRUE(fs::exists(dir / "SESSION.BLK"));
 }
@@ -81,11 +83,13 @@ TEST(Handover, WithoutTheMenuProgramTheBlockIsWrittenAndTheProgramMayEnd) {
     EXPECT_EQ(*written, block);
 }
 
-TEST(Handover, ABlockThatCannotBeWrittenIsAFailedHandOver) {
+TEST(Handover, ABlockThatCannotBeWrittenIsAFailedHandOverWithTheSystemsReason) {
     testing_support::TempDir dir;
     session::SuiteHandover handover(
         dir / "missing" / "SESSION.BLK", [] {}, [] {});
-    EXPECT_FALSE(handover.handOverToMenu(dbkit::defaultSessionBlock()));
+    const auto result = handover.handOverToMenu(dbkit::defaultSessionBlock());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, "No such file or directory");
 }
 
 } // namespace

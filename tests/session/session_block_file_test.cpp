@@ -2,6 +2,7 @@
 #include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,7 +55,13 @@ TEST(SessionBlockFile, WritingReplacesTheFileWhole) {
     const auto read = session::readSessionBlockFile(path, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->toneFrequency, 440);
-    EXPECT_FALSE(std::filesystem::exists(dir / "SESSION.BLK.new"));
+    // Nothing is left beside it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"OLD.BLK", "SESSION.BLK"}));
 }
 
 } // namespace

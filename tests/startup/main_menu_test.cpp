@@ -98,19 +98,74 @@ TEST(MainMenu, TheQuestionStandsAtItsColumn) {
     EXPECT_EQ(fixture.elementAt(21, 8), 6); // F9 highlighted while it asks
 }
 
-TEST(MainMenu, AFailedHandOverIsRetriedAfterEachKey) {
-    ProgramFixture waiting;
-    waiting.handover.failures = 2;
-    waiting.keys.scan(scan::F9);
-    EXPECT_FALSE(waiting.run());
-    EXPECT_EQ(waiting.status(), std::string(21, ' ') + "Put PROGRAM disk in default drive...");
-
+TEST(MainMenu, AFailedHandOverShowsTheReasonAndIsRetriedAfterAnyKeyButEscape) {
     ProgramFixture retried;
-    retried.handover.failures = 2;
-    retried.keys.scan(scan::F9).type(" ").escape();
-    EXPECT_TRUE(retried.run());
-    EXPECT_EQ(retried.handover.attempts, 3);
-    EXPECT_EQ(retried.status(), "");
+    retried.handover.failures = 3;
+    retried.handover.reason = "Permission denied";
+    retried.keys.scan(scan::F9);
+    EXPECT_FALSE(retried.run());
+    EXPECT_EQ(retried.status(),
+              std::string(21, ' ') + "Put PROGRAM disk in default drive... Permission denied");
+    EXPECT_EQ(retried.elementAt(25, 22), 1);
+
+    ProgramFixture retrying;
+    retrying.handover.failures = 3;
+    retrying.keys.scan(scan::F9).type(" ").scan(scan::F9).type("\r");
+    EXPECT_TRUE(retrying.run());
+    EXPECT_EQ(retrying.handover.attempts, 4);
+    EXPECT_EQ(retrying.status(), "");
+
+    // A reason that does not fit after the message moves the whole to the left, never past
+    // the end of the status line.
+    struct Case {
+        std::string reason;
+        std::string shown;
+    };
+    const std::string longReason(60, 'r');
+    for (const auto& c :
+         {Case{"No space left on device",
+               std::string(18, ' ') +
+                   "Put PROGRAM disk in default drive... No space left on device"},
+          Case{"TELVARO: Exec format error", std::string(15, ' ') +
+                                                 "Put PROGRAM disk in default drive... TELVARO: "
+                                                 "Exec format error"},
+          Case{longReason, ("Put PROGRAM disk in default drive... " + longReason).substr(0, 78)},
+          Case{"", std::string(21, ' ') + "Put PROGRAM disk in default drive..."}}) {
+        ProgramFixture waiting;
+        waiting.handover.failures = 1;
+        waiting.handover.reason = c.reason;
+        waiting.keys.scan(scan::F9);
+        EXPECT_FALSE(waiting.run());
+        EXPECT_EQ(waiting.status(), c.shown);
+        EXPECT_EQ(waiting.screen.text(25, 79, 2), "  ");
+    }
+}
+
+TEST(MainMenu, EscapeAtAFailedHandOverReturnsToTheMenuWithNothingLost) {
+    ProgramFixture fixture;
+    fixture.program->selection.resultsSaved = false;
+    fixture.program->block.fileNames[session::names::NameFile] = "EDITED.DAT";
+    fixture.handover.failures = 2;
+    fixture.start();
+    fixture.runMenu();
+    const auto before = rows(fixture);
+    fixture.keys.scan(scan::F9).type("y").type(" ").escape();
+    EXPECT_FALSE(fixture.runMenu());
+    EXPECT_EQ(fixture.handover.attempts, 2);
+    EXPECT_EQ(rows(fixture), before);
+    EXPECT_EQ(fixture.elementAt(21, 8), 1);
+    EXPECT_EQ(fixture.program->work.lastMenuKey, 0);
+    EXPECT_FALSE(fixture.program->selection.resultsSaved);
+    EXPECT_EQ(fixture.tone.count(), 0u);
+
+    // The menu answers as before: the question comes again, and the block handed over at last
+    // is the one with the edits.
+    fixture.keys.scan(scan::F9).type("y");
+    EXPECT_TRUE(fixture.runMenu());
+    EXPECT_EQ(fixture.handover.attempts, 3);
+    EXPECT_EQ(fixture.handover.handedOver.fileNames[session::names::NameFile].str(),
+              "EDITED.DAT    ");
+    EXPECT_EQ(fixture.handover.handedOver, fixture.program->block);
 }
 
 } // namespace

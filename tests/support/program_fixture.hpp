@@ -13,15 +13,19 @@
 
 namespace testing_support {
 
-// Records each hand-over; fails the first `failures` of them.
+// Records each hand-over; fails the first `failures` of them, giving `reason`.
 class RecordingHandover final : public session::Handover {
   public:
-    bool handOverToMenu(const session::SessionBlock& block) override {
+    session::HandoverResult handOverToMenu(const session::SessionBlock& block) override {
         ++attempts;
         handedOver = block;
-        return attempts > failures;
+        if (attempts > failures) {
+            return {true, {}};
+        }
+        return {false, reason};
     }
     int failures = 0;
+    std::string reason = "No space left on device";
     int attempts = 0;
     session::SessionBlock handedOver;
 };

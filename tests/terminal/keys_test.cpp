@@ -40,9 +40,9 @@ TEST(TerminalKeys, NamedKeysArriveAsPcCodesWhetherWaitingOrPolling) {
         {"M-F2", "scan 105"},  {"Escape", "char 27"},   {"Enter", "char 13"},
         {"BSpace", "char 8"},  {"Tab", "char 9"},       {"Space", "char 32"},
         {"a", "char 97"},      {"C-a", "char 1"},       {"C-s", "char 19"},
-        {"C-q", "char 17"},    {"Escape", "char 27"},   {"Escape", "char 27"},
-        {"M-x", "scan 45"},    {"M-1", "scan 120"},     {"KP7", "char 55"},
-        {"KP0", "char 48"},
+        {"C-q", "char 17"},    {"C-\\", "char 28"},     {"Escape", "char 27"},
+        {"Escape", "char 27"}, {"M-x", "scan 45"},      {"M-1", "scan 120"},
+        {"KP7", "char 55"},    {"KP0", "char 48"},
     };
     for (const bool polling : {false, true}) {
         TmuxSession session(probeCommand(polling));

@@ -32,8 +32,9 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
         {"Ctrl+C at a key wait", "C-c", 0, "restored 130"},
         {"SIGTERM", nullptr, SIGTERM, "restored 143"},
         {"SIGHUP", nullptr, SIGHUP, "restored 129"},
-        // Fatal signals restore, then end the program as the signal would.
-        {"Ctrl+\\ (SIGQUIT)", "C-\\", 0, "restored 131"},
+        // Fatal signals restore, then end the program as the signal would. Ctrl+\ is a key, so
+        // SIGQUIT can only come from outside.
+        {"SIGQUIT", nullptr, SIGQUIT, "restored 131"},
         {"SIGSEGV", nullptr, SIGSEGV, "restored 139"},
         {"SIGABRT", nullptr, SIGABRT, "restored 134"},
     };

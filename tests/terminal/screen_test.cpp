@@ -67,9 +67,11 @@ TEST(TerminalScreen, TheToneIsTheTerminalBell) {
 TEST(TerminalScreen, TooSmallATerminalGetsANoticeAndRefusesKeys) {
     TmuxSession session(probeCommand(), {.columns = 60, .rows = 20});
     ASSERT_TRUE(session.started()) << session.failure();
-    ASSERT_TRUE(
-        session.waitForRow(1, "quorvine needs a terminal of at least 80 columns and 25 rows"))
+    ASSERT_TRUE(session.waitForRow(1, "quorvine needs a terminal of at least 80 columns and 25"))
         << session.dump();
+    // It says how to leave, as the program's own keys are refused.
+    EXPECT_EQ(session.row(2), "rows. Make it larger, or press Ctrl+C to leave without");
+    EXPECT_EQ(session.row(3), "saving.");
     session.press({"F1"});
 
     session.resize(80, 25);
@@ -79,7 +81,7 @@ TEST(TerminalScreen, TooSmallATerminalGetsANoticeAndRefusesKeys) {
     session.resize(30, 30);
     ASSERT_TRUE(session.waitForRow(1, "quorvine needs a terminal of")) << session.dump();
     EXPECT_EQ(session.row(2), "at least 80 columns and 25");
-    EXPECT_EQ(session.row(3), "rows");
+    EXPECT_EQ(session.row(3), "rows. Make it larger, or press");
 
     // A larger terminal shows the screen at its top left, the rest blank.
     session.resize(100, 30);

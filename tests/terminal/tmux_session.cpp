@@ -199,6 +199,11 @@ bool TmuxSession::waitForRow(int row, std::string_view text,
     return pollUntil([&] { return this->row(row).find(text) != std::string::npos; }, timeout);
 }
 
+bool TmuxSession::waitForQuery(std::string_view format, std::string_view value,
+                               std::chrono::milliseconds timeout) const {
+    return pollUntil([&] { return query(format) == value; }, timeout);
+}
+
 std::optional<int> TmuxSession::waitForExit(std::chrono::milliseconds timeout) const {
     std::optional<int> status;
     pollUntil(

@@ -62,6 +62,9 @@ class TmuxSession {
     bool waitFor(std::string_view text, std::chrono::milliseconds timeout = DefaultTimeout) const;
     bool waitForRow(int row, std::string_view text,
                     std::chrono::milliseconds timeout = DefaultTimeout) const;
+    // Poll until a format expands to the value, for what shows on no row (the bell, the cursor).
+    bool waitForQuery(std::string_view format, std::string_view value,
+                      std::chrono::milliseconds timeout = DefaultTimeout) const;
     // The program's exit status once it has ended (128 + n when signal n ended it); nothing
     // after the time-out.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = DefaultTimeout) const;

@@ -75,7 +75,7 @@ const std::vector<DamageCase> Cases = {
          db.images.misc.setItemInt16(marriageItem(db, 2), mm::Partner1NextMarriage,
                                      marriageItem(db, 3));
      },
-     "MISC.DAT", true, "the marriage chain of 3 Smith, Jos\\x82 loops back to"},
+     "MISC.DAT", true, "the marriage chain of 3 Smith, Jos\u00e9 loops back to"},
     {"comment chain loop",
      [](SmallDatabase& db) {
          const auto& comments = db.images.people[3].comments;
@@ -104,7 +104,7 @@ const std::vector<DamageCase> Cases = {
      "MISC.DAT", true, "MISC item 1 is reached as places of 1 Smith, John and as occupation of 1"},
     {"address past the ADDRESS end",
      [](SmallDatabase& db) { db.images.name.setItemInt16(3, ni::AddressRec, 77); }, "ADDRESS.DAT",
-     true, "individual 3 Smith, Jos\\x82: address link 77 is past the end of the ADDRESS file"},
+     true, "individual 3 Smith, Jos\u00e9: address link 77 is past the end of the ADDRESS file"},
     {"ADDRESS cut short", [](SmallDatabase& db) { db.images.address.truncate(152 + 100); },
      "ADDRESS.DAT", false, "record 2 is cut short: 100 of 152 bytes"},
     {"INDEX counts more entries than it holds",
@@ -169,7 +169,7 @@ TEST(DumpDamage, EachDamageIsNamedAndTheDumpEnds) {
         ASSERT_TRUE(db.write()) << c.what;
         const auto run = c.withName ? tool_tests::dump(db.path(c.file), db.name())
                                     : tool_tests::dump(db.path(c.file));
-        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
         EXPECT_TRUE(run.outHas(std::string("damage: ") + c.note)) << c.what << "\n" << run.out;
         EXPECT_TRUE(run.outHas("damage notes\n")) << c.what;
     }
@@ -193,7 +193,8 @@ TEST(DumpDamage, ALargeFileOfLoopsEndsWithNotes) {
     EXPECT_TRUE(name.outHas("damage: children chain of 1 is longer than 1000"))
         << name.out.substr(0, 500);
     const auto misc = tool_tests::dump(db.path("MISC.DAT"), db.name());
-    EXPECT_EQ(misc.status, 0);
+    EXPECT_EQ(misc.status, 1);
+    EXPECT_TRUE(misc.outHas("damage notes\n"));
 }
 
 TEST(DumpDamage, ADamagedSetupTableIsStillShownWithItsDamage) {
@@ -218,7 +219,7 @@ TEST(DumpDamage, ADamagedSetupTableIsStillShownWithItsDamage) {
         ASSERT_TRUE(dbkit::writeSetupTable(dir / "P.TBL", c.entries, error)) << error;
         std::filesystem::resize_file(dir / "P.TBL", c.size);
         const auto run = tool_tests::dump(dir / "P.TBL");
-        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
         EXPECT_TRUE(run.outHas("printer setup table")) << c.what << "\n" << run.out;
         for (const auto& note : c.notes) {
             EXPECT_TRUE(run.outHas("damage: " + note)) << c.what << "\n" << run.out;

@@ -20,7 +20,9 @@ TEST(Relatives, ListsOnlyTheIndividualsOfTheNameFile) {
     const auto run = runTool(
         {"relatives", db.path("RELATION.WRK").string(), "--name", db.name().string(), "--tsv"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "1\tFather\tSMITH, John\n"
+    EXPECT_EQ(run.out, "id\trelationship\tname\n"
+                       "3\troot\tSMITH, Jos\u00e9\n"
+                       "1\tFather\tSMITH, John\n"
                        "2\tMother\tM\u00fcLLER, Anna\n"
                        "4\tSister\tSMITH, Mary\n");
 }
@@ -70,17 +72,18 @@ TEST(Relatives, RefusesWhatIsNotAPlainFileAsDumpDoes) {
         std::string work;
         std::string name;
         std::string refused;
+        const char* why;
     } cases[] = {
-        {pipe.string(), name, pipe.string()},
-        {work, pipe.string(), pipe.string()},
-        {folder, name, folder},
-        {work, folder, folder},
+        {pipe.string(), name, pipe.string(), " is not a plain file"},
+        {work, pipe.string(), pipe.string(), " is not a plain file"},
+        {folder, name, folder, " is a directory"},
+        {work, folder, folder, " is a directory"},
     };
     for (const auto& c : cases) {
         const auto run = runTool({"relatives", c.work, "--name", c.name});
         EXPECT_EQ(run.status, 1) << c.refused;
         EXPECT_TRUE(run.out.empty()) << c.refused;
-        const auto message = "quorvine-db: " + c.refused + " is not a plain file\n";
+        const auto message = "quorvine-db: " + c.refused + c.why + "\n";
         EXPECT_EQ(run.err, message);
         EXPECT_EQ(runTool({"dump", c.refused}).err, message);
     }

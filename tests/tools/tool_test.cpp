@@ -1,3 +1,4 @@
+#include "platform/shown_text.hpp"
 #include "tool_fixture.hpp"
 
 #include <algorithm>
@@ -39,8 +40,8 @@ TEST(Tool, WrongArgumentsGiveOneUsageLineAndStatus2) {
 TEST(Tool, HelpListsEveryCommandAndEachCommandExplainsItself) {
     const auto list = runTool({"--help"});
     EXPECT_EQ(list.status, 0);
-    for (const std::string command :
-         {"session init FILE", "setup-table FILE", "dump FILE [--name NAMEFILE]", "demo DIR"}) {
+    for (const std::string command : {"session init [--force] FILE", "setup-table [--force] FILE",
+                                      "dump FILE [--name NAMEFILE]", "demo [--force] DIR"}) {
         EXPECT_TRUE(list.outHas(command)) << command;
     }
     for (const std::string command : {"session", "setup-table", "dump", "demo"}) {
@@ -51,29 +52,71 @@ TEST(Tool, HelpListsEveryCommandAndEachCommandExplainsItself) {
     }
 }
 
-TEST(Tool, FilesThatCannotBeReadOrWrittenGiveAMessageAndStatus1) {
+TEST(Tool, FilesThatCannotBeReadOrWrittenGiveTheSystemsReasonAndStatus1) {
     testing_support::TempDir dir;
     const auto missing = (dir / "no such folder" / "FILE").string();
-    const auto notAFolder = dir / "plain";
-    std::ofstream(notAFolder) << "some text that is no database file";
-    const auto pipe = dir / "pipe";
+    const auto text = (dir / "plain").string();
+    std::ofstream(text) << "some text that is no database file";
+    const auto empty = (dir / "EMPTY.DAT").string();
+    std::ofstream{empty};
+    const auto folder = dir.path().string();
+    const auto pipe = (dir / "pipe").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const std::vector<std::vector<std::string>> cases = {
-        {"session", "init", missing},
-        {"setup-table", missing},
-        {"demo", (notAFolder / "DEMO").string()},
-        {"dump", missing},
-        {"dump", notAFolder.string()},
-        {"dump", notAFolder.string(), "--name", missing},
-        {"dump", dir.path().string()},
-        {"dump", pipe.string()},
-        {"dump", notAFolder.string(), "--name", pipe.string()},
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"dump", missing}, "cannot read " + missing + ": No such file or directory"},
+        {{"dump", text, "--name", missing},
+         "cannot read " + missing + ": No such file or directory"},
+        {{"dump", folder}, folder + " is a directory"},
+        {{"dump", text, "--name", folder}, folder + " is a directory"},
+        {{"dump", empty}, empty + " is empty"},
+        {{"dump", text, "--name", empty}, empty + " is empty"},
+        {{"dump", pipe}, pipe + " is not a plain file"},
+        {{"dump", text, "--name", pipe}, pipe + " is not a plain file"},
+        {{"session", "init", missing}, "cannot write " + missing + ": No such file or directory"},
+        {{"setup-table", missing}, "cannot write " + missing + ": No such file or directory"},
+        {{"session", "init", folder}, folder + " is a directory"},
+        {{"setup-table", "--force", folder}, folder + " is a directory"},
+        {{"demo", text + "/DEMO"},
+         "cannot write the demo into " + text + "/DEMO: cannot make the folder: Not a directory"},
     };
-    for (const auto& args : cases) {
-        const auto run = runTool(args);
-        EXPECT_EQ(run.status, 1) << args[0] << ' ' << args[1];
-        EXPECT_TRUE(run.err.starts_with("quorvine-db: ")) << run.err;
+    for (const auto& c : cases) {
+        const auto run = runTool(c.args);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.err, "quorvine-db: " + c.message + "\n");
     }
+}
+
+// A name typed or pasted can hold anything; echoed raw, it could act on the terminal.
+TEST(Tool, CommandLineTextIsEchoedWithItsControlBytesEscaped) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"PLAIN.DAT", "PLAIN.DAT"},
+        {"caf\u00e9 \u2603.DAT", "caf\u00e9 \u2603.DAT"}, // UTF-8 stays
+        {"A\x1B[2JB", "A\\x1B[2JB"},
+        {std::string("A\0B\x7F\tC", 6), "A\\x00B\\x7F\\x09C"},
+        {"C1\xC2\x9B", "C1\\xC2\\x9B"},     // a C1 control written in UTF-8
+        {"bare\x9B", "bare\\x9B"},          // no UTF-8 at all
+        {"cut\xE2\x98", "cut\\xE2\\x98"},   // a sequence cut short
+        {"long\xC0\xAF", "long\\xC0\\xAF"}, // an overlong form
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::shown(c.text), c.shown);
+    }
+    testing_support::TempDir dir;
+    const auto hostile = (dir / "\x1B]0;owned\x07").string();
+    const auto shownHostile = platform::shown(hostile);
+    EXPECT_EQ(runTool({"dump", hostile}).err,
+              "quorvine-db: cannot read " + shownHostile + ": No such file or directory\n");
+    EXPECT_EQ(runTool({"\x1B[31m"}).err, "quorvine-db: unknown command '\\x1B[31m' (try --help)\n");
+    std::filesystem::create_directory(hostile);
+    EXPECT_EQ(runTool({"session", "init", hostile}).err,
+              "quorvine-db: " + shownHostile + " is a directory\n");
+    EXPECT_EQ(shownHostile.find('\x1B'), std::string::npos);
 }
 
 TEST(Tool, DumpRefusesANameFileThatIsNone) {

@@ -4,6 +4,7 @@
 #include "dbkit/demo_material.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
+#include "platform/safe_save.hpp"
 #include "session/session_block_file.hpp"
 
 #include <algorithm>
@@ -567,6 +568,50 @@ DemoDatabase buildDemoDatabase() {
     return Generator().run();
 }
 
+namespace {
+
+constexpr const char* DemoBlockName = "SESSION.BLK";
+
+struct DemoFile {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The session block comes last, so a demo that could not be written whole has none.
+Encoded<std::vector<DemoFile>> encodeDemoFiles() {
+    const auto block = defaultSessionBlock();
+    const auto names = fileNamesOf(block);
+    const auto demo = buildDemoDatabase();
+    auto database = encodeDatabase(demo.family);
+    auto work = encodeWork(demo.work);
+    if (!database.image || !work.image) {
+        return Encoded<std::vector<DemoFile>>::failed(database.image ? work.failure
+                                                                     : database.failure);
+    }
+    std::vector<DemoFile> files = {
+        {names.name, database.image->name.bytes()},
+        {names.address, database.image->address.bytes()},
+        {names.misc, database.image->misc.bytes()},
+        {names.index, encodeIndex(demo.index).bytes()},
+        {names.work, work.image->file.bytes()},
+        {std::string(block.fileNames[session::names::PrinterSetupTable].trimmed()),
+         encodeSetupTable(standardSetupEntries())},
+        {DemoBlockName, session::encodeSessionBlock(block)},
+    };
+    return {std::move(files), ""};
+}
+
+} // namespace
+
+std::vector<std::string> demoFileNames() {
+    const auto block = defaultSessionBlock();
+    const auto names = fileNamesOf(block);
+    return {names.name,   names.address,
+            names.misc,   names.index,
+            names.work,   std::string(block.fileNames[session::names::PrinterSetupTable].trimmed()),
+            DemoBlockName};
+}
+
 bool writeDemoDatabase(const std::filesystem::path& folder, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -574,19 +619,18 @@ bool writeDemoDatabase(const std::filesystem::path& folder, std::string& error) 
         error = "cannot make the folder: " + ec.message();
         return false;
     }
-    const auto block = defaultSessionBlock();
-    const auto names = fileNamesOf(block);
-    const auto demo = buildDemoDatabase();
-    if (!writeDatabase(folder, demo.family, {}, names) ||
-        !writeIndexFile(folder / names.index, demo.index) ||
-        !writeWorkFile(folder / names.work, demo.work)) {
-        error = "cannot write the database files";
+    const auto files = encodeDemoFiles();
+    if (!files.image) {
+        error = files.failure;
         return false;
     }
-    const auto setupTable =
-        folder / std::string(block.fileNames[session::names::PrinterSetupTable].trimmed());
-    return writeSetupTable(setupTable, standardSetupEntries(), error) &&
-           session::writeSessionBlockFile(folder / "SESSION.BLK", block, error);
+    for (const auto& file : *files.image) {
+        if (const auto saved = platform::saveFileSafely(folder / file.name, file.bytes); !saved) {
+            error = file.name + ": " + saved.reason;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace dbkit

@@ -29,8 +29,11 @@ DemoDatabase buildDemoDatabase();
 // The 38-character pieces a comment is stored in, in order.
 std::vector<std::string> commentPieces(std::string_view text);
 
-// Writes the demo's NAME, ADDRESS, MISC, INDEX and relationship work files, the printer
-// setup table and SESSION.BLK naming them all into `folder`, which is made if missing.
+// The names of the files writeDemoDatabase writes, SESSION.BLK last.
+std::vector<std::string> demoFileNames();
+// Saves the demo's NAME, ADDRESS, MISC, INDEX and relationship work files, the printer setup
+// table and SESSION.BLK naming them all into `folder`, which is made if missing, replacing
+// files of those names. `error` says which file failed and the system's reason.
 bool writeDemoDatabase(const std::filesystem::path& folder, std::string& error);
 
 } // namespace dbkit

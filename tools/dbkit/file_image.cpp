@@ -1,7 +1,6 @@
 #include "dbkit/file_image.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 namespace dbkit {
 
@@ -62,11 +61,8 @@ void FileImage::truncate(std::size_t size) {
     }
 }
 
-bool FileImage::write(const std::filesystem::path& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes_.data()),
-              static_cast<std::streamsize>(bytes_.size()));
-    return static_cast<bool>(out.flush());
+platform::SaveResult FileImage::write(const std::filesystem::path& path) const {
+    return platform::saveFileSafely(path, bytes_);
 }
 
 } // namespace dbkit

@@ -2,6 +2,7 @@
 
 #include "database/file_stamp.hpp"
 #include "platform/bytes.hpp"
+#include "platform/safe_save.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,8 +42,8 @@ class FileImage {
     // Keeps only the first `size` bytes.
     void truncate(std::size_t size);
 
-    // Replaces the file at `path`.
-    bool write(const std::filesystem::path& path) const;
+    // Saves the image to `path` safely, replacing what is there; the reason when it fails.
+    platform::SaveResult write(const std::filesystem::path& path) const;
 
   private:
     platform::MutableByteSpan bytesAt(std::size_t offset, std::size_t length);

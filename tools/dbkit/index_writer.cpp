@@ -26,7 +26,7 @@ FileImage encodeIndex(const IndexSpec& spec) {
 }
 
 bool writeIndexFile(const std::filesystem::path& path, const IndexSpec& spec) {
-    return encodeIndex(spec).write(path);
+    return static_cast<bool>(encodeIndex(spec).write(path));
 }
 
 } // namespace dbkit

@@ -43,12 +43,14 @@ void useSetup1(session::SessionBlock& block) {
     const auto bytes = setupRecord(standardSetupEntries().front());
     const startup::SetupTableRecord setup(bytes);
     block.printerSettings = texts(6, 0);
-    block.printerSettings[session::PrinterBytesEntry] = FixedText::of(std::string(4, '\0'));
-    block.setPrinterByte(1, 1);
-    block.setPrinterByte(2, setup.printerByte());
-    block.setPrinterByte(3, setup.formsWidth());
-    block.setPrinterByte(4, setup.formsLength());
-    for (int i = 1; i <= 5; ++i) {
+    namespace byte = session::printer_byte;
+    block.printerSettings[session::PrinterBytesEntry] =
+        FixedText::of(std::string(byte::Count, '\0'));
+    block.setPrinterByte(byte::SetupNumber, 1);
+    block.setPrinterByte(byte::Printer, setup.printerByte());
+    block.setPrinterByte(byte::FormsWidth, setup.formsWidth());
+    block.setPrinterByte(byte::FormsLength, setup.formsLength());
+    for (int i = session::FirstPrinterControlEntry; i <= session::LastPrinterControlEntry; ++i) {
         block.printerSettings[i] = FixedText::of(setup.controlSequence(i));
     }
 }

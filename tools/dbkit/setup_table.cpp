@@ -1,7 +1,7 @@
 #include "dbkit/setup_table.hpp"
 
 #include "platform/bytes.hpp"
-#include "platform/record_file.hpp"
+#include "platform/safe_save.hpp"
 #include "startup/printer_setup_record.hpp"
 
 namespace dbkit {
@@ -39,25 +39,25 @@ std::vector<std::uint8_t> setupRecord(const std::optional<SetupEntry>& entry) {
     return record;
 }
 
+std::vector<std::uint8_t> encodeSetupTable(const std::vector<std::optional<SetupEntry>>& entries) {
+    // The records before SETUP # 1 belong to the program that edits the table.
+    std::vector<std::uint8_t> table(layout::Length, ' ');
+    platform::writeText(table, 0, layout::Length, "PRINTER SETUP TABLE");
+    table.resize(layout::Length * (layout::FirstSetupRecord - 1), 0);
+    for (const auto& entry : entries) {
+        const auto record = setupRecord(entry);
+        table.insert(table.end(), record.begin(), record.end());
+    }
+    return table;
+}
+
 bool writeSetupTable(const std::filesystem::path& path,
                      const std::vector<std::optional<SetupEntry>>& entries, std::string& error) {
-    platform::RecordFile file;
-    if (!file.open(path, layout::Length, platform::RecordFile::Mode::Create)) {
-        error = "cannot create the file";
-        return false;
+    const auto saved = platform::saveFileSafely(path, encodeSetupTable(entries));
+    if (!saved) {
+        error = saved.reason;
     }
-    // The records before SETUP # 1 belong to the program that edits the table.
-    std::vector<std::uint8_t> title(layout::Length, ' ');
-    platform::writeText(title, 0, layout::Length, "PRINTER SETUP TABLE");
-    const std::vector<std::uint8_t> unused(layout::Length, 0);
-    bool ok = file.write(1, title) && file.write(2, unused);
-    for (std::size_t n = 0; ok && n < entries.size(); ++n) {
-        ok = file.write(static_cast<long>(n) + layout::FirstSetupRecord, setupRecord(entries[n]));
-    }
-    if (!ok) {
-        error = "cannot write the file";
-    }
-    return ok;
+    return saved.saved;
 }
 
 std::vector<std::optional<SetupEntry>> standardSetupEntries() {

@@ -22,7 +22,9 @@ struct SetupEntry {
 // A sequence shorter than its slot is ended by a byte 255; one too long is cut to the slot.
 std::vector<std::uint8_t> setupRecord(const std::optional<SetupEntry>& entry);
 
-// Writes the table: two records the program does not read, then SETUP # 1, 2, ... in turn.
+// The table: two records the program does not read, then SETUP # 1, 2, ... in turn.
+std::vector<std::uint8_t> encodeSetupTable(const std::vector<std::optional<SetupEntry>>& entries);
+// Saves the table safely; `error` gets the system's reason when it cannot.
 bool writeSetupTable(const std::filesystem::path& path,
                      const std::vector<std::optional<SetupEntry>>& entries, std::string& error);
 

@@ -9,8 +9,9 @@ namespace qdb {
 
 namespace exit_status {
 inline constexpr int Ok = 0;
-inline constexpr int Failed = 1; // a file could not be read or written
-inline constexpr int Usage = 2;  // the arguments were wrong
+inline constexpr int Failed = 1;  // a file could not be read or written, or was not replaced
+inline constexpr int Damaged = 1; // a dump found damage
+inline constexpr int Usage = 2;   // the arguments were wrong
 } // namespace exit_status
 
 // The words after the command's name.

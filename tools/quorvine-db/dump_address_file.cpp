@@ -2,6 +2,7 @@
 
 #include "database/address_record.hpp"
 #include "dump_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <map>
 
@@ -13,7 +14,7 @@ using database::AddressRecord;
 
 std::string phoneText(const AddressRecord& r) {
     if (r.layout == AddressLayout::Wide) {
-        return quoted(r.phone.trimmed());
+        return quotedText(r.phone.trimmed());
     }
     return std::to_string(r.phoneArea) + '/' + std::to_string(r.phoneExchange) + '/' +
            std::to_string(r.phoneLine);
@@ -22,12 +23,13 @@ std::string phoneText(const AddressRecord& r) {
 void showAddress(std::ostream& out, const AddressRecord& r) {
     out << " from=" << dateText(r.fromDate) << " to=" << dateText(r.toDate)
         << (r.isCurrent() ? " (current)" : " (ended)") << " phone=" << phoneText(r)
-        << " street1=" << quoted(r.street1.trimmed()) << " street2=" << quoted(r.street2.trimmed())
-        << " city=" << quoted(r.city.trimmed()) << " state=" << quoted(r.state.trimmed())
+        << " street1=" << quotedText(r.street1.trimmed())
+        << " street2=" << quotedText(r.street2.trimmed())
+        << " city=" << quotedText(r.city.trimmed()) << " state=" << quotedText(r.state.trimmed())
         << (r.layout == AddressLayout::Wide ? " postalCode=" : " zip=")
-        << quoted(r.postalCode.trimmed());
+        << quotedText(r.postalCode.trimmed());
     if (r.layout == AddressLayout::Wide) {
-        out << " country=" << quoted(r.country.trimmed());
+        out << " country=" << quotedText(r.country.trimmed());
     }
 }
 
@@ -63,7 +65,7 @@ bool dumpAddressFile(const std::filesystem::path& path, const NameContext* names
         return false;
     }
     const auto header = database::AddressHeader::from(set->record(1));
-    dump.line() << "ADDRESS file " << path.string() << ", " << set->recordLength
+    dump.line() << "ADDRESS file " << platform::shown(path) << ", " << set->recordLength
                 << "-byte records, " << set->count() << " records (" << set->itemCount()
                 << " items)\n"
                 << "header fileType=" << quoted(std::string(1, header.fileType))

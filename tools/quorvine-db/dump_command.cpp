@@ -1,9 +1,15 @@
 #include "dump_command.hpp"
 
+#include "database/address_record.hpp"
+#include "database/index_header.hpp"
+#include "database/misc_layout.hpp"
+#include "database/work_records.hpp"
 #include "dump_address_file.hpp"
 #include "dump_index_file.hpp"
 #include "dump_misc_file.hpp"
 #include "dump_name_file.hpp"
+#include "dump_option_file.hpp"
+#include "dump_select_file.hpp"
 #include "dump_session_block.hpp"
 #include "dump_setup_table.hpp"
 #include "dump_work_file.hpp"
@@ -11,10 +17,14 @@
 #include "name_context.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
+#include "platform/shown_text.hpp"
 #include "session/session_block_file.hpp"
 
 namespace qdb {
 namespace {
+
+// The name the default session block gives the NAME file.
+constexpr const char* DefaultNameFile = "NAME.DAT";
 
 using Dumper = bool (*)(const std::filesystem::path&, const NameContext*, DumpOutput&);
 
@@ -26,6 +36,9 @@ bool setupTable(const std::filesystem::path& path, const NameContext*, DumpOutpu
 }
 bool nameFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
     return dumpNameFile(path, dump);
+}
+bool optionFile(const std::filesystem::path& path, const NameContext*, DumpOutput& dump) {
+    return dumpOptionFile(path, dump);
 }
 
 Dumper dumperFor(FileKind kind) {
@@ -44,6 +57,10 @@ Dumper dumperFor(FileKind kind) {
         return dumpIndexFile;
     case FileKind::RelationshipWork:
         return dumpWorkFile;
+    case FileKind::SelectWork:
+        return dumpSelectFile;
+    case FileKind::OptionFile:
+        return optionFile;
     case FileKind::Unknown:
         break;
     }
@@ -73,11 +90,8 @@ std::optional<DumpRequest> parseArguments(Arguments args) {
 }
 
 bool readableFile(const std::filesystem::path& path, std::ostream& err) {
-    if (!plainFileOrMissing(path, err)) {
-        return false;
-    }
-    if (!platform::canRead(path)) {
-        err << "quorvine-db: cannot read " << path.string() << '\n';
+    if (const auto why = whyUnreadable(path); !why.empty()) {
+        err << "quorvine-db: " << why << '\n';
         return false;
     }
     return true;
@@ -86,8 +100,60 @@ bool readableFile(const std::filesystem::path& path, std::ostream& err) {
 void explainUnknown(const DumpRequest& request, std::ostream& err) {
     std::string error;
     session::readSessionBlockFile(request.file, error);
-    err << "quorvine-db: " << request.file.string()
+    err << "quorvine-db: " << platform::shown(request.file)
         << " is none of the files quorvine-db knows (not a session block: " << error << ")\n";
+}
+
+bool isCompanion(FileKind kind) {
+    return kind == FileKind::Address || kind == FileKind::Misc || kind == FileKind::Index ||
+           kind == FileKind::RelationshipWork;
+}
+
+std::optional<database::FileStamp> stampOf(const std::filesystem::path& path, FileKind kind) {
+    int at = database::misc_layout::header::FileStampAt;
+    switch (kind) {
+    case FileKind::Address:
+        at = database::address_layout::header::FileStampAt;
+        break;
+    case FileKind::Index:
+        at = database::index_layout::header::FileStampAt;
+        break;
+    case FileKind::RelationshipWork:
+        at = database::work_layout::header::FileStampAt;
+        break;
+    default:
+        break;
+    }
+    const auto header = readRecordSet(path, at + static_cast<int>(database::FileStampWidth), 1);
+    if (!header || header->count() == 0) {
+        return std::nullopt;
+    }
+    return database::readFileStamp(header->record(1), static_cast<std::size_t>(at));
+}
+
+// The NAME file beside a companion file, as quorvine would find it when both are named by
+// the default session block. Used only when it is the companion's own: a NAME file with
+// another stamp would make every link look damaged. `note` says why none is used.
+std::optional<NameContext> nameFileBeside(const std::filesystem::path& file, FileKind kind,
+                                          std::string& note) {
+    const auto beside = platform::resolveFileName((file.parent_path() / DefaultNameFile).string());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(beside, ec) || !whyUnreadable(beside).empty()) {
+        note = "no NAME file given (--name) or beside it: links are not followed";
+        return std::nullopt;
+    }
+    std::string error;
+    auto names = loadNameContext(beside, error);
+    if (!names) {
+        note = platform::shown(beside) + " beside it is not a NAME file: links are not followed";
+        return std::nullopt;
+    }
+    if (stampOf(file, kind) != names->header.fileStamp) {
+        note = platform::shown(beside) +
+               " beside it has another stamp: links are not followed (--name follows them)";
+        return std::nullopt;
+    }
+    return names;
 }
 
 int runDump(Arguments args, Streams io) {
@@ -106,12 +172,14 @@ int dumpFile(const DumpRequest& request, Streams io) {
             return exit_status::Failed;
         }
     }
-    const Dumper dumper = dumperFor(detectFileKind(request.file));
+    const FileKind kind = detectFileKind(request.file);
+    const Dumper dumper = dumperFor(kind);
     if (dumper == nullptr) {
         explainUnknown(request, io.err);
         return exit_status::Failed;
     }
     std::optional<NameContext> names;
+    std::string note;
     if (request.nameFile) {
         std::string error;
         names = loadNameContext(*request.nameFile, error);
@@ -119,30 +187,41 @@ int dumpFile(const DumpRequest& request, Streams io) {
             io.err << "quorvine-db: " << error << '\n';
             return exit_status::Failed;
         }
+    } else if (isCompanion(kind)) {
+        names = nameFileBeside(request.file, kind, note);
     }
     DumpOutput dump(io.out);
     if (!dumper(request.file, names ? &*names : nullptr, dump)) {
-        io.err << "quorvine-db: cannot read " << request.file.string() << '\n';
+        io.err << "quorvine-db: cannot read " << platform::shown(request.file) << '\n';
         return exit_status::Failed;
+    }
+    if (!note.empty()) {
+        io.out << note << '\n';
     }
     if (dump.damageNotes() == 0) {
         io.out << "no damage found\n";
-    } else {
-        io.out << dump.damageNotes() << " damage notes\n";
+        return exit_status::Ok;
     }
-    return exit_status::Ok;
+    io.out << dump.damageNotes() << " damage notes\n";
+    return exit_status::Damaged;
 }
 
 const Command dumpCommand{
     "dump",
     "dump FILE [--name NAMEFILE]",
-    "shows a session block, setup table, database or work file as text",
-    "The kind of FILE is told from its content. Texts are shown between double quotes with\n"
-    "unprintable bytes as \\xNN; dates as stored (year/monthday) and in the long form.\n"
-    "With --name, the links and the stamp of a MISC, ADDRESS, INDEX or work file\n"
-    "are checked against NAMEFILE, and each MISC record is shown as the kind its link\n"
-    "gives. Damage (records cut short, links past the end, loops) is reported on lines\n"
-    "that start with 'damage:'.\n",
+    "shows a session block, setup table, database, work or SELECT work file as text",
+    "The kind of FILE is told from its content. Names, places, comments and the other texts\n"
+    "of the family files are shown between double quotes in UTF-8, as the PC showed them,\n"
+    "with control bytes, double quotes and backslashes as \\xNN; bytes such as printer\n"
+    "control sequences as \\xNN too; dates as stored (year/monthday) and in the long form.\n"
+    "The links and the stamp of a MISC, ADDRESS, INDEX or work file (and a SELECT work\n"
+    "file's stamp and size) are checked against\n"
+    "NAMEFILE, or without --name against NAME.DAT in the same folder when its stamp is the\n"
+    "same, and each MISC record is shown as the kind its link gives. Damage (records cut\n"
+    "short, links past the end, loops) is reported on lines that start with 'damage:'.\n"
+    "\n"
+    "Exit status: 0 when no damage was found, 1 when damage was found or a file cannot be\n"
+    "read, 2 for wrong arguments.\n",
     runDump,
 };
 

@@ -2,6 +2,7 @@
 
 #include "database/index_header.hpp"
 #include "dump_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <algorithm>
 #include <set>
@@ -60,7 +61,7 @@ bool dumpIndexFile(const std::filesystem::path& path, const NameContext* names, 
     // quorvine finds the entries after 7 + k two-byte records, whatever the length says.
     const long headerRecords = keyCount(header) + layout::FixedHeaderBytes / 2;
     const long held = std::max(0L, entrySet->count() - headerRecords);
-    dump.line() << "INDEX file " << path.string() << ", " << entrySet->sizeInBytes
+    dump.line() << "INDEX file " << platform::shown(path) << ", " << entrySet->sizeInBytes
                 << " bytes, entries from byte " << 2 * headerRecords << '\n';
     showHeader(header, dump.line());
     noteShape(*entrySet, dump, MaxEntryRecords);

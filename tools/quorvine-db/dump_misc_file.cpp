@@ -7,6 +7,7 @@
 #include "database/places_record.hpp"
 #include "dump_text.hpp"
 #include "misc_kinds.hpp"
+#include "platform/shown_text.hpp"
 
 namespace qdb {
 namespace {
@@ -15,11 +16,11 @@ using platform::ByteSpan;
 
 std::string placesView(ByteSpan bytes) {
     const auto r = database::PlacesRecord::from(bytes);
-    return "place1=" + quoted(r.place1.trimmed()) + " place2=" + quoted(r.place2.trimmed());
+    return "place1=" + quotedText(r.place1.trimmed()) + " place2=" + quotedText(r.place2.trimmed());
 }
 
 std::string marriagePlaceView(ByteSpan bytes) {
-    return "place=" + quoted(database::PlacesRecord::from(bytes).place1.trimmed());
+    return "place=" + quotedText(database::PlacesRecord::from(bytes).place1.trimmed());
 }
 
 std::string marriageView(ByteSpan bytes) {
@@ -37,11 +38,11 @@ std::string marriageView(ByteSpan bytes) {
 
 std::string commentView(ByteSpan bytes) {
     const auto r = database::CommentRecord::from(bytes);
-    return "next=" + std::to_string(r.nextCommentRec) + " text=" + quoted(r.commentText.view());
+    return "next=" + std::to_string(r.nextCommentRec) + " text=" + quotedText(r.commentText.view());
 }
 
 std::string occupationView(ByteSpan bytes) {
-    return "occupation=" + quoted(database::OccupationRecord::from(bytes).occupation.trimmed());
+    return "occupation=" + quotedText(database::OccupationRecord::from(bytes).occupation.trimmed());
 }
 
 std::string viewOf(MiscKind kind, ByteSpan bytes) {
@@ -73,8 +74,9 @@ bool dumpMiscFile(const std::filesystem::path& path, const NameContext* names, D
         return false;
     }
     const auto header = database::MiscHeader::from(set->record(1));
-    dump.line() << "MISC file " << path.string() << ", " << set->recordLength << "-byte records, "
-                << set->count() << " records (" << set->itemCount() << " items)\n"
+    dump.line() << "MISC file " << platform::shown(path) << ", " << set->recordLength
+                << "-byte records, " << set->count() << " records (" << set->itemCount()
+                << " items)\n"
                 << "header fileType=" << quoted(std::string(1, header.fileType))
                 << " fileStamp=" << hexBytes(header.fileStamp) << '\n';
     noteShape(*set, dump);

@@ -3,6 +3,7 @@
 #include "database/name_file.hpp"
 #include "dump_text.hpp"
 #include "name_context.hpp"
+#include "platform/shown_text.hpp"
 
 #include <algorithm>
 #include <set>
@@ -21,10 +22,11 @@ std::string hexByte(std::uint8_t byte) {
 }
 
 void showIndividual(std::ostream& out, int id, const IndividualRecord& r) {
-    out << '#' << id << " recordId=" << r.recordId << " surname=" << quoted(r.surname.trimmed())
-        << " given=" << quoted(r.given.trimmed()) << " sex=" << quoted(std::string(1, r.sex))
-        << " birth=" << dateText(r.birthDate) << " death=" << dateText(r.deathDate)
-        << " father=" << r.fatherId << " mother=" << r.motherId << " firstChild=" << r.firstChildId
+    out << '#' << id << " recordId=" << r.recordId << " surname=" << quotedText(r.surname.trimmed())
+        << " given=" << quotedText(r.given.trimmed())
+        << " sex=" << quotedText(std::string(1, r.sex)) << " birth=" << dateText(r.birthDate)
+        << " death=" << dateText(r.deathDate) << " father=" << r.fatherId
+        << " mother=" << r.motherId << " firstChild=" << r.firstChildId
         << " nextOfFather=" << r.nextChildOfFather << " nextOfMother=" << r.nextChildOfMother
         << " places=" << r.placesRec << " marriage=" << r.marriageRec << " address=" << r.addressRec
         << " comment=" << r.commentRec << " occupation=" << r.occupationRec
@@ -89,8 +91,8 @@ bool dumpNameFile(const std::filesystem::path& path, DumpOutput& dump) {
         return true;
     }
     const auto& header = names->header;
-    dump.line() << "NAME file " << path.string() << ", " << set->recordLength << "-byte records, "
-                << set->count() << " records\n"
+    dump.line() << "NAME file " << platform::shown(path) << ", " << set->recordLength
+                << "-byte records, " << set->count() << " records\n"
                 << "header fileType=\"N\" individualCount=" << header.individualCount
                 << " fileStamp=" << hexBytes(header.fileStamp) << '\n';
     noteShape(*set, dump);

@@ -1,6 +1,7 @@
 #include "dump_session_block.hpp"
 
 #include "dump_text.hpp"
+#include "platform/shown_text.hpp"
 #include "session/session_block_file.hpp"
 
 namespace qdb {
@@ -42,7 +43,7 @@ bool dumpSessionBlock(const std::filesystem::path& path, DumpOutput& dump) {
         return false;
     }
     auto& out = dump.line();
-    out << "session block " << path.string() << '\n'
+    out << "session block " << platform::shown(path) << '\n'
         << "toneFrequency " << block->toneFrequency << '\n'
         << "toneDuration " << block->toneDuration << '\n'
         << "reserved " << block->reserved << '\n'

@@ -1,6 +1,7 @@
 #include "dump_setup_table.hpp"
 
 #include "dump_text.hpp"
+#include "platform/shown_text.hpp"
 #include "record_reader.hpp"
 #include "startup/printer_setup_record.hpp"
 
@@ -31,8 +32,8 @@ bool dumpSetupTable(const std::filesystem::path& path, DumpOutput& dump) {
         return false;
     }
     auto& out = dump.line();
-    out << "printer setup table " << path.string() << ", " << layout::Length << "-byte records, "
-        << set->count() << " records\n";
+    out << "printer setup table " << platform::shown(path) << ", " << layout::Length
+        << "-byte records, " << set->count() << " records\n";
     bool anyFilledIn = false;
     for (long n = 1; n <= set->count(); ++n) {
         const auto& record = set->record(n);

@@ -1,6 +1,7 @@
 #include "dump_text.hpp"
 
 #include "kinship/long_date.hpp"
+#include "platform/code_page_437.hpp"
 
 #include <cstdio>
 
@@ -39,6 +40,26 @@ std::string escaped(std::string_view bytes) {
 
 std::string quoted(std::string_view bytes) {
     return quoted(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string escapedText(std::string_view pcText) {
+    std::string text;
+    for (const char c : pcText) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
+            text += "\\x";
+            appendHex(text, byte);
+        } else if (byte < 0x80) {
+            text += c;
+        } else {
+            text += platform::codePage437ToUtf8(std::string_view(&c, 1));
+        }
+    }
+    return text;
+}
+
+std::string quotedText(std::string_view pcText) {
+    return '"' + escapedText(pcText) + '"';
 }
 
 std::string hexBytes(std::span<const std::uint8_t> bytes) {

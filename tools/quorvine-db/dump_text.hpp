@@ -22,6 +22,12 @@ inline std::string quoted(const std::string& bytes) {
 std::string escaped(std::string_view bytes);
 std::string escaped(std::span<const std::uint8_t> bytes);
 
+// Stored text (names, places, comments) as the PC showed it: each byte as its code page 437
+// glyph in UTF-8, except that control bytes (0 to 31 and 127), the double quote and the
+// backslash show as \xNN, so the text cannot act on a terminal and its quotes stay clear.
+std::string quotedText(std::string_view pcText);
+std::string escapedText(std::string_view pcText);
+
 // The bytes as two hex digits each, separated by blanks.
 std::string hexBytes(std::span<const std::uint8_t> bytes);
 

@@ -2,6 +2,7 @@
 
 #include "database/work_records.hpp"
 #include "dump_text.hpp"
+#include "platform/shown_text.hpp"
 
 #include <algorithm>
 #include <set>
@@ -102,7 +103,7 @@ bool dumpWorkFile(const std::filesystem::path& path, const NameContext* names, D
         set->has(layout::FirstListHeadRecord)
             ? database::WorkListHead::from(set->record(layout::FirstListHeadRecord)).rootId
             : 0;
-    dump.line() << "relationship work file " << path.string() << ", " << set->recordLength
+    dump.line() << "relationship work file " << platform::shown(path) << ", " << set->recordLength
                 << "-byte records, " << set->count() << " records\n"
                 << "header fileType=" << quoted(std::string(1, header.fileType))
                 << " fileVersion=" << int{header.fileVersion}

@@ -5,6 +5,8 @@
 #include "database/misc_layout.hpp"
 #include "database/name_record.hpp"
 #include "database/work_records.hpp"
+#include "options/option_file.hpp"
+#include "selection/select_work_file.hpp"
 #include "session/session_block_file.hpp"
 #include "startup/printer_setup_record.hpp"
 
@@ -51,10 +53,18 @@ std::optional<FileKind> familyKind(const std::string& prefix) {
     case database::index_layout::FileType:
         return FileKind::Index;
     case work::FileType: {
-        const bool relationship =
-            prefix.size() > work::header::FileVersionAt &&
-            static_cast<std::uint8_t>(prefix[work::header::FileVersionAt]) == work::FileVersion;
-        return relationship ? FileKind::RelationshipWork : FileKind::Unknown;
+        // Both work files start with "W"; their versions tell them apart.
+        static_assert(work::FileType == selection::select_layout::FileType &&
+                      work::header::FileVersionAt ==
+                          selection::select_layout::header::FileVersionAt);
+        const auto version = prefix.size() > work::header::FileVersionAt
+                                 ? static_cast<std::uint8_t>(prefix[work::header::FileVersionAt])
+                                 : 0;
+        if (version == work::FileVersion) {
+            return FileKind::RelationshipWork;
+        }
+        return version == selection::select_layout::FileVersion ? FileKind::SelectWork
+                                                                : FileKind::Unknown;
     }
     default:
         return std::nullopt;
@@ -101,6 +111,9 @@ FileKind detectFileKind(const std::filesystem::path& path) {
     const std::string prefix = readPrefix(path, size);
     if (prefix.empty()) {
         return FileKind::Unknown;
+    }
+    if (prefix.starts_with(options::option_file_layout::header::Signature)) {
+        return FileKind::OptionFile;
     }
     if (const auto family = familyKind(prefix)) {
         return *family;

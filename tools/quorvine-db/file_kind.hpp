@@ -12,6 +12,8 @@ enum class FileKind {
     Misc,
     Index,
     RelationshipWork,
+    SelectWork,
+    OptionFile,
     Unknown,
 };
 

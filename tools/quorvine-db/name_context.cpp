@@ -1,6 +1,7 @@
 #include "name_context.hpp"
 
 #include "dump_text.hpp"
+#include "platform/shown_text.hpp"
 
 namespace qdb {
 
@@ -11,9 +12,9 @@ std::string NameContext::label(int id) const {
     if (hasId(id)) {
         const auto& person = individual(id);
         text += ' ';
-        text += escaped(person.surname.trimmed());
+        text += escapedText(person.surname.trimmed());
         text += ", ";
-        text += escaped(person.given.trimmed());
+        text += escapedText(person.given.trimmed());
     }
     return text;
 }
@@ -36,21 +37,21 @@ std::optional<NameContext> nameContextOf(const std::filesystem::path& path, cons
 std::optional<NameContext> loadNameContext(const std::filesystem::path& path, std::string& error) {
     const auto set = readRecordSet(path, layout::RecordLength);
     if (!set) {
-        error = "cannot read " + path.string();
+        error = "cannot read " + platform::shown(path);
         return std::nullopt;
     }
     auto names = nameContextOf(path, *set);
     if (!names) {
-        error = path.string() + " is not a NAME file";
+        error = platform::shown(path) + " is not a NAME file";
     }
     return names;
 }
 
 void showStampMatch(const NameContext& names, const database::FileStamp& stamp, DumpOutput& dump) {
     if (stamp == names.header.fileStamp) {
-        dump.line() << "stamp matches the NAME file " << names.path.string() << '\n';
+        dump.line() << "stamp matches the NAME file " << platform::shown(names.path) << '\n';
     } else {
-        dump.line() << "stamp differs from the NAME file " << names.path.string() << " ("
+        dump.line() << "stamp differs from the NAME file " << platform::shown(names.path) << " ("
                     << hexBytes(names.header.fileStamp) << "): quorvine refuses this pair\n";
     }
 }

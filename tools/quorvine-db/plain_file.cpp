@@ -1,11 +1,53 @@
 #include "plain_file.hpp"
 
+#include "platform/record_file.hpp"
+#include "platform/shown_text.hpp"
+
+#include <cerrno>
+#include <cstring>
+
 namespace qdb {
+namespace {
+
+// Empty for a regular file or none at all.
+std::string notPlain(const std::filesystem::file_status& status,
+                     const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(status)) {
+        return platform::shown(path) + " is a directory";
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return platform::shown(path) + " is not a plain file";
+    }
+    return "";
+}
+
+} // namespace
+
+std::string whyUnreadable(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) {
+        return "cannot read " + platform::shown(path) + ": " + ec.message();
+    }
+    if (auto why = notPlain(status, path); !why.empty()) {
+        return why;
+    }
+    errno = 0;
+    if (!platform::canRead(path)) {
+        return "cannot read " + platform::shown(path) + ": " +
+               std::strerror(errno != 0 ? errno : EIO);
+    }
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) {
+        return platform::shown(path) + " is empty";
+    }
+    return "";
+}
 
 bool plainFileOrMissing(const std::filesystem::path& path, std::ostream& err) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        err << "quorvine-db: " << path.string() << " is not a plain file\n";
+    const auto why = notPlain(std::filesystem::status(path, ec), path);
+    if (!why.empty()) {
+        err << "quorvine-db: " << why << '\n';
         return false;
     }
     return true;

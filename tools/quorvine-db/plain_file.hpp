@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace qdb {
 
-// A pipe or a device could block the reads or never end, so the tool reads only plain files.
-// False, with the reason on `err`, when `path` names anything else; a missing file passes, for
-// the reader to report.
+// What stands in the way of reading `path` as a data file, as the message says it: "cannot
+// read X: No such file or directory" (the system's reason), "X is a directory", "X is not a
+// plain file" (a pipe or a device could block the reads or never end) or "X is empty"; empty
+// when the file can be read.
+std::string whyUnreadable(const std::filesystem::path& path);
+
+// A directory, a pipe or a device in the place of a data file; false, with the reason on `err`,
+// when `path` names one. A missing file passes, for the reader to report.
 bool plainFileOrMissing(const std::filesystem::path& path, std::ostream& err);
 
 } // namespace qdb

@@ -1,6 +1,7 @@
 #include "relatives_command.hpp"
 
 #include "database/name_file.hpp"
+#include "database/work_records.hpp"
 #include "dump_text.hpp"
 #include "forms/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
@@ -8,6 +9,8 @@
 #include "kinship/relationship_word.hpp"
 #include "plain_file.hpp"
 #include "platform/code_page_437.hpp"
+#include "platform/record_file.hpp"
+#include "record_reader.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -68,6 +71,24 @@ void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
         << '\n';
 }
 
+// The root the work file was made for; its own entry in the index is empty.
+int rootOf(const std::string& workFile) {
+    namespace wl = database::work_layout;
+    const auto set = readRecordSet(platform::resolveFileName(workFile), wl::RecordLength,
+                                   wl::FirstListHeadRecord);
+    return set && set->has(wl::FirstListHeadRecord)
+               ? database::WorkListHead::from(set->record(wl::FirstListHeadRecord)).rootId
+               : 0;
+}
+
+void printRoot(std::ostream& out, bool tsv, int rootId, const std::string& name) {
+    if (tsv) {
+        out << "id\trelationship\tname\n" << rootId << "\troot\t" << name << '\n';
+        return;
+    }
+    out << "Relatives of " << rootId << ' ' << name << '\n';
+}
+
 // One line: which file, and why it cannot be used.
 int openFailure(Streams io, std::string_view kind, const std::string& path,
                 const database::OpenResult& result) {
@@ -99,6 +120,11 @@ int runRelatives(Arguments args, Streams io) {
         return openFailure(io, "work file", options->workFile, work);
     }
 
+    const int rootId = rootOf(options->workFile);
+    printRoot(io.out, options->tsv, rootId,
+              rootId >= 1 && rootId <= db.individualCount
+                  ? displayedName(database::readIndividual(db, static_cast<std::int16_t>(rootId)))
+                  : "(not in the NAME file)");
     if (!options->tsv) {
         io.out << "   ID  RELATION      NAME\n";
     }
@@ -121,13 +147,15 @@ const Command relativesCommand{
     "relatives",
     "relatives WORKFILE --name NAMEFILE [--civil] [--tsv]",
     "lists how everyone in a relationship work file is related to its root",
-    "One line per related individual, in ID order: the ID, the relationship word of the\n"
-    "report's RELATION column and the name, surname first in capitals.\n"
+    "The root first, then one line per related individual, in ID order: the ID, the\n"
+    "relationship word of the report's RELATION column and the name, surname first in\n"
+    "capitals.\n"
     "\n"
     "  WORKFILE         the relationship work file\n"
     "  --name NAMEFILE  the NAME file it was made from (the stamps must match)\n"
     "  --civil          count cousins by the civil rule (2Cousin) instead of 1C1R\n"
-    "  --tsv            the three fields separated by tabs, without a heading\n",
+    "  --tsv            the three fields separated by tabs, under a header row\n"
+    "                   (id, relationship, name); the root's relationship is 'root'\n",
     runRelatives,
 };
 

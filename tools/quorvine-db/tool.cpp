@@ -1,6 +1,7 @@
 #include "tool.hpp"
 
 #include "command_table.hpp"
+#include "platform/shown_text.hpp"
 
 #include <algorithm>
 
@@ -19,7 +20,8 @@ void listCommands(std::ostream& out) {
     for (const Command* command : commandTable()) {
         out << "  " << command->usage << "\n      " << command->summary << '\n';
     }
-    out << "\n'" << ToolName << " COMMAND --help' tells more about one command.\n";
+    out << "\n'" << ToolName << " COMMAND --help' tells more about one command; '" << ToolName
+        << " --version' tells the version.\n";
 }
 
 void showHelp(const Command& command, std::ostream& out) {
@@ -54,9 +56,14 @@ int runTool(Arguments args, Streams io) {
         listCommands(io.out);
         return exit_status::Ok;
     }
+    if (args.front() == "--version") {
+        io.out << ToolName << ' ' << QUORVINE_VERSION << '\n';
+        return exit_status::Ok;
+    }
     const Command* command = findCommand(args.front());
     if (command == nullptr) {
-        io.err << ToolName << ": unknown command '" << args.front() << "' (try --help)\n";
+        io.err << ToolName << ": unknown command '" << platform::shown(args.front())
+               << "' (try --help)\n";
         return exit_status::Usage;
     }
     const auto rest = args.subspan(1);

@@ -1,0 +1,226 @@
+// Applying nine selection rules with every secondary option to a 32767-person database,
+// beside one whole read of the three files the pass reads, measured in the same run.
+
+#include "database/address_record.hpp"
+#include "database/misc_layout.hpp"
+#include "database/name_record.hpp"
+#include "dbkit/database_writer.hpp"
+#include "dbkit/scratch_folder.hpp"
+#include "dbkit/session_defaults.hpp"
+#include "platform/record_file.hpp"
+#include "platform/tone.hpp"
+#include "selection/apply_rules.hpp"
+#include "selection_family.hpp"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using selection::SelectionRule;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The family written once per program run into a scratch folder that goes when it ends.
+class SelectionDatabase {
+  public:
+    static const SelectionDatabase& instance() {
+        static const SelectionDatabase database;
+        return database;
+    }
+    const std::string& error() const { return error_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    const dbkit::DatabaseFileNames& names() const { return names_; }
+
+  private:
+    SelectionDatabase() {
+        if (!folder_.ok()) {
+            error_ = "no scratch folder for the database";
+            return;
+        }
+        const auto family = bench::SelectionFamilyGrower(bench::SelectionFamilyPeople).grow();
+        const auto encoded = dbkit::encodeDatabase(family);
+        if (!encoded.image) {
+            error_ = "the family cannot be written: " + encoded.failure;
+        } else if (!dbkit::writeImages(folder_.path(), *encoded.image, names_)) {
+            error_ = "the family files could not be written";
+        }
+    }
+
+    dbkit::ScratchFolder folder_{"quorvine-bench-selection"};
+    dbkit::DatabaseFileNames names_;
+    std::string error_;
+};
+
+// The three files read once whole through the record files the pass reads them with: each
+// opened as the pass opens it and every record read once.
+double readFilesOnceMs(const SelectionDatabase& database) {
+    const struct {
+        const std::string& name;
+        int recordLength;
+    } files[] = {
+        {database.names().name, database::name_layout::RecordLength},
+        {database.names().misc, database::misc_layout::RecordLength},
+        {database.names().address, database::address_layout::WideRecordLength},
+    };
+    std::vector<std::uint8_t> record;
+    const auto start = Clock::now();
+    for (const auto& f : files) {
+        platform::RecordFile file;
+        if (!file.open(database.folder() / f.name, f.recordLength)) {
+            return 0;
+        }
+        for (long n = 1, last = file.recordCount(); n <= last; ++n) {
+            file.read(n, record);
+            benchmark::DoNotOptimize(record.data());
+        }
+    }
+    return millisecondsSince(start);
+}
+
+// The answers of one application, again from the start for each; the pass finds no key.
+class ApplicationKeys final : public platform::KeySource {
+  public:
+    std::optional<platform::Key> poll() override {
+        ++polls;
+        return std::nullopt;
+    }
+    platform::Key wait() override {
+        constexpr std::string_view Answers = "yabcde\r ";
+        const char c = next_ < Answers.size() ? Answers[next_++] : ' ';
+        return platform::Key::character(static_cast<unsigned char>(c));
+    }
+    void rewind() { next_ = 0; }
+    long polls = 0;
+
+  private:
+    std::size_t next_ = 0;
+};
+
+SelectionRule ruleWith(const std::function<void(SelectionRule&)>& edit) {
+    SelectionRule rule;
+    edit(rule);
+    rule.fieldMask = selection::fieldMaskOf(rule, SelectionRule{});
+    return rule;
+}
+
+selection::RuleSet nineRules() {
+    using namespace selection::status;
+    const SelectionRule rules[] = {
+        ruleWith([](auto& r) { r.surname = "~SMITH"; }),
+        ruleWith([](auto& r) { r.surname = "^^~THOM"; }),
+        ruleWith([](auto& r) { r.surname = "^^~JOHN", r.given = "#^Mary"; }),
+        ruleWith([](auto& r) {
+            r.lowbirth = {1700, 0}, r.hibirth = {1705, 9999};
+        }),
+        ruleWith([](auto& r) {
+            r.lowdeath = {1800, 601}, r.hideath = {1810, 831};
+        }),
+        ruleWith([](auto& r) { r.bplace = "^bridg"; }),
+        ruleWith([](auto& r) { r.dplace = "=Halifax"; }),
+        ruleWith([](auto& r) { r.statusCodes = MarriedCurrent | ChildrenYes; }),
+        ruleWith([](auto& r) { r.statusCodes = ResidenceCurrent; }),
+    };
+    selection::RuleSet set;
+    for (const auto& rule : rules) {
+        set[++set.ruleCount] = rule;
+    }
+    return set;
+}
+
+// What the pass holds in memory besides the table: the three files, read whole.
+double filesMb(const SelectionDatabase& database) {
+    std::uintmax_t bytes = 0;
+    for (const auto* name :
+         {&database.names().name, &database.names().misc, &database.names().address}) {
+        bytes += std::filesystem::file_size(database.folder() / *name);
+    }
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+double peakMemoryMb() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
+    const auto& database = SelectionDatabase::instance();
+    if (!database.error().empty()) {
+        state.SkipWithError(database.error().c_str());
+        return;
+    }
+    const auto previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(database.folder());
+
+    auto block = dbkit::defaultSessionBlock();
+    platform::ScreenBuffer screen;
+    ApplicationKeys keys;
+    platform::SilentTone tone;
+    forms::Console console{screen, keys, tone, block};
+    const platform::SystemClock clock;
+    platform::FileHandles files;
+    database::Database db(files);
+    auto rules = nineRules();
+    selection::SelectionState selection;
+    selection::SecondaryOptions options;
+    selection::RuleApplication run{
+        console, clock, db, rules, selection, options, kinship::DateFormat::MonthDayYear};
+
+    for (int warm = 0; warm < 3; ++warm) {
+        readFilesOnceMs(database);
+    }
+    double passMs = 0;
+    long passes = 0;
+    long selected = 0;
+    long secondary = 0;
+    for (auto _ : state) {
+        selection.recreate(bench::SelectionFamilyPeople);
+        selection.selectAll();
+        selection.selectionBase = selection::Base::FullFile;
+        keys.rewind();
+        const auto start = Clock::now();
+        selection::applyRules(run);
+        const double ms = millisecondsSince(start);
+        state.SetIterationTime(ms / 1000.0);
+        passMs += ms;
+        ++passes;
+        selected = selection.selectedCount;
+        secondary = selection.secondaryCount;
+    }
+    constexpr int Reads = 20;
+    double readMs = 0;
+    for (int r = 0; r < Reads; ++r) {
+        readMs += readFilesOnceMs(database);
+    }
+    readMs /= Reads;
+    std::filesystem::current_path(previousFolder);
+
+    if (selection.selectionBase != selection::Base::FullFile || selected == 0) {
+        state.SkipWithError("the rules selected nobody");
+        return;
+    }
+    const double meanPassMs = passMs / static_cast<double>(passes);
+    state.counters["read_ms"] = readMs;
+    state.counters["ratio_to_read"] = meanPassMs / readMs;
+    state.counters["selected"] = static_cast<double>(selected);
+    state.counters["secondary"] = static_cast<double>(secondary);
+    state.counters["key_polls"] =
+        benchmark::Counter(static_cast<double>(keys.polls), benchmark::Counter::kAvgIterations);
+    state.counters["peak_memory_mb"] = peakMemoryMb();
+    state.counters["files_mb"] = filesMb(database);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            bench::SelectionFamilyPeople);
+}
+BENCHMARK(BM_ApplyNineRulesWithSecondaryOptions)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

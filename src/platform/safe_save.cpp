@@ -1,0 +1,210 @@
+#include "platform/safe_save.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+int RealSaveSystem::statMode(const char* path, std::uint32_t& mode) {
+    struct stat info {};
+    if (::stat(path, &info) != 0) {
+        return -1;
+    }
+    mode = info.st_mode;
+    return 0;
+}
+
+int RealSaveSystem::open(const char* path, int flags, std::uint32_t mode) {
+    return ::open(path, flags, static_cast<mode_t>(mode));
+}
+
+int RealSaveSystem::fchmod(int fd, std::uint32_t mode) {
+    return ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
+long RealSaveSystem::write(int fd, const std::uint8_t* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+
+int RealSaveSystem::fsync(int fd) {
+    return ::fsync(fd);
+}
+
+int RealSaveSystem::close(int fd) {
+    return ::close(fd);
+}
+
+int RealSaveSystem::rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+int RealSaveSystem::unlink(const char* path) {
+    return ::unlink(path);
+}
+
+std::uint64_t RealSaveSystem::randomNumber() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+namespace {
+
+// Names taken by something else are skipped; this many in a row means something is wrong.
+constexpr int NameAttempts = 100;
+
+SaveResult failure(int error) {
+    return SaveResult{false, std::strerror(error != 0 ? error : EIO)};
+}
+
+std::filesystem::path temporaryName(const std::filesystem::path& target, SaveSystem& system) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%012llx.new",
+                  static_cast<unsigned long long>(system.randomNumber() & 0xFFFFFFFFFFFFull));
+    return target.parent_path() / ("." + target.filename().string() + suffix);
+}
+
+SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system) {
+    const int fd = system.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        // A folder one may write into but not read cannot be opened to flush it. The new file
+        // is in place; calling that a failure would only make the caller save it again.
+        if (errno == EACCES || errno == EPERM) {
+            return SaveResult{true, {}};
+        }
+        return failure(errno);
+    }
+    if (system.fsync(fd) != 0) {
+        const int error = errno;
+        system.close(fd);
+        // Some file systems cannot flush a folder at all; there is nothing more to wait for.
+        if (error == EINVAL || error == ENOTSUP) {
+            return SaveResult{true, {}};
+        }
+        return failure(error);
+    }
+    system.close(fd);
+    return SaveResult{true, {}};
+}
+
+} // namespace
+
+SaveResult saveFileSafely(const std::filesystem::path& target,
+                          std::span<const std::uint8_t> content) {
+    RealSaveSystem system;
+    return saveFileSafely(target, content, system);
+}
+
+SaveResult saveFileSafely(const std::filesystem::path& target,
+                          std::span<const std::uint8_t> content, SaveSystem& system) {
+    SafeSaveStream stream(system);
+    auto result = stream.begin(target);
+    if (result) {
+        result = stream.write(content);
+    }
+    return result ? stream.commit() : result;
+}
+
+SaveResult SafeSaveStream::fail(int error) {
+    abandon();
+    return failure(error);
+}
+
+void SafeSaveStream::abandon() {
+    if (fd_ < 0) {
+        return;
+    }
+    system_->close(fd_);
+    fd_ = -1;
+    system_->unlink(temporary_.c_str());
+}
+
+SaveResult SafeSaveStream::begin(const std::filesystem::path& target) {
+    abandon();
+    if (target.empty() || !target.has_filename()) {
+        return failure(ENOENT);
+    }
+    std::error_code ec;
+    target_ = std::filesystem::weakly_canonical(target, ec);
+    if (ec || target_.empty()) {
+        target_ = target;
+    }
+    std::uint32_t oldMode = 0;
+    const bool replacing = system_->statMode(target_.c_str(), oldMode) == 0;
+    if (replacing && S_ISDIR(oldMode)) {
+        return failure(EISDIR);
+    }
+    if (!replacing && errno != ENOENT) {
+        return failure(errno);
+    }
+    for (int attempt = 0; attempt < NameAttempts && fd_ < 0; ++attempt) {
+        temporary_ = temporaryName(target_, *system_);
+        fd_ = system_->open(temporary_.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) {
+            return failure(errno);
+        }
+    }
+    if (fd_ < 0) {
+        return failure(EEXIST);
+    }
+    // The new file is created with the umask applied; a replaced one keeps the old mode exactly.
+    if (replacing && system_->fchmod(fd_, oldMode & 07777) != 0) {
+        return fail(errno);
+    }
+    return SaveResult{true, {}};
+}
+
+SaveResult SafeSaveStream::write(std::span<const std::uint8_t> content, std::size_t* written) {
+    std::size_t done = 0;
+    if (written != nullptr) {
+        *written = 0;
+    }
+    if (fd_ < 0) {
+        return failure(EBADF);
+    }
+    while (done < content.size()) {
+        const long put = system_->write(fd_, content.data() + done, content.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            // The temporary file stays: the caller may try the rest again or abandon.
+            return failure(put < 0 ? errno : ENOSPC);
+        }
+        done += static_cast<std::size_t>(put);
+        if (written != nullptr) {
+            *written = done;
+        }
+    }
+    return SaveResult{true, {}};
+}
+
+SaveResult SafeSaveStream::commit() {
+    if (fd_ < 0) {
+        return failure(EBADF);
+    }
+    if (system_->fsync(fd_) != 0) {
+        return fail(errno);
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (system_->close(fd) != 0) {
+        const int error = errno;
+        system_->unlink(temporary_.c_str());
+        return failure(error);
+    }
+    if (system_->rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        system_->unlink(temporary_.c_str());
+        return failure(error);
+    }
+    const auto folder = target_.parent_path();
+    return flushFolder(folder.empty() ? std::filesystem::path(".") : folder, *system_);
+}
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "database/database.hpp"
+#include "selection/secondary_options.hpp"
+#include "selection/selection_state.hpp"
+
+#include <cstdint>
+
+namespace selection {
+
+// Marks the relatives the options ask for of individual `id`, who stays selected: parents (B),
+// children (A), the spouse of each child's latest marriage (E), the spouse of every marriage
+// (C) and the parents of those spouses (D). A relative unmarked until now is counted as a
+// secondary entry; one already marked only gains the bit. IDs outside the table mark nothing.
+void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
+                   std::int16_t id);
+
+} // namespace selection

@@ -1,0 +1,160 @@
+#include "selection/rule_match.hpp"
+
+#include "database/address_file.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+
+#include <optional>
+
+namespace selection {
+namespace {
+
+using database::DateValue;
+namespace layout = database::name_layout::individual;
+
+constexpr int PlaceLength = database::misc_layout::places::PlaceWidth;
+
+// Year and month-and-day are separate bounds, not one chronological range.
+bool withinDates(DateValue date, DateValue low, DateValue high) {
+    return low.year <= date.year && date.year <= high.year && low.monthDay <= date.monthDay &&
+           date.monthDay <= high.monthDay;
+}
+
+bool has(std::int16_t codes, std::int16_t bit) {
+    return (codes & bit) != 0;
+}
+
+struct ResidenceDates {
+    DateValue from;
+    DateValue to;
+};
+
+ResidenceDates readResidenceDates(database::Database& db, std::int16_t n) {
+    const auto bytes = addressRecordOf(db, n);
+    return {DateValue::read(bytes, database::address_layout::FromDate),
+            DateValue::read(bytes, database::address_layout::ToDate)};
+}
+
+// Whether the address where the individual lives now has not ended: the own address, or the
+// couple address of the latest marriage when that is as recent or more recent, chosen as
+// findLatestResidence chooses it, but without making address values of the records read.
+// No address to choose is no current residence.
+bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem,
+                           std::int16_t marriageItem) {
+    const std::int16_t own = ownItem > 0 ? ownItem : 0;
+    std::optional<ResidenceDates> chosen;
+    if (own > 0) {
+        chosen = readResidenceDates(db, own);
+    }
+    if (marriageItem > 0) {
+        const auto couple = marriageOf(db, marriageItem).addressRec;
+        if (couple > 0) {
+            const auto coupleDates = readResidenceDates(db, couple);
+            if (coupleDates.from >= (chosen ? chosen->from : DateValue{})) {
+                chosen = coupleDates;
+            }
+        }
+    }
+    return chosen && chosen->to.isEmpty();
+}
+
+} // namespace
+
+RuleTest::RuleTest(const SelectionRule& rule)
+    : rule_(rule), surname_(rule.surname.view(), layout::SurnameWidth),
+      given_(rule.given.view(), layout::GivenWidth), birthPlace_(rule.bplace.view(), PlaceLength),
+      deathPlace_(rule.dplace.view(), PlaceLength) {}
+
+bool RuleTest::acceptsId(std::int16_t id) const {
+    return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
+}
+
+bool RuleTest::holdsFor(database::Database& db, const NameView& person) const {
+    if (uses(field::Sex) && rule_.sex[0] != person.sex()) {
+        return false;
+    }
+    if (uses(field::Surname) && !surname_.matches(person.surname())) {
+        return false;
+    }
+    if (uses(field::Given) && !given_.matches(person.given())) {
+        return false;
+    }
+    if (uses(field::BirthDates) &&
+        !withinDates(person.birthDate(), rule_.lowbirth, rule_.hibirth)) {
+        return false;
+    }
+    if (uses(field::DeathDates) &&
+        !withinDates(person.deathDate(), rule_.lowdeath, rule_.hideath)) {
+        return false;
+    }
+    if (uses(field::StatusCodes) && !statusHolds(db, person)) {
+        return false;
+    }
+    return !(uses(field::BirthPlace) || uses(field::DeathPlace)) || placesHold(db, person);
+}
+
+// Married "C" is married with the latest marriage not ended; residence "C" is an address known
+// whose latest one has not ended. Residence "Y" and "N" look only at whether the individual or
+// the latest marriage links to an address.
+bool RuleTest::statusHolds(database::Database& db, const NameView& person) const {
+    const auto codes = rule_.statusCodes;
+    const std::int16_t m = person.marriageRec();
+    if ((has(codes, status::MarriedYes) || has(codes, status::MarriedCurrent)) && m == 0) {
+        return false;
+    }
+    if (has(codes, status::MarriedCurrent) && !marriageOf(db, m).endDate.isEmpty()) {
+        return false;
+    }
+    if (has(codes, status::MarriedNo) && m != 0) {
+        return false;
+    }
+    const std::int16_t firstChild = person.firstChildId();
+    if ((has(codes, status::ChildrenYes) && firstChild == 0) ||
+        (has(codes, status::ChildrenNo) && firstChild != 0)) {
+        return false;
+    }
+    const bool residenceCurrent = has(codes, status::ResidenceCurrent);
+    const bool residenceYes = has(codes, status::ResidenceYes);
+    const bool residenceNo = has(codes, status::ResidenceNo);
+    if (!residenceYes && !residenceNo && !residenceCurrent) {
+        return true;
+    }
+    const std::int16_t own = person.addressRec();
+    std::int16_t a = own;
+    if (a == 0 && m > 0) {
+        a = marriageOf(db, m).addressRec;
+    }
+    if (((residenceYes || residenceCurrent) && a == 0) || (residenceNo && a != 0)) {
+        return false;
+    }
+    if (!residenceCurrent) {
+        return true;
+    }
+    return latestResidenceGoesOn(db, own, m);
+}
+
+// Read in place, as the NAME record is.
+bool RuleTest::placesHold(database::Database& db, const NameView& person) const {
+    namespace places = database::misc_layout::places;
+    std::string_view birthPlace;
+    std::string_view deathPlace;
+    if (const auto item = person.placesRec(); item > 0) {
+        const auto* bytes = reinterpret_cast<const char*>(miscRecordOf(db, item).data());
+        birthPlace = {bytes + places::Place1, places::PlaceWidth};
+        deathPlace = {bytes + places::Place2, places::PlaceWidth};
+    }
+    if (uses(field::BirthPlace) && !birthPlace_.matches(birthPlace)) {
+        return false;
+    }
+    return !uses(field::DeathPlace) || deathPlace_.matches(deathPlace);
+}
+
+bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t id) {
+    const RuleTest test(rule);
+    if (!test.acceptsId(id)) {
+        return false;
+    }
+    return test.holdsFor(db, readNameRecord(db, id));
+}
+
+} // namespace selection

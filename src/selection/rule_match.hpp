@@ -1,0 +1,40 @@
+#pragma once
+
+#include "database/database.hpp"
+#include "selection/pattern_match.hpp"
+#include "selection/record_views.hpp"
+#include "selection/selection_rule.hpp"
+
+#include <cstdint>
+
+namespace selection {
+
+// One rule made ready for a pass over many candidates: its patterns are read once. Every
+// condition in use must hold; MISC and ADDRESS records are read only for the conditions in use.
+class RuleTest {
+  public:
+    explicit RuleTest(const SelectionRule& rule);
+
+    // The ID range is tested before anything is read.
+    bool acceptsId(std::int16_t id) const;
+    // The conditions after the ID range, for the candidate whose NAME record is `person`; the
+    // NAME buffer is not read again.
+    bool holdsFor(database::Database& db, const NameView& person) const;
+    bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
+
+  private:
+    bool statusHolds(database::Database& db, const NameView& person) const;
+    bool placesHold(database::Database& db, const NameView& person) const;
+
+    SelectionRule rule_;
+    PatternMatcher surname_;
+    PatternMatcher given_;
+    PatternMatcher birthPlace_;
+    PatternMatcher deathPlace_;
+};
+
+// Whether individual `id` satisfies `rule`. Reads the candidate's NAME record (unless the ID is
+// outside a range in use), so the NAME buffer holds the candidate afterwards.
+bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t id);
+
+} // namespace selection

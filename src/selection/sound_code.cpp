@@ -1,0 +1,70 @@
+#include "selection/sound_code.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace selection {
+namespace {
+
+constexpr int Letters = 26;
+// Character codes 130 to 162 hold most accented letters of the PC character set; after the
+// first letter they count as A.
+constexpr int FirstAccented = 130 - 64 - 32;
+constexpr int LastAccented = 162 - 64 - 32;
+constexpr int LetterA = 1;
+
+SoundCode scan(std::string_view buffer, int length, const SoundCode* target) {
+    SoundCode code;
+    std::size_t stored = 0;
+    int previousLetter = 0;
+    char previousDigit = 0;
+    const auto end = std::min(buffer.size(), static_cast<std::size_t>(std::max(length, 0)));
+    for (std::size_t k = 0; k < end && stored < code.chars.size(); ++k) {
+        int c = static_cast<unsigned char>(buffer[k]) - 64;
+        if (c > Letters) {
+            c -= 32; // lower-case letters become 1 to 26
+        }
+        if (stored > 0 && c >= FirstAccented && c <= LastAccented) {
+            c = LetterA;
+        }
+        if (c < 1 || c > Letters) {
+            if (stored == 0) {
+                continue;
+            }
+            break;
+        }
+        if (c == previousLetter) {
+            continue;
+        }
+        previousLetter = c;
+        const char digit = SoundexDigits[static_cast<std::size_t>(c - 1)];
+        if (stored == 0) {
+            code.chars[0] = static_cast<char>('A' + c - 1);
+            previousDigit = digit;
+            stored = 1;
+            continue;
+        }
+        if (digit == '0' || digit == previousDigit) {
+            continue;
+        }
+        code.chars[stored++] = digit;
+        previousDigit = digit;
+        if (target != nullptr && code == *target) {
+            break;
+        }
+    }
+    return code;
+}
+
+} // namespace
+
+SoundCode soundexCode(std::string_view buffer, int length) {
+    return scan(buffer, length, nullptr);
+}
+
+SoundCode soundexCode(std::string_view buffer, int length, const SoundCode& target,
+                      bool prefixMode) {
+    return scan(buffer, length, prefixMode ? &target : nullptr);
+}
+
+} // namespace selection

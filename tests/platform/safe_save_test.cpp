@@ -1,0 +1,425 @@
+#include "platform/safe_save.hpp"
+#include "support/temp_dir.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+enum class Step { Create, Chmod, Write, Flush, Close, Rename, OpenFolder, FlushFolder };
+
+const char* stepName(Step step) {
+    switch (step) {
+    case Step::Create:
+        return "create";
+    case Step::Chmod:
+        return "chmod";
+    case Step::Write:
+        return "write";
+    case Step::Flush:
+        return "flush";
+    case Step::Close:
+        return "close";
+    case Step::Rename:
+        return "rename";
+    case Step::OpenFolder:
+        return "open folder";
+    case Step::FlushFolder:
+        return "flush folder";
+    }
+    return "?";
+}
+
+// The real calls, seen step by step: a step can be made to fail with an error, the process can
+// be killed just before or just after it, and the temporary names come from a script.
+class WatchedSaveSystem : public platform::RealSaveSystem {
+  public:
+    struct Call {
+        Step step;
+        std::string path;
+    };
+
+    std::optional<Step> failAt;
+    int failWith = EIO;
+    std::optional<Step> killBefore;
+    std::optional<Step> killAfter;
+    std::size_t writeLimit = 0; // the most one write takes, when not 0
+    bool interruptFirstWrite = false;
+    std::vector<std::uint64_t> names; // random numbers handed out first, in order
+    bool pretendNamesTaken = false;   // answer every creation with "exists", creating nothing
+
+    std::vector<Call> calls;
+    std::vector<std::string> namesTried;
+
+    int open(const char* path, int flags, std::uint32_t mode) override {
+        const Step step = (flags & O_DIRECTORY) != 0 ? Step::OpenFolder : Step::Create;
+        if (step == Step::Create) {
+            namesTried.emplace_back(path);
+            if (pretendNamesTaken) {
+                errno = EEXIST;
+                return -1;
+            }
+        }
+        if (!enter(step, path)) {
+            return -1;
+        }
+        const int fd = RealSaveSystem::open(path, flags, mode);
+        if (fd >= 0) {
+            paths_[fd] = path;
+            openFds_.insert(fd);
+            if (step == Step::OpenFolder) {
+                folderFd_ = fd;
+            }
+        }
+        leave(step);
+        return fd;
+    }
+    int fchmod(int fd, std::uint32_t mode) override {
+        return run(Step::Chmod, fd, [&] { return RealSaveSystem::fchmod(fd, mode); });
+    }
+    long write(int fd, const std::uint8_t* data, std::size_t size) override {
+        if (interruptFirstWrite) {
+            interruptFirstWrite = false;
+            errno = EINTR;
+            return -1;
+        }
+        if (writeLimit != 0) {
+            size = std::min(size, writeLimit);
+        }
+        return run(Step::Write, fd, [&] { return RealSaveSystem::write(fd, data, size); });
+    }
+    int fsync(int fd) override {
+        return run(fd == folderFd_ ? Step::FlushFolder : Step::Flush, fd,
+                   [&] { return RealSaveSystem::fsync(fd); });
+    }
+    int close(int fd) override {
+        openFds_.erase(fd);
+        if (fd == folderFd_) {
+            return RealSaveSystem::close(fd);
+        }
+        return run(Step::Close, fd, [&] {
+            // A failed close still releases the descriptor, as the system's does.
+            const int closed = RealSaveSystem::close(fd);
+            return failAt == Step::Close ? -1 : closed;
+        });
+    }
+    int rename(const char* from, const char* to) override {
+        if (!enter(Step::Rename, to)) {
+            return -1;
+        }
+        const int renamed = RealSaveSystem::rename(from, to);
+        leave(Step::Rename);
+        return renamed;
+    }
+    std::uint64_t randomNumber() override {
+        if (next_ < names.size()) {
+            return names[next_++];
+        }
+        return RealSaveSystem::randomNumber();
+    }
+
+    bool allClosed() const { return openFds_.empty(); }
+    std::vector<Step> steps() const {
+        std::vector<Step> out;
+        for (const auto& call : calls) {
+            if (out.empty() || out.back() != call.step) {
+                out.push_back(call.step);
+            }
+        }
+        return out;
+    }
+
+  private:
+    bool enter(Step step, const std::string& path) {
+        calls.push_back({step, path});
+        if (killBefore == step) {
+            ::raise(SIGKILL);
+        }
+        if (failAt == step && step != Step::Close) {
+            errno = failWith;
+            return false;
+        }
+        return true;
+    }
+    void leave(Step step) {
+        if (killAfter == step) {
+            ::raise(SIGKILL);
+        }
+    }
+    template <typename Call> auto run(Step step, int fd, Call call) -> decltype(call()) {
+        if (!enter(step, paths_[fd])) {
+            return -1;
+        }
+        const auto result = call();
+        if (step == Step::Close && failAt == Step::Close) {
+            errno = failWith;
+        }
+        leave(step);
+        return result;
+    }
+
+    std::size_t next_ = 0;
+    int folderFd_ = -1;
+    std::set<int> openFds_;
+    std::map<int, std::string> paths_;
+};
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::set<std::string> entriesOf(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+const std::string OldContent = "the old file, whole";
+const std::string NewContent(10000, 'n');
+
+TEST(SafeSave, ReplacesTheTargetAndFlushesTheFileThenTheFolder) {
+    TempDir dir;
+    const auto target = dir / "SESSION.BLK";
+    writeFile(target, OldContent);
+    WatchedSaveSystem system;
+    system.writeLimit = 3000; // short writes are carried on
+    system.interruptFirstWrite = true;
+    const auto saved = platform::saveFileSafely(target, bytesOf(NewContent), system);
+    ASSERT_TRUE(saved) << saved.reason;
+    EXPECT_EQ(contentOf(target), NewContent);
+    EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"SESSION.BLK"});
+    EXPECT_TRUE(system.allClosed());
+    const std::vector<Step> expected{Step::Create,     Step::Chmod,      Step::Write,
+                                     Step::Flush,      Step::Close,      Step::Rename,
+                                     Step::OpenFolder, Step::FlushFolder};
+    EXPECT_EQ(system.steps(), expected);
+    // The temporary file is flushed under its own name, beside the target; the folder flushed
+    // is the target's.
+    EXPECT_EQ(fs::path(system.calls[0].path).parent_path(), dir.path());
+    EXPECT_EQ(system.calls.at(system.calls.size() - 2).path, dir.path().string());
+}
+
+TEST(SafeSave, KeepsTheModeOfAReplacedFileAndReplacesALinkedFileWhereItIs) {
+    TempDir dir;
+    fs::create_directories(dir / "real");
+    const auto real = dir / "real" / "data.opt";
+    writeFile(real, OldContent);
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    fs::create_symlink(real, dir / "link.opt");
+
+    ASSERT_TRUE(platform::saveFileSafely(dir / "link.opt", bytesOf(NewContent)));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.opt"));
+    EXPECT_EQ(contentOf(real), NewContent);
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(entriesOf(dir / "real"), std::set<std::string>{"data.opt"});
+
+    // A new file is made with the creator's umask, as any new file is.
+    const mode_t mask = ::umask(027);
+    const auto made = platform::saveFileSafely(dir / "new.opt", bytesOf("x"));
+    ::umask(mask);
+    ASSERT_TRUE(made) << made.reason;
+    ASSERT_EQ(::stat((dir / "new.opt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(SafeSave, RefusesWhatCannotBeReplacedWithTheSystemsReason) {
+    TempDir dir;
+    fs::create_directories(dir / "FOLDER");
+    writeFile(dir / "FOLDER" / "inside", "kept");
+    writeFile(dir / "plain", "kept");
+    struct Case {
+        fs::path target;
+        const char* reason;
+    };
+    for (const auto& c : {Case{dir / "FOLDER", "Is a directory"},
+                          Case{dir / "missing" / "FILE", "No such file or directory"},
+                          Case{dir / "plain" / "FILE", "Not a directory"}}) {
+        const auto saved = platform::saveFileSafely(c.target, bytesOf(NewContent));
+        EXPECT_FALSE(saved) << c.target;
+        EXPECT_EQ(saved.reason, c.reason) << c.target;
+    }
+    EXPECT_EQ(entriesOf(dir.path()), (std::set<std::string>{"FOLDER", "plain"}));
+    EXPECT_EQ(entriesOf(dir / "FOLDER"), std::set<std::string>{"inside"});
+}
+
+// Learns the temporary names the helper picks for the given random numbers, without it
+// creating anything.
+std::vector<fs::path> namesFor(const fs::path& target, const std::vector<std::uint64_t>& numbers) {
+    WatchedSaveSystem probe;
+    probe.names = numbers;
+    probe.pretendNamesTaken = true;
+    platform::saveFileSafely(target, bytesOf("x"), probe);
+    std::vector<fs::path> names(probe.namesTried.begin(), probe.namesTried.end());
+    names.resize(numbers.size());
+    return names;
+}
+
+TEST(SafeSave, NeverFollowsOrReusesWhatStandsAtATemporaryName) {
+    TempDir dir;
+    const auto target = dir / "SESSION.BLK";
+    writeFile(target, OldContent);
+    writeFile(dir / "victim", "another file");
+    const std::vector<std::uint64_t> numbers{11, 22, 33, 44, 55};
+    const auto names = namesFor(target, numbers);
+    ASSERT_EQ(std::set<fs::path>(names.begin(), names.end()).size(), numbers.size());
+    for (const auto& name : names) {
+        EXPECT_EQ(name.parent_path(), dir.path());
+    }
+    fs::create_symlink(dir / "victim", names[0]);
+    fs::create_symlink(dir / "nowhere", names[1]); // a dangling link
+    fs::create_directories(names[2]);
+    writeFile(names[3], "a stale temporary file");
+
+    WatchedSaveSystem system;
+    system.names = numbers;
+    const auto saved = platform::saveFileSafely(target, bytesOf(NewContent), system);
+    ASSERT_TRUE(saved) << saved.reason;
+    EXPECT_EQ(system.namesTried.size(), 5u);
+    EXPECT_EQ(contentOf(target), NewContent);
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(contentOf(dir / "victim"), "another file");
+    EXPECT_EQ(fs::read_symlink(names[0]), dir / "victim");
+    EXPECT_EQ(fs::read_symlink(names[1]), dir / "nowhere");
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    EXPECT_TRUE(fs::is_empty(names[2]));
+    EXPECT_EQ(contentOf(names[3]), "a stale temporary file");
+    EXPECT_FALSE(fs::exists(names[4]));
+
+    // When every name it could choose is taken, it gives up and leaves the target alone.
+    writeFile(target, OldContent);
+    WatchedSaveSystem blocked;
+    blocked.names = std::vector<std::uint64_t>(1000, 11);
+    const auto refused = platform::saveFileSafely(target, bytesOf(NewContent), blocked);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason, "File exists");
+    EXPECT_EQ(contentOf(target), OldContent);
+    EXPECT_EQ(contentOf(dir / "victim"), "another file");
+}
+
+TEST(SafeSave, AFailureAtAnyStepBeforeTheRenameLeavesTheTargetAsItWas) {
+    struct Case {
+        Step step;
+        int error;
+    };
+    for (const auto& c :
+         {Case{Step::Create, EACCES}, Case{Step::Chmod, EPERM}, Case{Step::Write, ENOSPC},
+          Case{Step::Write, EDQUOT}, Case{Step::Flush, EIO}, Case{Step::Close, EIO},
+          Case{Step::Rename, EBUSY}}) {
+        for (const bool oldFileThere : {true, false}) {
+            const std::string what =
+                std::string(stepName(c.step)) + (oldFileThere ? ", replacing" : ", new");
+            TempDir dir;
+            const auto target = dir / "SESSION.BLK";
+            if (oldFileThere) {
+                writeFile(target, OldContent);
+            } else if (c.step == Step::Chmod) {
+                continue; // a new file keeps the mode it was made with
+            }
+            WatchedSaveSystem system;
+            system.failAt = c.step;
+            system.failWith = c.error;
+            const auto saved = platform::saveFileSafely(target, bytesOf(NewContent), system);
+            EXPECT_FALSE(saved) << what;
+            EXPECT_EQ(saved.reason, std::strerror(c.error)) << what;
+            EXPECT_TRUE(system.allClosed()) << what;
+            if (oldFileThere) {
+                EXPECT_EQ(contentOf(target), OldContent) << what;
+                EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"SESSION.BLK"}) << what;
+            } else {
+                EXPECT_TRUE(fs::is_empty(dir.path())) << what;
+            }
+        }
+    }
+}
+
+TEST(SafeSave, AFolderThatMayNotBeReadIsNoFailureOnceTheNewFileIsInPlace) {
+    TempDir dir;
+    const auto target = dir / "SESSION.BLK";
+    writeFile(target, OldContent);
+    WatchedSaveSystem system;
+    system.failAt = Step::OpenFolder;
+    system.failWith = EACCES;
+    EXPECT_TRUE(platform::saveFileSafely(target, bytesOf(NewContent), system));
+    EXPECT_EQ(contentOf(target), NewContent);
+    EXPECT_TRUE(system.allClosed());
+}
+
+TEST(SafeSave, AFolderThatCannotBeFlushedIsReportedThoughTheNewFileIsInPlace) {
+    for (const Step step : {Step::OpenFolder, Step::FlushFolder}) {
+        TempDir dir;
+        const auto target = dir / "SESSION.BLK";
+        writeFile(target, OldContent);
+        WatchedSaveSystem system;
+        system.failAt = step;
+        system.failWith = EIO;
+        const auto saved = platform::saveFileSafely(target, bytesOf(NewContent), system);
+        EXPECT_FALSE(saved) << stepName(step);
+        EXPECT_EQ(saved.reason, "Input/output error") << stepName(step);
+        EXPECT_EQ(contentOf(target), NewContent) << stepName(step);
+        EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"SESSION.BLK"});
+        EXPECT_TRUE(system.allClosed()) << stepName(step);
+    }
+}
+
+TEST(SafeSave, AProcessKilledAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
+    const Step steps[] = {Step::Create, Step::Chmod,  Step::Write,      Step::Flush,
+                          Step::Close,  Step::Rename, Step::OpenFolder, Step::FlushFolder};
+    for (const Step step : steps) {
+        for (const bool after : {false, true}) {
+            const std::string what = std::string(after ? "after " : "before ") + stepName(step);
+            TempDir dir;
+            const auto target = dir / "SESSION.BLK";
+            writeFile(target, OldContent);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                WatchedSaveSystem system;
+                (after ? system.killAfter : system.killBefore) = step;
+                system.writeLimit = 4096; // killed between writes, with part of the file out
+                platform::saveFileSafely(target, bytesOf(NewContent), system);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << what;
+            const bool renamed = step > Step::Rename || (step == Step::Rename && after);
+            EXPECT_EQ(contentOf(target), renamed ? NewContent : OldContent) << what;
+            // What a killed save leaves behind is never taken for the target, and the next
+            // save goes through beside it.
+            ASSERT_TRUE(platform::saveFileSafely(target, bytesOf("again"))) << what;
+            EXPECT_EQ(contentOf(target), "again") << what;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "platform/text_output.hpp"
+#include "support/temp_dir.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::OutputTarget;
+using testing_support::TempDir;
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeScript(const fs::path& path, const std::string& body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+// Every byte value, printer control codes and code page 437 letters included.
+std::string allBytes() {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) {
+        bytes.push_back(static_cast<char>(i));
+    }
+    return bytes;
+}
+
+platform::DeviceEnvironment environmentOf(std::map<std::string, std::string> variables,
+                                          bool lpInstalled = false) {
+    return {[variables](const std::string& name) -> std::optional<std::string> {
+                const auto found = variables.find(name);
+                if (found == variables.end()) {
+                    return std::nullopt;
+                }
+                return found->second;
+            },
+            [lpInstalled](const std::string& program) { return lpInstalled && program == "lp"; }};
+}
+
+TEST(TextOutput, DeviceNamesMapAsTheirVariablesSay) {
+    using Kind = OutputTarget::Kind;
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> variables;
+        bool lpInstalled;
+        OutputTarget expected;
+    };
+    const Case cases[] = {
+        {"SCRN:", {}, true, {Kind::Screen, "SCRN:"}},
+        {"LPT1:", {}, true, {Kind::Spooler, "lp"}},
+        {"LPT2:", {}, true, {Kind::Spooler, "lp"}},
+        {"LPT1:", {}, false, {Kind::Device, "/dev/lp0"}},
+        {"LPT2:", {}, false, {Kind::Device, "/dev/lp1"}},
+        {"COM1:", {}, true, {Kind::Device, "/dev/ttyS0"}},
+        {"COM2:", {}, true, {Kind::Device, "/dev/ttyS1"}},
+        {"LPT1:", {{"QUORVINE_LPT1", "|lp -d office"}}, true, {Kind::Spooler, "lp -d office"}},
+        {"LPT2:", {{"QUORVINE_LPT2", "/dev/usb/lp0"}}, true, {Kind::Device, "/dev/usb/lp0"}},
+        {"COM2:", {{"QUORVINE_COM2", "|lpr"}}, false, {Kind::Spooler, "lpr"}},
+        {"COM1:", {{"QUORVINE_COM1", ""}}, false, {Kind::Device, "/dev/ttyS0"}},
+        // Each device reads only its own variable.
+        {"LPT2:", {{"QUORVINE_LPT1", "|lpr"}}, false, {Kind::Device, "/dev/lp1"}},
+        {"REPORT.TXT    ", {{"QUORVINE_LPT1", "|lpr"}}, true, {Kind::File, "REPORT.TXT"}},
+        {"LPT3:", {}, true, {Kind::File, "LPT3:"}},
+        {"lpt1:", {}, true, {Kind::File, "lpt1:"}},
+        {"SCRN:         ", {}, false, {Kind::Screen, "SCRN:"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::outputTargetFor(c.name, environmentOf(c.variables, c.lpInstalled)),
+                  c.expected)
+            << c.name;
+    }
+}
+
+TEST(TextOutput, ASpoolerGetsTheExactBytesAndItsArgumentsLiterally) {
+    TempDir dir;
+    writeScript(dir / "spool", "cd \"$(dirname \"$0\")\"\n"
+                               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > args\n"
+                               "cat > received\n"
+                               "echo 'request id is office-1' # kept off the screen\n");
+    const auto command = "|" + (dir / "spool").string() + " -d a;b $(touch  pwned) `touch x`";
+    platform::ScreenBuffer screen;
+    const auto target =
+        platform::outputTargetFor("LPT1:", environmentOf({{"QUORVINE_LPT1", command}}));
+    ASSERT_EQ(target.kind, OutputTarget::Kind::Spooler);
+    auto opened = platform::openOutput(target, screen);
+    ASSERT_TRUE(opened) << opened.reason;
+    const std::string big(200000, 'x'); // more than a pipe holds at once
+    for (const auto& text : {allBytes(), big, std::string("\r\n\f")}) {
+        const auto written = opened.output->write(text);
+        ASSERT_TRUE(written) << written.reason;
+        EXPECT_EQ(written.written, text.size());
+    }
+    const auto closed = opened.output->close();
+    EXPECT_TRUE(closed) << closed.reason;
+    EXPECT_EQ(contentOf(dir / "received"), allBytes() + big + "\r\n\f");
+    EXPECT_EQ(contentOf(dir / "args"), "-d\na;b\n$(touch\npwned)\n`touch\nx`\n");
+    EXPECT_FALSE(fs::exists(dir / "pwned"));
+    EXPECT_FALSE(fs::exists(dir / "x"));
+    EXPECT_TRUE(opened.output->close()) << "a second close does nothing";
+}
+
+TEST(TextOutput, ASpoolerThatFailsIsAWriteErrorWithItsReason) {
+    TempDir dir;
+    writeScript(dir / "refuse", "cat >/dev/null\necho 'lp: Error - no such printer' >&2\nexit 1\n");
+    writeScript(dir / "quit", "exit 3\n");
+
+    auto refused = platform::openSpoolerOutput((dir / "refuse").string() + " -d office");
+    ASSERT_TRUE(refused) << refused.reason;
+    EXPECT_TRUE(refused.output->write("a line\r\n"));
+    const auto closed = refused.output->close();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(closed.reason,
+              (dir / "refuse").string() + " exited with status 1: lp: Error - no such printer");
+
+    // One that stops reading: the writes fail, the program goes on.
+    auto quit = platform::openSpoolerOutput((dir / "quit").string());
+    ASSERT_TRUE(quit) << quit.reason;
+    const std::string page(65536, 'p');
+    platform::OutputResult written;
+    for (int i = 0; i < 64 && written; ++i) {
+        written = quit.output->write(page);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason, (dir / "quit").string() + " stopped reading");
+    EXPECT_EQ(quit.output->close().reason, (dir / "quit").string() + " exited with status 3");
+
+    const auto missing = platform::openSpoolerOutput("no-such-spooler-here -d office");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.reason, "no-such-spooler-here: No such file or directory");
+    EXPECT_FALSE(platform::openSpoolerOutput("   "));
+}
+
+TEST(TextOutput, ADeviceReportsWriteErrorsAndIsNeverCreated) {
+    auto full = platform::openDeviceOutput("/dev/full");
+    ASSERT_TRUE(full) << full.reason;
+    const auto written = full.output->write("a line\r\n");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason, "No space left on device");
+    EXPECT_TRUE(full.output->close());
+
+    TempDir dir;
+    const auto missing = platform::openDeviceOutput(dir / "lp0");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.reason, "No such file or directory");
+    EXPECT_FALSE(fs::exists(dir / "lp0"));
+
+    // A device setting that names an ordinary file replaces it whole: nothing of the longer
+    // report before it is left at the end.
+    std::ofstream(dir / "printed") << "THE LONGER REPORT OF BEFORE";
+    auto file = platform::openDeviceOutput(dir / "printed");
+    ASSERT_TRUE(file) << file.reason;
+    EXPECT_TRUE(file.output->write("NEW"));
+    EXPECT_TRUE(file.output->close());
+    EXPECT_EQ(contentOf(dir / "printed"), "NEW");
+}
+
+TEST(TextOutput, AFileIsReplacedWholeWhenTheOutputCloses) {
+    TempDir dir;
+    const auto path = dir / "REPORT.TXT";
+    std::ofstream(path) << "the last report";
+    ::chmod(path.c_str(), 0600);
+    platform::ScreenBuffer screen;
+    {
+        auto opened = platform::openOutput({OutputTarget::Kind::File, path.string()}, screen);
+        ASSERT_TRUE(opened) << opened.reason;
+        EXPECT_TRUE(opened.output->write(allBytes()));
+        EXPECT_EQ(contentOf(path), "the last report");
+        const auto closed = opened.output->close();
+        ASSERT_TRUE(closed) << closed.reason;
+        EXPECT_EQ(contentOf(path), allBytes());
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    {
+        // Abandoned without a close: the old file stays and nothing is left beside it.
+        auto opened = platform::openFileOutput(path);
+        ASSERT_TRUE(opened) << opened.reason;
+        EXPECT_TRUE(opened.output->write("half a report"));
+    }
+    EXPECT_EQ(contentOf(path), allBytes());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+    // A name stored in lower case is found as the file it names; a missing folder is a reason.
+    {
+        auto opened =
+            platform::openOutput({OutputTarget::Kind::File, (dir / "report.txt").string()}, screen);
+        ASSERT_TRUE(opened) << opened.reason;
+        EXPECT_TRUE(opened.output->write("again"));
+        EXPECT_TRUE(opened.output->close());
+        EXPECT_EQ(contentOf(path), "again");
+    }
+    const auto missing = platform::openFileOutput(dir / "NOFOLDER" / "REPORT.TXT");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.reason, "No such file or directory");
+    // A device given as a file name is written to, not replaced by a file.
+    auto device = platform::openFileOutput("/dev/full");
+    ASSERT_TRUE(device) << device.reason;
+    EXPECT_EQ(device.output->write("x").reason, "No space left on device");
+}
+
+TEST(TextOutput, TheScreenIsATeletypeOnRowsOneToTwentyFourThatScrolls) {
+    platform::ScreenBuffer screen;
+    screen.setAttribute(0x1E);
+    screen.write(25, 1, "status line");
+    screen.moveCursor(1, 1);
+    auto output = platform::openScreenOutput(screen);
+    for (int line = 1; line <= 26; ++line) {
+        EXPECT_TRUE(output->write("line " + std::to_string(line) + " \r\n"));
+    }
+    // Lines 1 to 3 have scrolled off; the last line end left an empty row 24 for the next.
+    EXPECT_EQ(screen.text(1, 1, 8), "line 4  ");
+    EXPECT_EQ(screen.text(23, 1, 8), "line 26 ");
+    EXPECT_EQ(screen.text(24, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(screen.attributeAt(24, 1), 0x1E);
+    EXPECT_EQ(screen.text(25, 1, 11), "status line");
+    EXPECT_EQ(screen.cursorRow(), 24);
+    EXPECT_EQ(screen.cursorColumn(), 1);
+
+    // A full row followed by its line end takes one row; text past column 80 goes on below;
+    // a carriage return alone writes over the row.
+    output->write(std::string(80, 'a') + "\r\n" + std::string(85, 'b') + "\r\nxyz\rX\x01");
+    EXPECT_EQ(screen.text(21, 1, 80), std::string(80, 'a'));
+    EXPECT_EQ(screen.text(22, 1, 80), std::string(80, 'b'));
+    EXPECT_EQ(screen.text(23, 1, 6), "bbbbb ");
+    EXPECT_EQ(screen.text(24, 1, 4), "X\x01z ");
+    EXPECT_EQ(screen.cursorColumn(), 3);
+    EXPECT_TRUE(output->close());
+}
+
+} // namespace

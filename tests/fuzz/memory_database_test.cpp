@@ -1,13 +1,21 @@
 // The fuzz targets read the family files from memory through the program's own opens: what
 // they find must be what the same bytes in files give.
+#include "database/address_file.hpp"
 #include "database/database_fixture.hpp"
+#include "database/index_file.hpp"
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "database/relationship_work_file.hpp"
+#include "database/work_records.hpp"
 #include "dbkit/database_writer.hpp"
 #include "kinship/kin_family.hpp"
 #include "memory_database.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -69,6 +77,44 @@ TEST_F(MemoryDatabaseTest, AnInputSplitsIntoItsNameFileAndACompanionThatCarriesI
     input[0] = 3;
     EXPECT_FALSE(memory.openWithCompanion(input, memory.files.misc, 0));
     EXPECT_FALSE(memory.openWithCompanion({}, memory.files.misc, 0));
+}
+
+// A seed that its reader refuses would leave the fuzzer to find the file format again: every
+// seed of a companion file's target opens both its files.
+TEST(FuzzSeedCorpus, EveryCompanionSeedOpensBothItsFiles) {
+    using Open = std::function<database::OpenResult(database::Database&)>;
+    const auto name = fuzzing::MemoryDatabase::storedName();
+    const struct {
+        const char* target;
+        platform::RecordFile platform::FileHandles::*handle;
+        std::size_t stampOffset;
+        Open open;
+    } targets[] = {
+        {"address_file", &platform::FileHandles::address,
+         database::address_layout::header::FileStampAt,
+         [&](database::Database& db) { return database::openAddressFile(name, db); }},
+        {"misc_file", &platform::FileHandles::misc, database::misc_layout::header::FileStampAt,
+         [&](database::Database& db) { return database::openMiscFile(name, db); }},
+        {"index_file", &platform::FileHandles::index, database::index_layout::header::FileStampAt,
+         [&](database::Database& db) {
+             return database::openIndexFile(name, db, database::WhenIncomplete::Ask);
+         }},
+        {"relationship_work_file", &platform::FileHandles::work,
+         database::work_layout::header::FileStampAt,
+         [&](database::Database& db) { return database::openRelationshipWorkFile(name, db); }},
+    };
+    const std::filesystem::path corpus = std::filesystem::path(QUORVINE_FUZZ_DIR) / "corpus";
+    for (const auto& t : targets) {
+        for (const auto& seed : std::filesystem::directory_iterator(corpus / t.target)) {
+            std::ifstream in(seed.path(), std::ios::binary);
+            const std::vector<std::uint8_t> input{std::istreambuf_iterator<char>(in), {}};
+            fuzzing::MemoryDatabase memory;
+            ASSERT_TRUE(memory.openWithCompanion(input, memory.files.*t.handle, t.stampOffset))
+                << seed.path();
+            EXPECT_GT(memory.db.individualCount, 0) << seed.path();
+            EXPECT_TRUE(t.open(memory.db).opened()) << seed.path();
+        }
+    }
 }
 
 } // namespace

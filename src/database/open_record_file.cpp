@@ -26,6 +26,12 @@ std::string systemReason(const std::filesystem::path& path) {
 
 bool openAndReadHeader(platform::RecordFile& file, const platform::FixedText& storedName,
                        int recordLength, std::vector<std::uint8_t>& header, std::string& reason) {
+    if (file.inMemoryOnly()) {
+        // Bytes a fuzz harness put in place of the file: read as they are, under the length
+        // asked for, which every caller gives as a positive constant.
+        reason.clear();
+        return file.reopen(recordLength) && file.read(1, header);
+    }
     const auto path = platform::resolveFileName(storedName.view());
     errno = 0;
     if (!platform::canRead(path) || !file.open(path, recordLength) || !file.read(1, header)) {

@@ -133,6 +133,21 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     return true;
 }
 
+bool RecordFile::openInMemory(ByteSpan bytes, int recordLength) {
+    close();
+    if (recordLength <= 0) {
+        return false;
+    }
+    image_ = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), image_.get());
+    inMemory_ = true;
+    size_ = bytes.size();
+    recordLength_ = recordLength;
+    mode_ = Mode::ReadOnly;
+    path_.clear();
+    return true;
+}
+
 // One read of the whole file; a failure leaves the records to be read one by one, where the
 // failing part reports itself.
 bool RecordFile::readWhole() {

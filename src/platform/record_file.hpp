@@ -37,10 +37,14 @@ class RecordFile {
 
     // Create truncates an existing file; ReadWrite creates a missing one.
     bool open(const std::filesystem::path& path, int recordLength, Mode mode = Mode::ReadOnly);
+    // Serves a copy of `bytes` as the file's content, read-only, with no file behind it, so that
+    // a fuzz harness can feed a reader without writing a file.
+    bool openInMemory(ByteSpan bytes, int recordLength);
+    bool inMemoryOnly() const { return inMemory_ && fd_ < 0; }
     // The same file with another record length.
     bool reopen(int recordLength);
     void close();
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_ >= 0 || inMemory_; }
     int recordLength() const { return recordLength_; }
     const std::filesystem::path& path() const { return path_; }
 

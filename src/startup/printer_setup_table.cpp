@@ -18,22 +18,35 @@ Outcome tryLoad(Program& program, int n) {
         return Outcome::FileFailed;
     }
     platform::RecordFile table;
-    std::vector<std::uint8_t> bytes;
-    if (!table.open(path, setup_record::Length) ||
-        !table.read(n + setup_record::FirstSetupRecord - 1, bytes)) {
+    if (!table.open(path, setup_record::Length)) {
         return Outcome::FileFailed;
     }
+    const auto loaded = loadSetupRecord(table, n, program.block);
     table.close();
-    const SetupTableRecord record(bytes);
-    if (!record.initialised()) {
+    if (loaded == SetupLoad::Unreadable) {
+        return Outcome::FileFailed;
+    }
+    if (loaded == SetupLoad::NotInitialised) {
         forms::useElement(program.console, session::element::Normal);
         forms::showStatus(program.console, 18,
                           "Table for SETUP " + forms::numberText(n) +
                               "  has not been initialized...");
         forms::waitAnyKey(program.console);
-        return Outcome::Done;
     }
-    auto& block = program.block;
+    return Outcome::Done;
+}
+
+} // namespace
+
+SetupLoad loadSetupRecord(const platform::RecordFile& table, int n, session::SessionBlock& block) {
+    std::vector<std::uint8_t> bytes;
+    if (!table.read(n + long{setup_record::FirstSetupRecord} - 1, bytes)) {
+        return SetupLoad::Unreadable;
+    }
+    const SetupTableRecord record(bytes);
+    if (!record.initialised()) {
+        return SetupLoad::NotInitialised;
+    }
     block.setPrinterByte(session::printer_byte::SetupNumber, static_cast<std::uint8_t>(n));
     block.setPrinterByte(session::printer_byte::Printer, record.printerByte());
     block.setPrinterByte(session::printer_byte::FormsWidth, record.formsWidth());
@@ -41,10 +54,8 @@ Outcome tryLoad(Program& program, int n) {
     for (int i = session::FirstPrinterControlEntry; i <= session::LastPrinterControlEntry; ++i) {
         block.printerSettings[i] = platform::FixedText::of(record.controlSequence(i));
     }
-    return Outcome::Done;
+    return SetupLoad::Loaded;
 }
-
-} // namespace
 
 void loadSetupEntry(Program& program, int n) {
     while (tryLoad(program, n) == Outcome::FileFailed) {

@@ -42,6 +42,50 @@ TEST(RecordFile, PartOfARecordPastTheEndReadsAsZeros) {
     EXPECT_EQ(file.read(2), (std::vector<std::uint8_t>{'C', 'D'}));
 }
 
+TEST(RecordFile, BytesInMemoryReadAsTheSameBytesInAFileWould) {
+    TempDir dir;
+    const std::string content = "ABCDEFGHIJKLM";
+    std::ofstream(dir / "SAME.DAT") << content;
+    const std::vector<std::uint8_t> bytes(content.begin(), content.end());
+    for (const int length : {1, 4, 5, 13, 14}) {
+        platform::RecordFile file;
+        platform::RecordFile memory;
+        ASSERT_TRUE(file.open(dir / "SAME.DAT", length));
+        ASSERT_TRUE(memory.openInMemory(bytes, length));
+        EXPECT_TRUE(memory.isOpen() && memory.inMemoryOnly() && !file.inMemoryOnly());
+        EXPECT_EQ(memory.recordCount(), file.recordCount()) << length;
+        EXPECT_EQ(memory.sizeInBytes(), file.sizeInBytes());
+        for (const long n : {0L, 1L, 2L, 3L, 4L, 14L, 15L, 1L << 40}) {
+            std::vector<std::uint8_t> fromFile;
+            std::vector<std::uint8_t> fromMemory;
+            EXPECT_EQ(memory.read(n, fromMemory), file.read(n, fromFile)) << length << " " << n;
+            EXPECT_EQ(fromMemory, fromFile) << length << " " << n;
+        }
+        ASSERT_TRUE(file.reopen(2));
+        ASSERT_TRUE(memory.reopen(2));
+        EXPECT_EQ(memory.recordLength(), 2);
+        EXPECT_EQ(memory.read(7), file.read(7));
+    }
+}
+
+TEST(RecordFile, BytesInMemoryAreACopyNeverWrittenAndLetGoAtTheClose) {
+    std::vector<std::uint8_t> bytes{1, 2, 3, 4};
+    platform::RecordFile memory;
+    EXPECT_FALSE(memory.openInMemory(bytes, 0));
+    ASSERT_TRUE(memory.openInMemory(bytes, 2));
+    bytes.assign(4, 7);
+    EXPECT_FALSE(memory.write(1, std::vector<std::uint8_t>{9, 9}));
+    EXPECT_EQ(memory.read(1), (std::vector<std::uint8_t>{1, 2}));
+
+    platform::RecordFile moved = std::move(memory);
+    EXPECT_FALSE(memory.isOpen());
+    EXPECT_EQ(moved.read(2), (std::vector<std::uint8_t>{3, 4}));
+    moved.close();
+    EXPECT_FALSE(moved.isOpen() || moved.inMemoryOnly());
+    EXPECT_FALSE(moved.reopen(2));
+    EXPECT_EQ(moved.recordCount(), 0);
+}
+
 TEST(RecordFile, NamesAreFoundWithoutRegardToCaseInEveryPart) {
     TempDir dir;
     fs::create_directories(dir / "family" / "data");

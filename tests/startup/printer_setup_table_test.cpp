@@ -2,6 +2,8 @@
 #include "dbkit/setup_table.hpp"
 #include "platform/keys.hpp"
 #include "session/session_block.hpp"
+#include "startup/printer_setup_record.hpp"
+#include "startup/printer_setup_table.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,28 @@ TEST(PrinterSetupTable, ASetupNumberOfMoreThanOneDigitShowsBlankAndLoadsNothing)
     EXPECT_EQ(fixture.text(6, 70, 1), " ");
     EXPECT_EQ(fixture.program->block.printerByte(1), 12);
     EXPECT_EQ(fixture.status(), "");
+}
+
+TEST(PrinterSetupTable, AnOpenTableLoadsItsRecordsWithoutAConsole) {
+    std::vector<std::uint8_t> bytes(2 * startup::setup_record::Length, 0);
+    for (const auto& entry : table()) {
+        const auto record = dbkit::setupRecord(entry);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    platform::RecordFile memory;
+    ASSERT_TRUE(memory.openInMemory(bytes, startup::setup_record::Length));
+    auto block = dbkit::defaultSessionBlock();
+    const auto before = block;
+    EXPECT_EQ(startup::loadSetupRecord(memory, 4, block), startup::SetupLoad::NotInitialised);
+    EXPECT_EQ(startup::loadSetupRecord(memory, 10, block), startup::SetupLoad::NotInitialised);
+    EXPECT_EQ(block, before);
+    EXPECT_EQ(startup::loadSetupRecord(memory, 2, block), startup::SetupLoad::Loaded);
+    EXPECT_EQ(block.printerByte(1), 2);
+    EXPECT_EQ(block.printerByte(3), 132);
+    EXPECT_EQ(block.printerSettings[1].str(), TenBytes);
+
+    platform::RecordFile closed;
+    EXPECT_EQ(startup::loadSetupRecord(closed, 1, block), startup::SetupLoad::Unreadable);
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// Replays the seed corpus and every past finding through the fuzz targets, so that a finding,
+// once fixed, stays fixed in every build, clang or not.
+#include "targets.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path FuzzFolder{QUORVINE_FUZZ_DIR};
+
+std::vector<std::uint8_t> contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> entriesOf(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        entries.push_back(it->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// Runs every file of each target's folder under `kind`; the number of files run.
+int replayAll(const std::string& kind) {
+    int replayed = 0;
+    for (const auto& target : fuzzing::targets()) {
+        for (const auto& file : entriesOf(FuzzFolder / kind / target.name)) {
+            const auto input = contentOf(file);
+            EXPECT_TRUE(target.run(input)) << file;
+            ++replayed;
+        }
+    }
+    return replayed;
+}
+
+TEST(FuzzReplay, EveryTargetHasASeedCorpusAndEveryFolderNamesATarget) {
+    for (const auto& target : fuzzing::targets()) {
+        EXPECT_FALSE(entriesOf(FuzzFolder / "corpus" / target.name).empty()) << target.name;
+    }
+    // A finding kept anywhere else would never be replayed.
+    for (const auto* kind : {"corpus", "crashes"}) {
+        for (const auto& entry : entriesOf(FuzzFolder / kind)) {
+            if (entry.filename() == "README.md") {
+                continue;
+            }
+            EXPECT_TRUE(fs::is_directory(entry)) << entry;
+            EXPECT_NE(fuzzing::findTarget(entry.filename().string()), nullptr) << entry;
+            for (const auto& file : entriesOf(entry)) {
+                EXPECT_TRUE(fs::is_regular_file(file)) << file;
+            }
+        }
+    }
+}
+
+TEST(FuzzReplay, EveryPastFindingStaysFixed) {
+    replayAll("crashes");
+}
+
+TEST(FuzzReplay, TheSeedCorpusReadsCleanly) {
+    EXPECT_GT(replayAll("corpus"), 0);
+}
+
+} // namespace

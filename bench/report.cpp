@@ -43,6 +43,13 @@ void* counted(void* p) {
     }
     return p;
 }
+
+// The counted heap is malloc's underneath; kept apart so that the compiler does not take the
+// replaced operator delete's free for one of memory that new gave.
+[[gnu::noinline]] void uncounted(void* p) {
+    heapInUse -= malloc_usable_size(p);
+    std::free(p);
+}
 } // namespace
 
 void* operator new(std::size_t n) {
@@ -56,8 +63,7 @@ void* operator new[](std::size_t n) {
 }
 void operator delete(void* p) noexcept {
     if (p != nullptr) {
-        heapInUse -= malloc_usable_size(p);
-        std::free(p);
+        uncounted(p);
     }
 }
 void operator delete[](void* p) noexcept {

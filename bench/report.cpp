@@ -1,16 +1,22 @@
-// The whole report run (F5) on the large database: everyone selected, every column, a spouse
-// line for every marriage with its comments, places, residences and relationships, written to
-// the REPORT file. Beside it, one whole read of the NAME, MISC and ADDRESS files measured in the
-// same run, and the heap the run needs at its peak.
+// The whole report run (F5) on the selection benchmark's 32767 people: everyone selected, every
+// column, a spouse line for every marriage with its comments, places, residences and
+// relationships, written to the REPORT file. Beside it, one whole read of the NAME, MISC and
+// ADDRESS files measured in the same run, and the heap the run needs at its peak.
 
 #include "database/address_file.hpp"
-#include "fixtures/large_database.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+#include "dbkit/database_writer.hpp"
+#include "dbkit/scratch_folder.hpp"
+#include "dbkit/work_writer.hpp"
+#include "fixtures/large_family.hpp"
 #include "fixtures/offscreen_console.hpp"
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "report/report_run.hpp"
 #include "selection/selection_state.hpp"
+#include "selection_family.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +43,13 @@ void* counted(void* p) {
     }
     return p;
 }
+
+// The counted heap is malloc's underneath; kept apart so that the compiler does not take the
+// replaced operator delete's free for one of memory that new gave.
+[[gnu::noinline]] void uncounted(void* p) {
+    heapInUse -= malloc_usable_size(p);
+    std::free(p);
+}
 } // namespace
 
 void* operator new(std::size_t n) {
@@ -50,8 +63,7 @@ void* operator new[](std::size_t n) {
 }
 void operator delete(void* p) noexcept {
     if (p != nullptr) {
-        heapInUse -= malloc_usable_size(p);
-        std::free(p);
+        uncounted(p);
     }
 }
 void operator delete[](void* p) noexcept {
@@ -68,6 +80,69 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The selection benchmark's family with comments of their own on one person in twenty and on
+// one marriage in forty, occupations on one in twelve, and a relationship work file over all but
+// the last thousand, written once per program run into a scratch folder that goes when it ends.
+class ReportDatabase {
+  public:
+    static const ReportDatabase& instance() {
+        static const ReportDatabase database;
+        return database;
+    }
+    const std::string& error() const { return error_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+    const dbkit::DatabaseFileNames& names() const { return names_; }
+    std::int16_t people() const { return people_; }
+
+  private:
+    // A work file numbers its records in 16 bits too, its list and block headers among them:
+    // the last people are left out of it so that it can hold the rest.
+    static constexpr int WorkFileRoom = 1000;
+
+    ReportDatabase() {
+        if (!folder_.ok()) {
+            error_ = "no scratch folder for the database";
+            return;
+        }
+        auto family = bench::SelectionFamilyGrower(bench::SelectionFamilyPeople).grow();
+        addCommentsAndOccupations(family);
+        people_ = static_cast<std::int16_t>(family.people.size());
+        const auto encoded = dbkit::encodeDatabase(family);
+        if (!encoded.image) {
+            error_ = "the family cannot be written: " + encoded.failure;
+        } else if (!dbkit::writeImages(folder_.path(), *encoded.image, names_)) {
+            error_ = "the family files could not be written";
+        } else if (!dbkit::writeWorkFile(
+                       folder_.path() / names_.work,
+                       bench::relationshipLists(people_ - WorkFileRoom, people_ / 2))) {
+            error_ = "the work file could not be written";
+        }
+    }
+
+    static void addCommentsAndOccupations(dbkit::Family& family) {
+        using namespace bench::family_words;
+        for (std::size_t i = 0; i < family.people.size(); ++i) {
+            auto& person = family.people[i];
+            if (i % 20 == 0) {
+                const auto first = 2 * (i / 20 % 3);
+                person.comments = {std::string(CommentPieces[first]),
+                                   std::string(CommentPieces[first + 1])};
+            }
+            if (i % 12 == 0) {
+                person.occupation = Occupations[i / 12 % std::size(Occupations)];
+            }
+        }
+        for (std::size_t i = 0; i < family.marriages.size(); i += 40) {
+            family.marriages[i].comments = {std::string(CommentPieces[i / 40 % 6])};
+        }
+    }
+
+    dbkit::ScratchFolder folder_{"quorvine-bench-report"};
+    dbkit::DatabaseFileNames names_;
+    std::int16_t people_ = 0;
+    std::string error_;
+};
+
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -80,11 +155,16 @@ double wholeReadMilliseconds() {
         const auto start = Clock::now();
         platform::FileHandles files;
         database::Database db(files);
-        if (!bench::openLargeDatabase(db, bench::Companions::MiscAndAddress).empty()) {
+        const auto& names = ReportDatabase::instance().names();
+        const auto stored = [](const std::string& name) { return platform::FixedText::of(name); };
+        if (!database::openNameFile(stored(names.name), db) ||
+            !database::openMiscFile(stored(names.misc), db) ||
+            !database::openAddressFile(stored(names.address), db)) {
             return 0;
         }
-        for (std::int16_t id = 1; id <= db.individualCount; ++id) {
-            benchmark::DoNotOptimize(database::readIndividual(db, id));
+        // An int: a 16-bit counter could not pass the last of 32767 IDs.
+        for (int id = 1; id <= db.individualCount; ++id) {
+            benchmark::DoNotOptimize(database::readIndividual(db, static_cast<std::int16_t>(id)));
         }
         for (long n = 1; n < files.misc.recordCount(); ++n) {
             database::readMisc(db, static_cast<std::int16_t>(n));
@@ -112,14 +192,18 @@ void everythingOn(platform::FixedText& optionString) {
 }
 
 void BM_ReportToFile(benchmark::State& state) {
-    const auto& large = bench::LargeDatabase::instance();
+    const auto& large = ReportDatabase::instance();
     if (!large.error().empty()) {
         state.SkipWithError(large.error().c_str());
         return;
     }
     // The program finds its files by name in the working folder, the REPORT file too.
-    std::filesystem::current_path(large.file("").parent_path());
+    std::filesystem::current_path(large.folder());
     const double readMs = wholeReadMilliseconds();
+    if (readMs <= 0) {
+        state.SkipWithError("the files could not be read");
+        return;
+    }
 
     bench::OffscreenConsole screen;
     auto& block = screen.block;
@@ -144,7 +228,7 @@ void BM_ReportToFile(benchmark::State& state) {
     platform::FileHandles files;
     database::Database db(files);
     selection::SelectionState selection;
-    selection.recreate(static_cast<std::int16_t>(large.family().people.size()));
+    selection.recreate(large.people());
     selection.selectAll();
     const platform::SystemClock clock;
     const auto devices = platform::systemDeviceEnvironment();
@@ -175,7 +259,7 @@ void BM_ReportToFile(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["read_ms"] = readMs;
-    state.counters["ratio_to_read"] = readMs > 0 ? perRun / readMs : 0;
+    state.counters["ratio_to_read"] = perRun / readMs;
     state.counters["report_heap_peak_MB"] = static_cast<double>(heapPeakAboveStart) / 1048576.0;
     state.counters["process_max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["report_MB"] = ec ? 0 : static_cast<double>(reportBytes) / 1048576.0;

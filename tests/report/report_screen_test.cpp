@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,10 @@ TEST(ReportScreen, AReportOnTheScreenPausesOnAKeyAndEndsOnEscape) {
     ReportProgram p;
     p.write(families::kellers());
     p.startWith(Narrow);
+    std::vector<std::string> before;
+    for (int row = 1; row <= 24; ++row) {
+        before.push_back(testing_support::pictureRow(p.screen, row));
+    }
     p.keys.scan(scan::F5).type("21Y").enter(); // screen, from the start, the title as it is
     p.outputKeys.pressAfter(5, platform::Key::character('x'));
     p.keys.escape().type(" ");
@@ -145,8 +150,10 @@ TEST(ReportScreen, AReportOnTheScreenPausesOnAKeyAndEndsOnEscape) {
     EXPECT_EQ(p.outputKeys.statusAt(6), EndOfReport);
     EXPECT_EQ(rowAt(p, 6, 5), "    1          KELLER, John Henry");
     EXPECT_EQ(rowAt(p, 6, 6), "");
-    // Then the main screen comes back.
-    EXPECT_EQ(testing_support::pictureRow(p.screen, 3), testing_support::MainScreenWithoutData[2]);
+    // Then the main screen comes back as it was.
+    for (int row = 1; row <= 24; ++row) {
+        EXPECT_EQ(testing_support::pictureRow(p.screen, row), before[row - 1]) << "row " << row;
+    }
     EXPECT_EQ(p.status(), "");
     EXPECT_FALSE(reportWritten(p));
 }

@@ -2,11 +2,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -56,6 +60,43 @@ namespace {
 
 // Names taken by something else are skipped; this many in a row means something is wrong.
 constexpr int NameAttempts = 100;
+
+// The temporary files of saves under way in this process. The program ends at a key wait on
+// Ctrl+C through exit(), which runs no destructor: what a save had begun is removed then, as
+// its abandon() would have. Each entry is kept with its process, so a forked child that exits
+// never removes its parent's files.
+class PendingTemporaries {
+  public:
+    static PendingTemporaries& instance() {
+        static PendingTemporaries* pending = [] {
+            auto* made = new PendingTemporaries; // lives until the very end, past every static
+            std::atexit([] { instance().removeAll(); });
+            return made;
+        }();
+        return *pending;
+    }
+    void add(const std::filesystem::path& path) {
+        const std::lock_guard lock(mutex_);
+        paths_.insert({::getpid(), path.string()});
+    }
+    void remove(const std::filesystem::path& path) {
+        const std::lock_guard lock(mutex_);
+        paths_.erase({::getpid(), path.string()});
+    }
+
+  private:
+    void removeAll() {
+        const std::lock_guard lock(mutex_);
+        for (const auto& [process, path] : paths_) {
+            if (process == ::getpid()) {
+                ::unlink(path.c_str());
+            }
+        }
+        paths_.clear();
+    }
+    std::mutex mutex_;
+    std::set<std::pair<pid_t, std::string>> paths_;
+};
 
 SaveResult failure(int error) {
     return SaveResult{false, std::strerror(error != 0 ? error : EIO)};
@@ -121,6 +162,7 @@ void SafeSaveStream::abandon() {
     system_->close(fd_);
     fd_ = -1;
     system_->unlink(temporary_.c_str());
+    PendingTemporaries::instance().remove(temporary_);
 }
 
 SaveResult SafeSaveStream::begin(const std::filesystem::path& target) {
@@ -152,6 +194,7 @@ SaveResult SafeSaveStream::begin(const std::filesystem::path& target) {
     if (fd_ < 0) {
         return failure(EEXIST);
     }
+    PendingTemporaries::instance().add(temporary_);
     // The new file is created with the umask applied; a replaced one keeps the old mode exactly.
     if (replacing && system_->fchmod(fd_, oldMode & 07777) != 0) {
         return fail(errno);
@@ -193,6 +236,7 @@ SaveResult SafeSaveStream::commit() {
     }
     const int fd = fd_;
     fd_ = -1;
+    PendingTemporaries::instance().remove(temporary_);
     if (system_->close(fd) != 0) {
         const int error = errno;
         system_->unlink(temporary_.c_str());

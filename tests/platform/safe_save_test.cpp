@@ -422,4 +422,25 @@ TEST(SafeSave, AProcessKilledAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
     }
 }
 
+TEST(SafeSave, AProcessThatExitsInTheMiddleOfASaveLeavesNoTemporaryFile) {
+    // As Ctrl+C at a key wait ends the program: through exit(), with the save still open.
+    TempDir dir;
+    const auto target = dir / "REPORT.TXT";
+    writeFile(target, OldContent);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::SafeSaveStream stream;
+        const bool begun = static_cast<bool>(stream.begin(target)) &&
+                           static_cast<bool>(stream.write(bytesOf(NewContent)));
+        std::exit(begun ? 130 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_EQ(contentOf(target), OldContent);
+    EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"REPORT.TXT"});
+}
+
 } // namespace

@@ -139,9 +139,13 @@ bool RuleTest::placesHold(database::Database& db, const NameView& person) const 
     std::string_view birthPlace;
     std::string_view deathPlace;
     if (const auto item = person.placesRec(); item > 0) {
-        const auto* bytes = reinterpret_cast<const char*>(miscRecordOf(db, item).data());
-        birthPlace = {bytes + places::Place1, places::PlaceWidth};
-        deathPlace = {bytes + places::Place2, places::PlaceWidth};
+        // A MISC file not open holds no record of places: both places are blank.
+        const auto record = miscRecordOf(db, item);
+        if (record.size() >= places::Place2 + places::PlaceWidth) {
+            const auto* bytes = reinterpret_cast<const char*>(record.data());
+            birthPlace = {bytes + places::Place1, places::PlaceWidth};
+            deathPlace = {bytes + places::Place2, places::PlaceWidth};
+        }
     }
     if (uses(field::BirthPlace) && !birthPlace_.matches(birthPlace)) {
         return false;

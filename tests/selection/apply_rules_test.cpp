@@ -505,6 +505,32 @@ TEST_F(ApplyRulesTest, WhatMustBeInPlaceBeforeAnythingChanges) {
     EXPECT_EQ(keys.answers.left(), 0u);
 }
 
+TEST_F(ApplyRulesTest, DamagedLinksEndThePassWithoutMarkingAnyoneOutsideTheFile) {
+    namespace ind = database::name_layout::individual;
+    auto images = dbkit::encodeDatabase(firstFamily()).image.value();
+    images.name.setItemInt16(id::Cain, ind::NextChildOfFather, id::Cain); // a loop of children
+    images.name.setItemInt16(id::Adam, ind::MarriageRec, 32000);          // past the end
+    images.name.setItemInt16(id::Eve, ind::FatherId, 30000);
+    images.name.setItemInt16(id::Eve, ind::MotherId, -5);
+    images.name.setItemInt16(id::Abel, ind::PlacesRec, 32000);
+    images.name.setItemInt16(id::Enos, ind::AddressRec, 32000);
+    ASSERT_TRUE(dbkit::writeImages(folder.path(), images));
+    chooseFullFile();
+    setRules({ruleWith([](SelectionRule& r) { r.bplace = "#"; }), ruleWith([](SelectionRule& r) {
+                  r.statusCodes = selection::status::ResidenceCurrent;
+              }),
+              ruleWith([](SelectionRule& r) { r.sex = "M"; })});
+    keys.answers.type("y").type("abcde").enter().type(" ");
+    apply();
+    EXPECT_TRUE(allClosed());
+    EXPECT_EQ(state.table.size(), 13u);
+    for (const auto& [marked, value] : marks()) {
+        EXPECT_GE(marked, 1);
+        EXPECT_LE(marked, 11);
+    }
+    EXPECT_EQ(state.table[id::Cain] & mark::Selected, mark::Selected);
+}
+
 TEST_F(ApplyRulesTest, MoreThan32000IndividualsAreAllScannedByRulesWithoutAnIdRange) {
     write(plainPeople(32010));
     const auto males = ruleWith([](auto& r) { r.sex = "M"; });

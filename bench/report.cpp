@@ -147,31 +147,32 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// One whole read of the three files a report reads most, each opened and read record by record
-// as the readers read them.
+// One whole read of the three files a report reads most: each opened and every record read
+// through the record files the readers use, without decoding any (the floor the selection
+// benchmark measures too).
 double wholeReadMilliseconds() {
+    const auto& names = ReportDatabase::instance().names();
+    const struct {
+        const std::string& name;
+        int recordLength;
+    } files[] = {
+        {names.name, database::name_layout::RecordLength},
+        {names.misc, database::misc_layout::RecordLength},
+        {names.address, database::address_layout::WideRecordLength},
+    };
     double best = 0;
+    std::vector<std::uint8_t> record;
     for (int pass = 0; pass < 3; ++pass) {
         const auto start = Clock::now();
-        platform::FileHandles files;
-        database::Database db(files);
-        const auto& names = ReportDatabase::instance().names();
-        const auto stored = [](const std::string& name) { return platform::FixedText::of(name); };
-        if (!database::openNameFile(stored(names.name), db) ||
-            !database::openMiscFile(stored(names.misc), db) ||
-            !database::openAddressFile(stored(names.address), db)) {
-            return 0;
-        }
-        // An int: a 16-bit counter could not pass the last of 32767 IDs.
-        for (int id = 1; id <= db.individualCount; ++id) {
-            benchmark::DoNotOptimize(database::readIndividual(db, static_cast<std::int16_t>(id)));
-        }
-        for (long n = 1; n < files.misc.recordCount(); ++n) {
-            database::readMisc(db, static_cast<std::int16_t>(n));
-            benchmark::DoNotOptimize(db.miscBuffer.data());
-        }
-        for (long n = 1; n < files.address.recordCount(); ++n) {
-            benchmark::DoNotOptimize(database::readAddress(db, static_cast<std::int16_t>(n)));
+        for (const auto& f : files) {
+            platform::RecordFile file;
+            if (!file.open(platform::resolveFileName(f.name), f.recordLength)) {
+                return 0;
+            }
+            for (long n = 1, last = file.recordCount(); n <= last; ++n) {
+                file.read(n, record);
+                benchmark::DoNotOptimize(record.data());
+            }
         }
         const double ms = millisecondsSince(start);
         best = pass == 0 ? ms : std::min(best, ms);

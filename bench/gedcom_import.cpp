@@ -71,7 +71,8 @@ const fs::path Royal92 = fs::path(QUORVINE_TEST_DATA) / "gedcom" / "royal92.ged"
 const fs::path& largeGedcom() {
     static dbkit::ScratchFolder folder("quorvine-bench-gedcom");
     static const fs::path path = [] {
-        const auto family = bench::FamilyGrower(bench::LargeFamilyPeople).grow();
+        const auto family =
+            bench::FamilyGrower(bench::LargeFamily, bench::LargeFamilyPeople).grow();
         const auto file = folder / "large.ged";
         std::ofstream(file, std::ios::binary) << bench::familyGedcom(family);
         return file;

@@ -104,7 +104,8 @@ class ReportDatabase {
             error_ = "no scratch folder for the database";
             return;
         }
-        auto family = bench::SelectionFamilyGrower(bench::SelectionFamilyPeople).grow();
+        auto family =
+            bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
         addCommentsAndOccupations(family);
         people_ = static_cast<std::int16_t>(family.people.size());
         const auto encoded = dbkit::encodeDatabase(family);

@@ -47,7 +47,8 @@ class SelectionDatabase {
             error_ = "no scratch folder for the database";
             return;
         }
-        const auto family = bench::SelectionFamilyGrower(bench::SelectionFamilyPeople).grow();
+        const auto family =
+            bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
         const auto encoded = dbkit::encodeDatabase(family);
         if (!encoded.image) {
             error_ = "the family cannot be written: " + encoded.failure;

@@ -1,5 +1,7 @@
 #include "platform/code_page_437.hpp"
 
+#include "platform/utf8.hpp"
+
 #include <array>
 
 namespace platform {
@@ -200,17 +202,7 @@ std::string codePage437ToUtf8(std::string_view pcText) {
     std::string text;
     text.reserve(pcText.size());
     for (const char byte : pcText) {
-        const char32_t c = codePage437Glyph(static_cast<std::uint8_t>(byte));
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        appendUtf8(text, codePage437Glyph(static_cast<std::uint8_t>(byte)));
     }
     return text;
 }

@@ -1,6 +1,35 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
 namespace testing_support {
+
+using ScreenPicture = std::array<std::string, 25>;
+
+// Rows that stand in a picture from the given row on, counted from 1.
+struct RowsFrom {
+    int firstRow;
+    std::initializer_list<const char*> rows;
+};
+
+// A picture of a screen that differs from another one only in some rows.
+inline ScreenPicture withRows(const char* const (&picture)[25],
+                              std::initializer_list<RowsFrom> changes) {
+    ScreenPicture result;
+    for (std::size_t row = 0; row < result.size(); ++row) {
+        result[row] = picture[row];
+    }
+    for (const auto& change : changes) {
+        auto row = static_cast<std::size_t>(change.firstRow - 1);
+        for (const char* text : change.rows) {
+            result.at(row++) = text;
+        }
+    }
+    return result;
+}
 
 // The main screen after start-up in a folder without data files, on an 80x25 screen.
 inline const char* const MainScreenWithoutData[25] = {

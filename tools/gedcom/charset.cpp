@@ -3,6 +3,7 @@
 #include "gedcom/ansel_table.hpp"
 #include "gedcom/unicode_letters.hpp"
 #include "platform/code_page_437.hpp"
+#include "platform/utf8.hpp"
 
 #include <array>
 #include <cctype>
@@ -32,24 +33,6 @@ std::string upperWord(std::string_view value) {
     return word;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
     std::string out;
     out.reserve(bytes.size() / 2 + bytes.size() / 8);
@@ -71,10 +54,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = Replacement;
         }
-        appendUtf8(out, c);
+        platform::appendUtf8(out, c);
     }
     if (bytes.size() % 2 != 0) {
-        appendUtf8(out, Replacement); // half a character at the end
+        platform::appendUtf8(out, Replacement); // half a character at the end
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "gedcom/transliteration.hpp"
 #include "platform/code_page_437.hpp"
+#include "platform/utf8.hpp"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ std::string RecordText::convert(std::string_view raw, std::size_t line, std::str
     if (!changes.empty()) {
         std::string list;
         for (std::size_t i = 0; i < changes.size() && i < 12; ++i) {
-            list += (i == 0 ? "" : ", ") + utf8Of(changes[i].from) + " as " +
+            list += (i == 0 ? "" : ", ") + platform::utf8Of(changes[i].from) + " as " +
                     (changes[i].to.empty() ? std::string("nothing") : quotedForLog(changes[i].to));
         }
         if (changes.size() > 12) {

@@ -23,7 +23,4 @@ std::string toCodePage437(std::u32string_view text, std::vector<Transliteration>
 // The bytes of an IBM PC file as they are, but for control characters, which become blanks.
 std::string keepCodePage437(std::string_view raw, std::vector<Transliteration>& changes);
 
-// The character as UTF-8, to name it in the import log.
-std::string utf8Of(char32_t c);
-
 } // namespace gedcom

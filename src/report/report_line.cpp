@@ -4,6 +4,7 @@
 #include "database/chain_guard.hpp"
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "database/record_views.hpp"
 #include "forms/text_helpers.hpp"
 #include "kinship/long_date.hpp"
 #include "kinship/name_display.hpp"
@@ -74,18 +75,18 @@ bool yearsShown(const options::ReportOptions& o, const database::DateValue& end)
 int childrenCount(ReportRun& run) {
     auto budget = database::individualSteps(run.db);
     int count = 0;
-    std::int16_t child = run.facts.firstChildId;
+    std::int16_t child = run.facts().firstChildId();
     while (child > 0 && budget.take()) {
         ++count;
-        const auto record = database::readIndividual(run.db, child);
-        child = record.fatherId == run.lineId ? record.nextChildOfFather : record.nextChildOfMother;
+        child = database::nameRecordOf(run.db, child).nextChildOf(run.lineId);
     }
     return count;
 }
 
 std::string lineName(const ReportRun& run) {
-    const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed,
-                                   run.facts.surname.view(), run.facts.given.view()};
+    const auto facts = run.facts();
+    const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed, facts.surname(),
+                                   facts.given()};
     return kinship::formatName(parts, {run.options.SNF, run.options.SNC}).str();
 }
 
@@ -113,31 +114,30 @@ class AddressText {
     std::string text_ = std::string(AddressWidth, ' ');
 };
 
-std::string assembleAddress(const database::AddressRecord& a) {
-    const bool wide = a.layout == database::AddressLayout::Wide;
+std::string assembleAddress(const database::AddressView& a) {
     AddressText text;
-    text.put(1, a.street1.view());
+    text.put(1, a.street1());
     int next = text.firstTwoBlanks();
     if (next > 1) {
         text.set(next, ',');
         next += 2;
     }
-    for (const auto* part : {&a.street2, &a.city, &a.state}) {
-        text.put(next, part->view());
+    for (const auto part : {a.street2(), a.city(), a.state()}) {
+        text.put(next, part);
         const int blanks = text.firstTwoBlanks();
         if (blanks > next) {
             text.set(blanks, ',');
             next = blanks + 2;
         }
     }
-    text.put(next, a.postalCode.view());
-    if (wide) {
+    text.put(next, a.postalCode());
+    if (a.wide()) {
         const int blanks = text.firstTwoBlanks();
         // No comma is left hanging at the end when there is no country to follow it.
-        if (blanks > next && !a.country.trimmed().empty()) {
+        if (blanks > next && a.country().find_first_not_of(' ') != std::string_view::npos) {
             text.set(blanks, ',');
         }
-        text.put(blanks + 2, a.country.view());
+        text.put(blanks + 2, a.country());
     }
     return text.str();
 }
@@ -150,19 +150,21 @@ std::string zeroPadded(int n, std::size_t width) {
 
 // The phone and address at `column`; with labels, as the address line of its own, emitted.
 void phoneAndAddress(ReportRun& run, int column, bool labels) {
-    if (database::findLatestResidence(run.db, run.facts, run.marriage.marriageRecNo) == 0) {
+    auto& db = run.db;
+    if (database::findLatestResidence(db, run.facts().addressRec(), run.marriage.marriageRecNo) ==
+        0) {
         return;
     }
     auto& line = run.line;
-    const auto a = run.db.address();
-    const bool wide = a.layout == database::AddressLayout::Wide;
+    const database::AddressView a(db.addressBuffer, db.addressLayout());
+    const bool wide = a.wide();
     int start = column;
     std::string phone(PhoneWidth, ' ');
-    const bool blankPhone =
-        wide ? a.phone.trimmed().empty() : a.phoneArea + a.phoneExchange + a.phoneLine == 0;
+    const bool blankPhone = wide ? a.phone().find_first_not_of(' ') == std::string_view::npos
+                                 : a.phoneArea() + a.phoneExchange() + a.phoneLine() == 0;
     if (!blankPhone) {
         if (wide) {
-            phone.replace(0, a.phone.width(), a.phone.view());
+            phone.replace(0, a.phone().size(), a.phone());
         } else {
             phone.replace(0, 8, "   -   -");
         }
@@ -171,14 +173,14 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
             start += LabelStep;
         }
         if (!wide) {
-            if (a.phoneArea > 0) {
-                phone.replace(0, 3, zeroPadded(a.phoneArea, 3));
+            if (a.phoneArea() > 0) {
+                phone.replace(0, 3, zeroPadded(a.phoneArea(), 3));
             }
-            if (a.phoneExchange > 0) {
-                phone.replace(4, 3, zeroPadded(a.phoneExchange, 3));
+            if (a.phoneExchange() > 0) {
+                phone.replace(4, 3, zeroPadded(a.phoneExchange(), 3));
             }
-            if (a.phoneLine > 0) {
-                phone.replace(8, 4, zeroPadded(a.phoneLine, 4));
+            if (a.phoneLine() > 0) {
+                phone.replace(8, 4, zeroPadded(a.phoneLine(), 4));
             }
         }
     }
@@ -209,22 +211,22 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
 void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
     auto& line = run.line;
     const auto& o = run.options;
-    const auto& f = run.facts;
+    const auto f = run.facts();
     auto& m = run.marriage;
     const bool spouseLine = run.onSpouseLine;
     switch (kind) {
     case ColumnKind::Rid:
         if (!spouseLine) {
-            line.put(column, rightNumber(f.recordId, IdWidth));
+            line.put(column, rightNumber(f.recordId(), IdWidth));
         }
         break;
     case ColumnKind::Parents:
-        line.put(column, rightNumber(f.fatherId, IdWidth));
+        line.put(column, rightNumber(f.fatherId(), IdWidth));
         line.put(column + MarkAfterId,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Father));
-        line.put(column + MotherAt, rightNumber(f.motherId, IdWidth));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Father));
+        line.put(column + MotherAt, rightNumber(f.motherId(), IdWidth));
         line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Mother));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Mother));
         break;
     case ColumnKind::SpouseId:
         if (spouseLine || !o.PSPN) {
@@ -235,7 +237,8 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         }
         break;
     case ColumnKind::Relation:
-        line.put(column, kinship::relationshipWord(run.relatives, run.lineId, f.sex, o.RUL).view());
+        line.put(column,
+                 kinship::relationshipWord(run.relatives, run.lineId, f.sex(), o.RUL).view());
         break;
     case ColumnKind::Name:
         if (!spouseLine) {
@@ -253,11 +256,11 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         break;
     }
     case ColumnKind::Sex:
-        line.put(column + 1, f.sex);
+        line.put(column + 1, f.sex());
         break;
     case ColumnKind::Occupation:
-        if (f.occupationRec > 0) {
-            line.put(column, database::readOccupation(run.db, f.occupationRec).occupation.view(),
+        if (f.occupationRec() > 0) {
+            line.put(column, database::readOccupation(run.db, f.occupationRec()).occupation.view(),
                      w);
         }
         break;
@@ -267,15 +270,15 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         }
         break;
     case ColumnKind::Age:
-        if (yearsShown(o, f.deathDate)) {
+        if (yearsShown(o, f.deathDate())) {
             line.put(column,
-                     kinship::yearsBetween(f.birthDate, f.deathDate, run.context.clock).view());
+                     kinship::yearsBetween(f.birthDate(), f.deathDate(), run.context.clock).view());
         }
         break;
     case ColumnKind::Born:
-        line.put(column, kinship::formatLongDate(f.birthDate).view());
+        line.put(column, kinship::formatLongDate(f.birthDate()).view());
         line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Birth));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Birth));
         break;
     case ColumnKind::BirthPlace:
         line.put(column, run.places.birthPlaceText.view());
@@ -299,9 +302,9 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         }
         break;
     case ColumnKind::Died:
-        line.put(column, kinship::formatLongDate(f.deathDate).view());
+        line.put(column, kinship::formatLongDate(f.deathDate()).view());
         line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Death));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Death));
         break;
     case ColumnKind::DeathPlace:
         line.put(column, run.places.deathPlaceText.view());
@@ -321,8 +324,8 @@ void startLine(ReportRun& run) {
     }
     auto& places = run.places;
     places = LinePlaces{};
-    if ((o.PBDT || o.PDDT) && run.facts.placesRec > 0) {
-        const auto record = database::readPlaces(run.db, run.facts.placesRec);
+    if (const auto placesRec = run.facts().placesRec(); (o.PBDT || o.PDDT) && placesRec > 0) {
+        const auto record = database::readPlaces(run.db, placesRec);
         places.birthPlaceText = record.place1.view();
         places.deathPlaceText = record.place2.view();
     }

@@ -136,6 +136,28 @@ class AddressView {
     AddressLayout layout_;
 };
 
+// A MISC places item's two places, read where they stand.
+class PlacesView {
+  public:
+    explicit PlacesView(platform::ByteSpan bytes) : bytes_(bytes) {}
+
+    std::string_view place1() const { return text(misc_layout::places::Place1); }
+    std::string_view place2() const { return text(misc_layout::places::Place2); }
+
+  private:
+    // A record cut short reads as an empty text.
+    std::string_view text(int offset) const {
+        const auto at = static_cast<std::size_t>(offset);
+        const auto length = static_cast<std::size_t>(misc_layout::places::PlaceWidth);
+        if (at + length > bytes_.size()) {
+            return {};
+        }
+        return {reinterpret_cast<const char*>(bytes_.data()) + at, length};
+    }
+
+    platform::ByteSpan bytes_;
+};
+
 // The bytes of record n of `file`: in place when the file is served from memory, else read
 // into `buffer`, a record that cannot be read reading as zeros. The bytes last until `buffer`
 // is read again or the file is closed.

@@ -15,6 +15,7 @@
 #include "selection/sound_code.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace report {
@@ -26,6 +27,24 @@ void ReportLine::put(int column, std::string_view text, int width) {
         if (at >= 1 && at <= ReportLineLength) {
             text_[static_cast<std::size_t>(at - 1)] = text[static_cast<std::size_t>(i)];
         }
+    }
+}
+
+void ReportLine::putNumber(int column, int n, int width) {
+    // A sign and the ten digits of any int.
+    char text[12];
+    int first = static_cast<int>(sizeof text);
+    long magnitude = n < 0 ? -static_cast<long>(n) : n;
+    do {
+        text[--first] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    text[--first] = n < 0 ? '-' : ' ';
+    const int length = static_cast<int>(sizeof text) - first;
+    // Right-aligned: blanks before a shorter text, only the last `width` of a longer one.
+    for (int i = 0; i < width; ++i) {
+        const int from = length - width + i;
+        put(column + i, from < 0 ? ' ' : text[first + from]);
     }
 }
 
@@ -217,20 +236,20 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
     switch (kind) {
     case ColumnKind::Rid:
         if (!spouseLine) {
-            line.put(column, rightNumber(f.recordId(), IdWidth));
+            line.putNumber(column, f.recordId(), IdWidth);
         }
         break;
     case ColumnKind::Parents:
-        line.put(column, rightNumber(f.fatherId(), IdWidth));
+        line.putNumber(column, f.fatherId(), IdWidth);
         line.put(column + MarkAfterId,
                  database::qualifierMark(f.qualifierFlags(), Qualified::Father));
-        line.put(column + MotherAt, rightNumber(f.motherId(), IdWidth));
+        line.putNumber(column + MotherAt, f.motherId(), IdWidth);
         line.put(column + MarkAfterDate,
                  database::qualifierMark(f.qualifierFlags(), Qualified::Mother));
         break;
     case ColumnKind::SpouseId:
         if (spouseLine || !o.PSPN) {
-            line.put(column, rightNumber(m.spouseId, IdWidth));
+            line.putNumber(column, m.spouseId, IdWidth);
             if (recorded(m.endDate)) {
                 line.put(column + MarkAfterId, '*');
             }
@@ -250,9 +269,12 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         }
         break;
     case ColumnKind::Soundex: {
-        std::string surname(run.shownSurname.view());
-        surname.resize(SoundexFieldLength, ' ');
-        line.put(column, selection::soundexCode(surname, SoundexFieldLength).view());
+        std::array<char, SoundexFieldLength> field;
+        field.fill(' ');
+        const auto surname = run.shownSurname.view().substr(0, field.size());
+        std::copy(surname.begin(), surname.end(), field.begin());
+        line.put(column,
+                 selection::soundexCode({field.data(), field.size()}, SoundexFieldLength).view());
         break;
     }
     case ColumnKind::Sex:
@@ -266,7 +288,7 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         break;
     case ColumnKind::Children:
         if (const int count = childrenCount(run); count > 0) {
-            line.put(column, rightNumber(count, ChildrenWidth));
+            line.putNumber(column, count, ChildrenWidth);
         }
         break;
     case ColumnKind::Age:
@@ -322,16 +344,20 @@ void startLine(ReportRun& run) {
     if (!o.PPLN) {
         return;
     }
+    // The texts are refilled where they stand, and the places read in place.
     auto& places = run.places;
-    places = LinePlaces{};
+    places.birthPlaceText.assign(std::string_view());
+    places.deathPlaceText.assign(std::string_view());
+    places.marriagePlaceText.assign(std::string_view());
     if (const auto placesRec = run.facts().placesRec(); (o.PBDT || o.PDDT) && placesRec > 0) {
-        const auto record = database::readPlaces(run.db, placesRec);
-        places.birthPlaceText = record.place1.view();
-        places.deathPlaceText = record.place2.view();
+        const database::PlacesView record(database::miscRecordOf(run.db, placesRec));
+        places.birthPlaceText = record.place1();
+        places.deathPlaceText = record.place2();
     }
     if (run.marriage.marriagePlaceRec > 0 && o.PMDT) {
         places.marriagePlaceText =
-            database::readPlaces(run.db, run.marriage.marriagePlaceRec).place1.view();
+            database::PlacesView(database::miscRecordOf(run.db, run.marriage.marriagePlaceRec))
+                .place1();
     }
 }
 

@@ -22,12 +22,13 @@ namespace report {
 
 void ReportLine::put(int column, std::string_view text, int width) {
     const int count = std::min(static_cast<int>(text.size()), width);
-    for (int i = 0; i < count; ++i) {
-        const int at = column + i;
-        if (at >= 1 && at <= ReportLineLength) {
-            text_[static_cast<std::size_t>(at - 1)] = text[static_cast<std::size_t>(i)];
-        }
+    // What falls before column 1 or after 255 is dropped; the rest is copied in one piece.
+    const int first = std::max(column, 1);
+    const int last = std::min(column + count - 1, ReportLineLength);
+    if (first > last) {
+        return;
     }
+    std::copy_n(text.begin() + (first - column), last - first + 1, text_.begin() + (first - 1));
 }
 
 void ReportLine::putNumber(int column, int n, int width) {
@@ -49,9 +50,22 @@ void ReportLine::putNumber(int column, int n, int width) {
 }
 
 int ReportLine::findBlanks(int from, int blanks) const {
-    const auto found = text_.find(std::string(static_cast<std::size_t>(blanks), ' '),
-                                  static_cast<std::size_t>(std::max(from, 1) - 1));
-    return found == std::string::npos ? ReportLineLength + 1 : static_cast<int>(found) + 1;
+    const auto start = static_cast<std::size_t>(std::max(from, 1) - 1);
+    if (start > text_.size()) {
+        return ReportLineLength + 1;
+    }
+    if (blanks <= 0) {
+        return static_cast<int>(start) + 1;
+    }
+    // Counted in place rather than searched for with a text of blanks made for the purpose.
+    int run = 0;
+    for (std::size_t at = start; at < text_.size(); ++at) {
+        run = text_[at] == ' ' ? run + 1 : 0;
+        if (run == blanks) {
+            return static_cast<int>(at) - blanks + 2;
+        }
+    }
+    return ReportLineLength + 1;
 }
 
 std::string rightNumber(int n, int width) {
@@ -124,16 +138,23 @@ class AddressText {
     void set(int position, char c) { put(position, std::string_view(&c, 1)); }
     // Where the first two blanks stand; one past the text when nowhere.
     int firstTwoBlanks() const {
-        const auto found = text_.find("  ");
-        return found == std::string::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
+        const auto found = str().find("  ");
+        return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
     }
-    const std::string& str() const { return text_; }
+    std::string_view str() const { return {text_.data(), text_.size()}; }
 
   private:
-    std::string text_ = std::string(AddressWidth, ' ');
+    // In place, not on the heap: an address is put together for every residence listed.
+    std::array<char, AddressWidth> text_ = blankAddress();
+
+    static std::array<char, AddressWidth> blankAddress() {
+        std::array<char, AddressWidth> blank;
+        blank.fill(' ');
+        return blank;
+    }
 };
 
-std::string assembleAddress(const database::AddressView& a) {
+AddressText assembleAddress(const database::AddressView& a) {
     AddressText text;
     text.put(1, a.street1());
     int next = text.firstTwoBlanks();
@@ -158,7 +179,7 @@ std::string assembleAddress(const database::AddressView& a) {
         }
         text.put(blanks + 2, a.country());
     }
-    return text.str();
+    return text;
 }
 
 // The digits of a number, the last `width` of them, with leading zeros.
@@ -220,7 +241,7 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
         line.put(start, "Address:");
         start += LabelStep;
     }
-    line.put(start + AddressAfterStart, address, AddressWidth);
+    line.put(start + AddressAfterStart, address.str(), AddressWidth);
     if (labels) {
         line.setEnd(line.findBlanks(start + 1, 3));
         emitLine(run);

@@ -43,10 +43,11 @@ void ReportLine::putNumber(int column, int n, int width) {
     text[--first] = n < 0 ? '-' : ' ';
     const int length = static_cast<int>(sizeof text) - first;
     // Right-aligned: blanks before a shorter text, only the last `width` of a longer one.
-    for (int i = 0; i < width; ++i) {
-        const int from = length - width + i;
-        put(column + i, from < 0 ? ' ' : text[first + from]);
+    for (; width > length; --width) {
+        put(column++, ' ');
     }
+    const int shown = std::min(length, std::max(width, 0));
+    put(column, std::string_view(text + sizeof text - shown, static_cast<std::size_t>(shown)));
 }
 
 int ReportLine::findBlanks(int from, int blanks) const {

@@ -117,11 +117,11 @@ int childrenCount(ReportRun& run) {
     return count;
 }
 
-std::string lineName(const ReportRun& run) {
+platform::FixedText lineName(const ReportRun& run) {
     const auto facts = run.facts();
     const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed, facts.surname(),
                                    facts.given()};
-    return kinship::formatName(parts, {run.options.SNF, run.options.SNC}).str();
+    return kinship::formatName(parts, {run.options.SNF, run.options.SNC});
 }
 
 // The address parts joined by a comma and a blank, empty parts left out, in a text of 120
@@ -283,11 +283,11 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         break;
     case ColumnKind::Name:
         if (!spouseLine) {
-            line.put(column, lineName(run), w);
+            line.put(column, lineName(run).view(), w);
         } else {
             const int at = o.BBT ? column : column + SpouseIndentWithoutBlankLines;
             line.put(at, "SP");
-            line.put(at + SpouseMark, lineName(run), w - (at - column) - SpouseMark);
+            line.put(at + SpouseMark, lineName(run).view(), w - (at - column) - SpouseMark);
         }
         break;
     case ColumnKind::Soundex: {

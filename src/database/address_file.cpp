@@ -2,6 +2,7 @@
 
 #include "database/misc_file.hpp"
 #include "database/open_record_file.hpp"
+#include "database/record_views.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -51,28 +52,40 @@ OpenResult openAddressFile(const platform::FixedText& storedName, Database& db) 
     return OpenResult::success();
 }
 
-AddressRecord readAddress(Database& db, std::int16_t n) {
+void readAddressBytes(Database& db, std::int16_t n) {
     auto& file = db.files.address;
     if (n < 1 || !file.read(n + 1L, db.addressBuffer)) {
         db.addressBuffer.assign(static_cast<std::size_t>(file.recordLength()), 0);
     }
+}
+
+AddressRecord readAddress(Database& db, std::int16_t n) {
+    readAddressBytes(db, n);
     return db.address();
 }
 
 std::int16_t findLatestResidence(Database& db, const IndividualRecord& individual,
                                  std::int16_t marriageItem) {
-    const std::int16_t own = individual.addressRec > 0 ? individual.addressRec : 0;
-    const DateValue ownFrom = own > 0 ? readAddress(db, own).fromDate : DateValue{};
+    return findLatestResidence(db, individual.addressRec, marriageItem);
+}
+
+std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_t marriageItem) {
+    // Only the start dates are compared: they are read in place, the records not decoded.
+    const auto fromDate = [&db](std::int16_t n) {
+        return DateValue::read(addressRecordOf(db, n), address_layout::FromDate);
+    };
+    const std::int16_t own = ownItem > 0 ? ownItem : 0;
+    const DateValue ownFrom = own > 0 ? fromDate(own) : DateValue{};
     std::int16_t chosen = own;
     if (marriageItem > 0) {
-        const auto couple = readMarriage(db, marriageItem).addressRec;
+        const auto couple = marriageOf(db, marriageItem).addressRec;
         // On equal dates the couple's address wins.
-        if (couple > 0 && readAddress(db, couple).fromDate >= ownFrom) {
+        if (couple > 0 && fromDate(couple) >= ownFrom) {
             chosen = couple;
         }
     }
     if (chosen > 0) {
-        readAddress(db, chosen);
+        readAddressBytes(db, chosen);
     }
     return chosen;
 }

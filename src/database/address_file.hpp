@@ -14,11 +14,15 @@ OpenResult openAddressFile(const platform::FixedText& storedName, Database& db);
 
 // Reads item n into the ADDRESS buffer.
 AddressRecord readAddress(Database& db, std::int16_t n);
+// The same without making a record value of it, for a caller that reads it through a view.
+void readAddressBytes(Database& db, std::int16_t n);
 
 // The address item where the individual lives now: the own address, or the couple address of
 // marriage `marriageItem` when that is as recent or more recent. 0 when there is none; the
 // chosen address is left in the ADDRESS buffer. Reads the MISC file for the marriage.
 std::int16_t findLatestResidence(Database& db, const IndividualRecord& individual,
                                  std::int16_t marriageItem);
+// The same for the individual whose own address is item `ownItem`.
+std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_t marriageItem);
 
 } // namespace database

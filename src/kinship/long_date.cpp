@@ -1,15 +1,28 @@
 #include "kinship/long_date.hpp"
 
-#include "forms/text_helpers.hpp"
-
-#include <string>
+#include <algorithm>
+#include <array>
 
 namespace kinship {
 
+namespace {
+
+// Positive n right-aligned in the `width` characters from `at`, which n's digits fit.
+void putRightAligned(char* at, int n, int width) {
+    for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10) {
+        at[i] = static_cast<char>('0' + n % 10);
+    }
+}
+
+} // namespace
+
 platform::FixedText formatLongDate(database::DateValue date) {
-    std::string text(LongDateWidth, ' ');
+    // Built in place: a report formats several dates on every line.
+    std::array<char, LongDateWidth> text;
+    text.fill(' ');
+    const std::string_view shown(text.data(), text.size());
     if (date.year == 0 && date.monthDay == 0) {
-        return platform::FixedText(LongDateWidth, text);
+        return platform::FixedText(LongDateWidth, shown);
     }
     int month = date.monthDay / 100;
     const int day = date.monthDay % 100;
@@ -18,13 +31,14 @@ platform::FixedText formatLongDate(database::DateValue date) {
         month = 0;
     }
     if (day > 0) {
-        text.replace(0, 2, forms::rightAligned(day, 2));
+        putRightAligned(&text[0], day, 2);
     }
-    text.replace(3, 3, MonthAbbreviations[static_cast<std::size_t>(month)]);
+    const auto abbreviation = MonthAbbreviations[static_cast<std::size_t>(month)];
+    std::copy(abbreviation.begin(), abbreviation.end(), &text[3]);
     if (date.year > 0 && date.year < 9999) {
-        text.replace(7, 4, forms::rightAligned(date.year, 4));
+        putRightAligned(&text[7], date.year, 4);
     }
-    return platform::FixedText(LongDateWidth, text);
+    return platform::FixedText(LongDateWidth, shown);
 }
 
 } // namespace kinship

@@ -1,5 +1,6 @@
 #include "kinship/name_display.hpp"
 
+#include <array>
 #include <string>
 
 namespace kinship {
@@ -9,7 +10,7 @@ namespace {
 // surname's end is found by runs of blanks.
 class NameLine {
   public:
-    NameLine() : text_(NameTextWidth, ' ') {}
+    NameLine() { text_.fill(' '); }
 
     // Writes `width` characters of `value` (blank-padded) from `position`, cut at the end.
     void put(std::size_t position, std::string_view value, std::size_t width) {
@@ -28,8 +29,21 @@ class NameLine {
         if (from < 1) {
             from = 1;
         }
-        const auto found = text_.find(std::string(blanks, ' '), from - 1);
-        return found == std::string::npos ? 0 : found + 1;
+        if (from > text_.size() + 1) {
+            return 0;
+        }
+        if (blanks == 0) {
+            return from;
+        }
+        // Counted in place: a name is made for every line of a report.
+        std::size_t run = 0;
+        for (std::size_t at = from; at <= text_.size(); ++at) {
+            run = text_[at - 1] == ' ' ? run + 1 : 0;
+            if (run == blanks) {
+                return at - blanks + 1;
+            }
+        }
+        return 0;
     }
 
     void capitalise(std::size_t first, std::size_t last) {
@@ -41,10 +55,12 @@ class NameLine {
         }
     }
 
-    platform::FixedText result() const { return platform::FixedText(NameTextWidth, text_); }
+    platform::FixedText result() const {
+        return platform::FixedText(NameTextWidth, std::string_view(text_.data(), text_.size()));
+    }
 
   private:
-    std::string text_;
+    std::array<char, NameTextWidth> text_;
 };
 
 // Single and double blanks belong to the surname (van der Berg); three end it. A surname

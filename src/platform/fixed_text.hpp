@@ -20,8 +20,9 @@ class FixedText {
 
     void assign(std::string_view value) {
         const std::size_t n = value.size() < text_.size() ? value.size() : text_.size();
-        text_.replace(0, n, value.substr(0, n));
-        text_.replace(n, text_.size() - n, text_.size() - n, ' ');
+        // Moved, not copied: the value may be a part of this text. The width never changes.
+        std::char_traits<char>::move(text_.data(), value.data(), n);
+        std::char_traits<char>::assign(text_.data() + n, text_.size() - n, ' ');
     }
     FixedText& operator=(std::string_view value) {
         assign(value);

@@ -172,8 +172,9 @@ void printCommentBlock(ReportRun& run) {
                    ? marks[static_cast<std::size_t>(id)]
                    : 0;
     };
-    if (run.facts.commentRec != 0 && !(run.onSpouseLine && ownMark(run.lineId) != 0)) {
-        printList(run, run.facts.commentRec, commentStart, commentWidth);
+    if (const auto comments = run.facts().commentRec();
+        comments != 0 && !(run.onSpouseLine && ownMark(run.lineId) != 0)) {
+        printList(run, comments, commentStart, commentWidth);
     }
     if (run.onSpouseLine && run.marriage.marriageCommentRec > 0) {
         printList(run, run.marriage.marriageCommentRec, commentStart, commentWidth);

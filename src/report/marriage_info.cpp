@@ -2,6 +2,7 @@
 
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "database/record_views.hpp"
 
 namespace report {
 
@@ -13,13 +14,13 @@ void fillMarriageInfo(database::Database& db, MarriageInfo& info, std::int16_t m
     if (marriageRecNo == 0) {
         return;
     }
-    const auto marriage = database::readMarriage(db, marriageRecNo);
+    const auto marriage = database::marriageOf(db, marriageRecNo);
     const auto [spouseId, next] = database::spouseAndNext(marriage, mainId);
     info.marriageRecNo = marriageRecNo;
     info.spouseId = spouseId;
     info.nextMarriageRecNo = options.everyMarriage ? next : 0;
     if (spouseId != 0) {
-        info.spouseDeathDate = database::readIndividual(db, spouseId).deathDate;
+        info.spouseDeathDate = database::nameRecordOf(db, spouseId).deathDate();
     }
     info.marriagePlaceRec = marriage.placeRec;
     info.marriageDate = marriage.marriageDate;

@@ -128,9 +128,9 @@ void writeChecked(ReportRun& run, std::string_view bytes, bool evenWhenAbandoned
 // written at the close even then.
 void flushGathered(ReportRun& run, bool evenWhenAbandoned = false) {
     auto& channel = run.channel;
-    const std::string bytes = std::move(channel.gathered);
+    // Cleared after the write rather than moved out, so that its room is reused.
+    writeChecked(run, channel.gathered, evenWhenAbandoned);
     channel.gathered.clear();
-    writeChecked(run, bytes, evenWhenAbandoned);
 }
 
 void sendBytes(ReportRun& run, std::string_view bytes) {
@@ -194,6 +194,7 @@ bool openOutputChannel(ReportRun& run) {
         forms::showStatus(console, 31, "Opening file " + channel.channelName);
         std::string reason;
         if (openChannel(run, reason)) {
+            channel.lineEnd = run.printerControl(3) + channel.extraLineFeed;
             return true;
         }
         forms::errorTone(console);

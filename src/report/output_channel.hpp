@@ -21,6 +21,12 @@ struct OutputChannel {
     // Sent after the line end of the printer control codes: a line feed for a file whose line
     // end has none.
     std::string extraLineFeed;
+    // What ends a line not sent to the screen: the printer's line end and the extra line feed,
+    // put together once at the open.
+    std::string lineEnd;
+    // The margin and text of the line being sent, kept so that its room is reused line after
+    // line.
+    std::string lineBytes;
     std::unique_ptr<platform::TextOutput> output;
     bool teletype = false; // the output is the screen's teletype
     // A file is put in place only when it is closed, so what is sent to it is gathered into

@@ -192,7 +192,8 @@ void emitLine(ReportRun& run) {
         return;
     }
     if (!page.skipPage) {
-        std::string out(static_cast<std::size_t>(std::max(page.pageMargin, 0)), ' ');
+        auto& out = channel.lineBytes;
+        out.assign(static_cast<std::size_t>(std::max(page.pageMargin, 0)), ' ');
         out.append(line.text());
         const int offset = std::max(run.printer().formsOffset, 0);
         int n = static_cast<int>(out.size()) - offset;
@@ -207,7 +208,7 @@ void emitLine(ReportRun& run) {
         if (channel.toScreen()) {
             sendControl(run, " \r\n");
         } else {
-            sendControl(run, run.printerControl(3) + channel.extraLineFeed);
+            sendControl(run, channel.lineEnd);
         }
     }
     if (run.console.keys.poll()) {

@@ -4,6 +4,7 @@
 #include "database/chain_guard.hpp"
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "database/record_views.hpp"
 #include "forms/text_helpers.hpp"
 #include "kinship/long_date.hpp"
 #include "kinship/name_display.hpp"
@@ -14,24 +15,58 @@
 #include "selection/sound_code.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace report {
 
 void ReportLine::put(int column, std::string_view text, int width) {
     const int count = std::min(static_cast<int>(text.size()), width);
-    for (int i = 0; i < count; ++i) {
-        const int at = column + i;
-        if (at >= 1 && at <= ReportLineLength) {
-            text_[static_cast<std::size_t>(at - 1)] = text[static_cast<std::size_t>(i)];
-        }
+    // What falls before column 1 or after 255 is dropped; the rest is copied in one piece.
+    const int first = std::max(column, 1);
+    const int last = std::min(column + count - 1, ReportLineLength);
+    if (first > last) {
+        return;
     }
+    std::copy_n(text.begin() + (first - column), last - first + 1, text_.begin() + (first - 1));
+}
+
+void ReportLine::putNumber(int column, int n, int width) {
+    // A sign and the ten digits of any int.
+    char text[12];
+    int first = static_cast<int>(sizeof text);
+    long magnitude = n < 0 ? -static_cast<long>(n) : n;
+    do {
+        text[--first] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    text[--first] = n < 0 ? '-' : ' ';
+    const int length = static_cast<int>(sizeof text) - first;
+    // Right-aligned: blanks before a shorter text, only the last `width` of a longer one.
+    for (; width > length; --width) {
+        put(column++, ' ');
+    }
+    const int shown = std::min(length, std::max(width, 0));
+    put(column, std::string_view(text + sizeof text - shown, static_cast<std::size_t>(shown)));
 }
 
 int ReportLine::findBlanks(int from, int blanks) const {
-    const auto found = text_.find(std::string(static_cast<std::size_t>(blanks), ' '),
-                                  static_cast<std::size_t>(std::max(from, 1) - 1));
-    return found == std::string::npos ? ReportLineLength + 1 : static_cast<int>(found) + 1;
+    const auto start = static_cast<std::size_t>(std::max(from, 1) - 1);
+    if (start > text_.size()) {
+        return ReportLineLength + 1;
+    }
+    if (blanks <= 0) {
+        return static_cast<int>(start) + 1;
+    }
+    // Counted in place rather than searched for with a text of blanks made for the purpose.
+    int run = 0;
+    for (std::size_t at = start; at < text_.size(); ++at) {
+        run = text_[at] == ' ' ? run + 1 : 0;
+        if (run == blanks) {
+            return static_cast<int>(at) - blanks + 2;
+        }
+    }
+    return ReportLineLength + 1;
 }
 
 std::string rightNumber(int n, int width) {
@@ -74,19 +109,19 @@ bool yearsShown(const options::ReportOptions& o, const database::DateValue& end)
 int childrenCount(ReportRun& run) {
     auto budget = database::individualSteps(run.db);
     int count = 0;
-    std::int16_t child = run.facts.firstChildId;
+    std::int16_t child = run.facts().firstChildId();
     while (child > 0 && budget.take()) {
         ++count;
-        const auto record = database::readIndividual(run.db, child);
-        child = record.fatherId == run.lineId ? record.nextChildOfFather : record.nextChildOfMother;
+        child = database::nameRecordOf(run.db, child).nextChildOf(run.lineId);
     }
     return count;
 }
 
-std::string lineName(const ReportRun& run) {
-    const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed,
-                                   run.facts.surname.view(), run.facts.given.view()};
-    return kinship::formatName(parts, {run.options.SNF, run.options.SNC}).str();
+platform::FixedText lineName(const ReportRun& run) {
+    const auto facts = run.facts();
+    const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed, facts.surname(),
+                                   facts.given()};
+    return kinship::formatName(parts, {run.options.SNF, run.options.SNC});
 }
 
 // The address parts joined by a comma and a blank, empty parts left out, in a text of 120
@@ -104,42 +139,48 @@ class AddressText {
     void set(int position, char c) { put(position, std::string_view(&c, 1)); }
     // Where the first two blanks stand; one past the text when nowhere.
     int firstTwoBlanks() const {
-        const auto found = text_.find("  ");
-        return found == std::string::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
+        const auto found = str().find("  ");
+        return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
     }
-    const std::string& str() const { return text_; }
+    std::string_view str() const { return {text_.data(), text_.size()}; }
 
   private:
-    std::string text_ = std::string(AddressWidth, ' ');
+    // In place, not on the heap: an address is put together for every residence listed.
+    std::array<char, AddressWidth> text_ = blankAddress();
+
+    static std::array<char, AddressWidth> blankAddress() {
+        std::array<char, AddressWidth> blank;
+        blank.fill(' ');
+        return blank;
+    }
 };
 
-std::string assembleAddress(const database::AddressRecord& a) {
-    const bool wide = a.layout == database::AddressLayout::Wide;
+AddressText assembleAddress(const database::AddressView& a) {
     AddressText text;
-    text.put(1, a.street1.view());
+    text.put(1, a.street1());
     int next = text.firstTwoBlanks();
     if (next > 1) {
         text.set(next, ',');
         next += 2;
     }
-    for (const auto* part : {&a.street2, &a.city, &a.state}) {
-        text.put(next, part->view());
+    for (const auto part : {a.street2(), a.city(), a.state()}) {
+        text.put(next, part);
         const int blanks = text.firstTwoBlanks();
         if (blanks > next) {
             text.set(blanks, ',');
             next = blanks + 2;
         }
     }
-    text.put(next, a.postalCode.view());
-    if (wide) {
+    text.put(next, a.postalCode());
+    if (a.wide()) {
         const int blanks = text.firstTwoBlanks();
         // No comma is left hanging at the end when there is no country to follow it.
-        if (blanks > next && !a.country.trimmed().empty()) {
+        if (blanks > next && a.country().find_first_not_of(' ') != std::string_view::npos) {
             text.set(blanks, ',');
         }
-        text.put(blanks + 2, a.country.view());
+        text.put(blanks + 2, a.country());
     }
-    return text.str();
+    return text;
 }
 
 // The digits of a number, the last `width` of them, with leading zeros.
@@ -150,19 +191,21 @@ std::string zeroPadded(int n, std::size_t width) {
 
 // The phone and address at `column`; with labels, as the address line of its own, emitted.
 void phoneAndAddress(ReportRun& run, int column, bool labels) {
-    if (database::findLatestResidence(run.db, run.facts, run.marriage.marriageRecNo) == 0) {
+    auto& db = run.db;
+    if (database::findLatestResidence(db, run.facts().addressRec(), run.marriage.marriageRecNo) ==
+        0) {
         return;
     }
     auto& line = run.line;
-    const auto a = run.db.address();
-    const bool wide = a.layout == database::AddressLayout::Wide;
+    const database::AddressView a(db.addressBuffer, db.addressLayout());
+    const bool wide = a.wide();
     int start = column;
     std::string phone(PhoneWidth, ' ');
-    const bool blankPhone =
-        wide ? a.phone.trimmed().empty() : a.phoneArea + a.phoneExchange + a.phoneLine == 0;
+    const bool blankPhone = wide ? a.phone().find_first_not_of(' ') == std::string_view::npos
+                                 : a.phoneArea() + a.phoneExchange() + a.phoneLine() == 0;
     if (!blankPhone) {
         if (wide) {
-            phone.replace(0, a.phone.width(), a.phone.view());
+            phone.replace(0, a.phone().size(), a.phone());
         } else {
             phone.replace(0, 8, "   -   -");
         }
@@ -171,14 +214,14 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
             start += LabelStep;
         }
         if (!wide) {
-            if (a.phoneArea > 0) {
-                phone.replace(0, 3, zeroPadded(a.phoneArea, 3));
+            if (a.phoneArea() > 0) {
+                phone.replace(0, 3, zeroPadded(a.phoneArea(), 3));
             }
-            if (a.phoneExchange > 0) {
-                phone.replace(4, 3, zeroPadded(a.phoneExchange, 3));
+            if (a.phoneExchange() > 0) {
+                phone.replace(4, 3, zeroPadded(a.phoneExchange(), 3));
             }
-            if (a.phoneLine > 0) {
-                phone.replace(8, 4, zeroPadded(a.phoneLine, 4));
+            if (a.phoneLine() > 0) {
+                phone.replace(8, 4, zeroPadded(a.phoneLine(), 4));
             }
         }
     }
@@ -199,7 +242,7 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
         line.put(start, "Address:");
         start += LabelStep;
     }
-    line.put(start + AddressAfterStart, address, AddressWidth);
+    line.put(start + AddressAfterStart, address.str(), AddressWidth);
     if (labels) {
         line.setEnd(line.findBlanks(start + 1, 3));
         emitLine(run);
@@ -209,73 +252,77 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
 void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
     auto& line = run.line;
     const auto& o = run.options;
-    const auto& f = run.facts;
+    const auto f = run.facts();
     auto& m = run.marriage;
     const bool spouseLine = run.onSpouseLine;
     switch (kind) {
     case ColumnKind::Rid:
         if (!spouseLine) {
-            line.put(column, rightNumber(f.recordId, IdWidth));
+            line.putNumber(column, f.recordId(), IdWidth);
         }
         break;
     case ColumnKind::Parents:
-        line.put(column, rightNumber(f.fatherId, IdWidth));
+        line.putNumber(column, f.fatherId(), IdWidth);
         line.put(column + MarkAfterId,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Father));
-        line.put(column + MotherAt, rightNumber(f.motherId, IdWidth));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Father));
+        line.putNumber(column + MotherAt, f.motherId(), IdWidth);
         line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Mother));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Mother));
         break;
     case ColumnKind::SpouseId:
         if (spouseLine || !o.PSPN) {
-            line.put(column, rightNumber(m.spouseId, IdWidth));
+            line.putNumber(column, m.spouseId, IdWidth);
             if (recorded(m.endDate)) {
                 line.put(column + MarkAfterId, '*');
             }
         }
         break;
     case ColumnKind::Relation:
-        line.put(column, kinship::relationshipWord(run.relatives, run.lineId, f.sex, o.RUL).view());
+        line.put(column,
+                 kinship::relationshipWord(run.relatives, run.lineId, f.sex(), o.RUL).view());
         break;
     case ColumnKind::Name:
         if (!spouseLine) {
-            line.put(column, lineName(run), w);
+            line.put(column, lineName(run).view(), w);
         } else {
             const int at = o.BBT ? column : column + SpouseIndentWithoutBlankLines;
             line.put(at, "SP");
-            line.put(at + SpouseMark, lineName(run), w - (at - column) - SpouseMark);
+            line.put(at + SpouseMark, lineName(run).view(), w - (at - column) - SpouseMark);
         }
         break;
     case ColumnKind::Soundex: {
-        std::string surname(run.shownSurname.view());
-        surname.resize(SoundexFieldLength, ' ');
-        line.put(column, selection::soundexCode(surname, SoundexFieldLength).view());
+        std::array<char, SoundexFieldLength> field;
+        field.fill(' ');
+        const auto surname = run.shownSurname.view().substr(0, field.size());
+        std::copy(surname.begin(), surname.end(), field.begin());
+        line.put(column,
+                 selection::soundexCode({field.data(), field.size()}, SoundexFieldLength).view());
         break;
     }
     case ColumnKind::Sex:
-        line.put(column + 1, f.sex);
+        line.put(column + 1, f.sex());
         break;
     case ColumnKind::Occupation:
-        if (f.occupationRec > 0) {
-            line.put(column, database::readOccupation(run.db, f.occupationRec).occupation.view(),
+        if (f.occupationRec() > 0) {
+            line.put(column, database::readOccupation(run.db, f.occupationRec()).occupation.view(),
                      w);
         }
         break;
     case ColumnKind::Children:
         if (const int count = childrenCount(run); count > 0) {
-            line.put(column, rightNumber(count, ChildrenWidth));
+            line.putNumber(column, count, ChildrenWidth);
         }
         break;
     case ColumnKind::Age:
-        if (yearsShown(o, f.deathDate)) {
+        if (yearsShown(o, f.deathDate())) {
             line.put(column,
-                     kinship::yearsBetween(f.birthDate, f.deathDate, run.context.clock).view());
+                     kinship::yearsBetween(f.birthDate(), f.deathDate(), run.context.clock).view());
         }
         break;
     case ColumnKind::Born:
-        line.put(column, kinship::formatLongDate(f.birthDate).view());
+        line.put(column, kinship::formatLongDate(f.birthDate()).view());
         line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Birth));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Birth));
         break;
     case ColumnKind::BirthPlace:
         line.put(column, run.places.birthPlaceText.view());
@@ -299,9 +346,9 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         }
         break;
     case ColumnKind::Died:
-        line.put(column, kinship::formatLongDate(f.deathDate).view());
+        line.put(column, kinship::formatLongDate(f.deathDate()).view());
         line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags, Qualified::Death));
+                 database::qualifierMark(f.qualifierFlags(), Qualified::Death));
         break;
     case ColumnKind::DeathPlace:
         line.put(column, run.places.deathPlaceText.view());
@@ -319,16 +366,20 @@ void startLine(ReportRun& run) {
     if (!o.PPLN) {
         return;
     }
+    // The texts are refilled where they stand, and the places read in place.
     auto& places = run.places;
-    places = LinePlaces{};
-    if ((o.PBDT || o.PDDT) && run.facts.placesRec > 0) {
-        const auto record = database::readPlaces(run.db, run.facts.placesRec);
-        places.birthPlaceText = record.place1.view();
-        places.deathPlaceText = record.place2.view();
+    places.birthPlaceText.assign(std::string_view());
+    places.deathPlaceText.assign(std::string_view());
+    places.marriagePlaceText.assign(std::string_view());
+    if (const auto placesRec = run.facts().placesRec(); (o.PBDT || o.PDDT) && placesRec > 0) {
+        const database::PlacesView record(database::miscRecordOf(run.db, placesRec));
+        places.birthPlaceText = record.place1();
+        places.deathPlaceText = record.place2();
     }
     if (run.marriage.marriagePlaceRec > 0 && o.PMDT) {
         places.marriagePlaceText =
-            database::readPlaces(run.db, run.marriage.marriagePlaceRec).place1.view();
+            database::PlacesView(database::miscRecordOf(run.db, run.marriage.marriagePlaceRec))
+                .place1();
     }
 }
 

@@ -26,6 +26,8 @@ class ReportLine {
         put(column, text, static_cast<int>(text.size()));
     }
     void put(int column, char c) { put(column, std::string_view(&c, 1), 1); }
+    // n as rightNumber shows it, written in place: a line is built for every one listed.
+    void putNumber(int column, int n, int width);
 
     int end() const { return end_; }
     void setEnd(int end) { end_ = end < 0 ? 0 : (end > ReportLineLength ? ReportLineLength : end); }

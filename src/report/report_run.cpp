@@ -5,6 +5,7 @@
 #include "database/index_file.hpp"
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
+#include "database/record_views.hpp"
 #include "database/show_open_result.hpp"
 #include "forms/field_editor.hpp"
 #include "forms/status_line.hpp"
@@ -14,6 +15,7 @@
 #include "report/set_up_columns.hpp"
 #include "report/status_messages.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace report {
@@ -109,6 +111,16 @@ bool prepare(ReportRun& run) {
     return editTitle(run);
 }
 
+// Copies individual `id`'s NAME record as the line's facts; an ID outside the file reads as an
+// empty record.
+void loadFacts(ReportRun& run, std::int16_t id) {
+    const auto bytes = database::nameRecordOf(run.db, id).bytes();
+    auto& record = run.factsRecord;
+    const auto n = std::min(bytes.size(), record.size());
+    std::copy_n(bytes.begin(), n, record.begin());
+    std::fill(record.begin() + static_cast<std::ptrdiff_t>(n), record.end(), 0);
+}
+
 // The lines of one listed individual: the own line and, as asked, one per marriage.
 void listIndividual(ReportRun& run, std::int16_t id) {
     auto& db = run.db;
@@ -116,20 +128,20 @@ void listIndividual(ReportRun& run, std::int16_t id) {
     run.mainId = id;
     run.lineId = id;
     run.onSpouseLine = false;
-    run.facts = database::readIndividual(db, id);
-    run.marriage.mainDeathDate = run.facts.deathDate;
-    fillMarriageInfo(db, run.marriage, run.facts.marriageRec, run.mainId, o);
+    loadFacts(run, id);
+    run.marriage.mainDeathDate = run.facts().deathDate();
+    fillMarriageInfo(db, run.marriage, run.facts().marriageRec(), run.mainId, o);
     // A damaged chain of marriages may loop; no sound one is longer than the MISC file.
     database::StepBudget marriages(db.files.misc);
     for (;;) {
         startLine(run);
-        run.shownSurname = run.facts.surname.view();
+        const auto facts = run.facts();
+        run.shownSurname = facts.surname();
         run.husbandSurnameUsed = false;
         if (!run.onSpouseLine) {
-            if (run.facts.isFemale() && !run.facts.keepsOwnSurname() && o.husbandSurnameFlag &&
+            if (facts.isFemale() && !facts.keepsOwnSurname() && o.husbandSurnameFlag &&
                 run.marriage.spouseId > 0) {
-                run.shownSurname =
-                    database::readIndividual(db, run.marriage.spouseId).surname.view();
+                run.shownSurname = database::nameRecordOf(db, run.marriage.spouseId).surname();
                 run.husbandSurnameUsed = true;
             }
             if (o.BBT && !run.page.atPageTop) {
@@ -159,7 +171,7 @@ void listIndividual(ReportRun& run, std::int16_t id) {
         }
         run.onSpouseLine = true;
         run.lineId = run.marriage.spouseId;
-        run.facts = database::readIndividual(db, run.lineId);
+        loadFacts(run, run.lineId);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/name_record.hpp"
+#include "database/record_views.hpp"
 #include "kinship/relative_index.hpp"
 #include "options/report_options.hpp"
 #include "platform/fixed_text.hpp"
@@ -13,6 +14,7 @@
 #include "report/report_line.hpp"
 #include "report/report_run.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,12 +52,14 @@ struct ReportRun {
     std::int16_t mainId = 0;
     std::int16_t lineId = 0;
     bool onSpouseLine = false;
-    database::IndividualRecord facts; // lineId's record: the line's facts
+    // A copy of lineId's NAME record, the line's facts: other reads reuse the NAME buffer.
+    std::array<std::uint8_t, database::name_layout::RecordLength> factsRecord{};
     platform::FixedText shownSurname{database::name_layout::individual::SurnameWidth};
     bool husbandSurnameUsed = false;
     MarriageInfo marriage;
     LinePlaces places;
 
+    database::NameView facts() const { return database::NameView(factsRecord); }
     bool abandoned() const { return abortKey && abortKey->isEscape(); }
     const PrinterGeometry& printer() const { return context.printer; }
     // printerControl 1 to 5, the printer control codes of the session block.

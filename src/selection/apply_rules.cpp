@@ -155,13 +155,13 @@ bool anyRuleHolds(database::Database& db, const std::vector<RuleTest>& tests, st
         return true;
     }
     // One read of the candidate serves every rule tried: the rules read no NAME record.
-    std::optional<NameView> person;
+    std::optional<database::NameView> person;
     for (const auto& test : tests) {
         if (!test.acceptsId(id)) {
             continue;
         }
         if (!person) {
-            person = nameRecordOf(db, id);
+            person = database::nameRecordOf(db, id);
         }
         if (test.holdsFor(db, *person)) {
             return true;

@@ -2,7 +2,7 @@
 
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
-#include "selection/record_views.hpp"
+#include "database/record_views.hpp"
 
 namespace selection {
 namespace {
@@ -25,7 +25,7 @@ void markWith(SelectionState& state, std::int16_t x, std::int16_t bit) {
 // individual it keeps.
 void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
                    std::int16_t id) {
-    const auto person = nameRecordOf(db, id);
+    const auto person = database::nameRecordOf(db, id);
     const std::int16_t firstChild = person.firstChildId();
     const std::int16_t firstMarriage = person.marriageRec();
     if (options.has(secondary::Parent)) {
@@ -35,7 +35,7 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
     if (options.has(secondary::Child) || options.has(secondary::ChildSpouse)) {
         auto budget = database::individualSteps(db);
         for (std::int16_t c = firstChild; c > 0 && budget.take();) {
-            const auto child = nameRecordOf(db, c);
+            const auto child = database::nameRecordOf(db, c);
             const std::int16_t next = child.nextChildOf(id);
             const std::int16_t latest = child.marriageRec();
             if (options.has(secondary::Child)) {
@@ -43,7 +43,7 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
             }
             // Only the child's latest marriage, the one its own record names, counts.
             if (options.has(secondary::ChildSpouse) && latest != 0) {
-                const auto marriage = marriageOf(db, latest);
+                const auto marriage = database::marriageOf(db, latest);
                 markWith(state, database::spouseAndNext(marriage, c).spouseId, mark::ChildSpouse);
             }
             c = next;
@@ -52,12 +52,12 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
     if (options.has(secondary::Spouse) || options.has(secondary::SpouseParent)) {
         database::StepBudget budget(db.files.misc);
         for (std::int16_t m = firstMarriage; m > 0 && budget.take();) {
-            const auto [spouse, next] = database::spouseAndNext(marriageOf(db, m), id);
+            const auto [spouse, next] = database::spouseAndNext(database::marriageOf(db, m), id);
             if (options.has(secondary::Spouse)) {
                 markWith(state, spouse, mark::Spouse);
             }
             if (options.has(secondary::SpouseParent) && spouse != 0) {
-                const auto spouseRecord = nameRecordOf(db, spouse);
+                const auto spouseRecord = database::nameRecordOf(db, spouse);
                 markWith(state, spouseRecord.fatherId(), mark::SpouseParent);
                 markWith(state, spouseRecord.motherId(), mark::SpouseParent);
             }

@@ -30,7 +30,7 @@ struct ResidenceDates {
 };
 
 ResidenceDates readResidenceDates(database::Database& db, std::int16_t n) {
-    const auto bytes = addressRecordOf(db, n);
+    const auto bytes = database::addressRecordOf(db, n);
     return {DateValue::read(bytes, database::address_layout::FromDate),
             DateValue::read(bytes, database::address_layout::ToDate)};
 }
@@ -47,7 +47,7 @@ bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem,
         chosen = readResidenceDates(db, own);
     }
     if (marriageItem > 0) {
-        const auto couple = marriageOf(db, marriageItem).addressRec;
+        const auto couple = database::marriageOf(db, marriageItem).addressRec;
         if (couple > 0) {
             const auto coupleDates = readResidenceDates(db, couple);
             if (coupleDates.from >= (chosen ? chosen->from : DateValue{})) {
@@ -69,7 +69,7 @@ bool RuleTest::acceptsId(std::int16_t id) const {
     return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
 }
 
-bool RuleTest::holdsFor(database::Database& db, const NameView& person) const {
+bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) const {
     if (uses(field::Sex) && rule_.sex[0] != person.sex()) {
         return false;
     }
@@ -96,13 +96,13 @@ bool RuleTest::holdsFor(database::Database& db, const NameView& person) const {
 // Married "C" is married with the latest marriage not ended; residence "C" is an address known
 // whose latest one has not ended. Residence "Y" and "N" look only at whether the individual or
 // the latest marriage links to an address.
-bool RuleTest::statusHolds(database::Database& db, const NameView& person) const {
+bool RuleTest::statusHolds(database::Database& db, const database::NameView& person) const {
     const auto codes = rule_.statusCodes;
     const std::int16_t m = person.marriageRec();
     if ((has(codes, status::MarriedYes) || has(codes, status::MarriedCurrent)) && m == 0) {
         return false;
     }
-    if (has(codes, status::MarriedCurrent) && !marriageOf(db, m).endDate.isEmpty()) {
+    if (has(codes, status::MarriedCurrent) && !database::marriageOf(db, m).endDate.isEmpty()) {
         return false;
     }
     if (has(codes, status::MarriedNo) && m != 0) {
@@ -122,7 +122,7 @@ bool RuleTest::statusHolds(database::Database& db, const NameView& person) const
     const std::int16_t own = person.addressRec();
     std::int16_t a = own;
     if (a == 0 && m > 0) {
-        a = marriageOf(db, m).addressRec;
+        a = database::marriageOf(db, m).addressRec;
     }
     if (((residenceYes || residenceCurrent) && a == 0) || (residenceNo && a != 0)) {
         return false;
@@ -134,13 +134,13 @@ bool RuleTest::statusHolds(database::Database& db, const NameView& person) const
 }
 
 // Read in place, as the NAME record is.
-bool RuleTest::placesHold(database::Database& db, const NameView& person) const {
+bool RuleTest::placesHold(database::Database& db, const database::NameView& person) const {
     namespace places = database::misc_layout::places;
     std::string_view birthPlace;
     std::string_view deathPlace;
     if (const auto item = person.placesRec(); item > 0) {
         // A MISC file not open holds no record of places: both places are blank.
-        const auto record = miscRecordOf(db, item);
+        const auto record = database::miscRecordOf(db, item);
         if (record.size() >= places::Place2 + places::PlaceWidth) {
             const auto* bytes = reinterpret_cast<const char*>(record.data());
             birthPlace = {bytes + places::Place1, places::PlaceWidth};
@@ -158,7 +158,7 @@ bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t
     if (!test.acceptsId(id)) {
         return false;
     }
-    return test.holdsFor(db, readNameRecord(db, id));
+    return test.holdsFor(db, database::readNameRecord(db, id));
 }
 
 } // namespace selection

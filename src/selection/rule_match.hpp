@@ -1,8 +1,8 @@
 #pragma once
 
 #include "database/database.hpp"
+#include "database/record_views.hpp"
 #include "selection/pattern_match.hpp"
-#include "selection/record_views.hpp"
 #include "selection/selection_rule.hpp"
 
 #include <cstdint>
@@ -19,12 +19,12 @@ class RuleTest {
     bool acceptsId(std::int16_t id) const;
     // The conditions after the ID range, for the candidate whose NAME record is `person`; the
     // NAME buffer is not read again.
-    bool holdsFor(database::Database& db, const NameView& person) const;
+    bool holdsFor(database::Database& db, const database::NameView& person) const;
     bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
 
   private:
-    bool statusHolds(database::Database& db, const NameView& person) const;
-    bool placesHold(database::Database& db, const NameView& person) const;
+    bool statusHolds(database::Database& db, const database::NameView& person) const;
+    bool placesHold(database::Database& db, const database::NameView& person) const;
 
     SelectionRule rule_;
     PatternMatcher surname_;

@@ -76,4 +76,21 @@ TEST(ReportLine, RightNumberKeepsTheLastCharacters) {
     EXPECT_EQ(report::rightNumber(7, 3), "  7");
 }
 
+// The number written in place shows what rightNumber gives, also cut at either end of the line.
+TEST(ReportLine, PutNumberWritesWhatRightNumberGives) {
+    const struct {
+        int column;
+        int n;
+        int width;
+    } cases[] = {{1, 0, 5},     {10, -12, 5}, {20, 32767, 5}, {30, -32768, 5}, {40, 7, 3},
+                 {50, 1234, 3}, {60, 5, 0},   {-1, 12345, 5}, {253, 32767, 5}, {100, -7, 12}};
+    for (const auto& c : cases) {
+        report::ReportLine expected;
+        expected.put(c.column, report::rightNumber(c.n, c.width));
+        report::ReportLine line;
+        line.putNumber(c.column, c.n, c.width);
+        EXPECT_EQ(line.whole(), expected.whole()) << c.column << " " << c.n << " " << c.width;
+    }
+}
+
 } // namespace

@@ -65,6 +65,7 @@ class FileOutput final : public TextOutput {
         const auto result = file_.commit();
         return result ? OutputResult{} : OutputResult{false, result.reason, 0};
     }
+    void abandon() override { file_.abandon(); }
     SafeSaveStream file_;
 };
 
@@ -166,6 +167,13 @@ class SpoolerOutput final : public TextOutput {
     SpoolerOutput(std::string program, pid_t child, int input, int messages)
         : program_(std::move(program)), child_(child), input_(input), messages_(messages) {}
     ~SpoolerOutput() override { close(); }
+    // Stopped before its input ends, so that no job of the start codes alone is queued.
+    void abandon() override {
+        if (child_ >= 0) {
+            ::kill(child_, SIGKILL);
+        }
+        close();
+    }
 
     OutputResult write(std::span<const std::uint8_t> bytes) override {
         if (input_ < 0) {

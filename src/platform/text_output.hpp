@@ -34,6 +34,10 @@ class TextOutput {
     // Ends the output: a file is put in place of the old one, a spooler is waited for and its
     // exit status checked. Closing again does nothing.
     virtual OutputResult close() = 0;
+    // Ends the output without delivering it, when the user went back before the report began:
+    // a file leaves the old one as it was, a spooler is stopped before it can print anything.
+    // What a device was sent is gone already.
+    virtual void abandon() { close(); }
 };
 
 struct OpenedOutput {

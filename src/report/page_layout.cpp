@@ -117,8 +117,9 @@ void pageParity(ReportRun& run) {
     const auto& range = run.context.pageRange;
     const bool even = page.pageNumber % 2 == 0;
     page.pageMargin = o.OMG == 0 || !even ? o.IMG : o.OMG;
-    page.skipPage = range.firstPageToPrint > page.pageNumber || (range.onlyOddPages && even) ||
-                    (range.onlyEvenPages && !even);
+    // 0 asks for the report from its beginning, even when its first page number is below 1.
+    page.skipPage = (range.firstPageToPrint > 0 && range.firstPageToPrint > page.pageNumber) ||
+                    (range.onlyOddPages && even) || (range.onlyEvenPages && !even);
 }
 
 void startFirstPage(ReportRun& run) {

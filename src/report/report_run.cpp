@@ -211,7 +211,11 @@ void runReport(ReportContext& context) {
         walk(run);
         endReport(run);
     }
-    // A run that went back to the menu early leaves an old report file as it was.
+    // A run that went back to the menu early leaves an old report file as it was and queues
+    // no print job.
+    if (!ready && run.channel.output) {
+        run.channel.output->abandon();
+    }
     run.channel.output.reset();
     run.db.files.closeAll();
     if (ready && run.channel.toScreen() && context.repaintMainScreen) {

@@ -125,6 +125,23 @@ TEST(OutputDevice, ASpoolerGetsTheExactBytesAndItsArgumentsAsWritten) {
     EXPECT_EQ(p.outputKeys.statusAt(-2), EndOfReport);
 }
 
+TEST(OutputDevice, GoingBackBeforeTheReportBeginsQueuesNoPrintJob) {
+    ReportProgram p;
+    p.write(onePerson());
+    p.startWith(Small);
+    const auto spooler = p.folder / "spool";
+    std::ofstream(spooler) << "#!/bin/sh\n"
+                              "here=$(dirname \"$0\")\n"
+                              "cat > /dev/null\n"
+                              "touch \"$here/queued\"\n";
+    fs::permissions(spooler, fs::perms::owner_all);
+    printerGoesTo(p, "|" + spooler.string());
+    p.keys.scan(scan::F5).type("22Y").escape(); // Escape at the title
+    p.runKeys();
+    EXPECT_FALSE(fs::exists(p.folder / "queued"));
+    EXPECT_NE(p.outputKeys.statusAt(-1), atColumn(28, "Error writing to LPT1:..."));
+}
+
 TEST(OutputDevice, ASpoolerThatFailsIsAWriteError) {
     ReportProgram p;
     p.write(onePerson());

@@ -152,6 +152,20 @@ TEST(ReportFile, IsWhatTheOptionsAskFor) {
 
 namespace {
 
+TEST(ReportFile, AFirstPageNumberBelowOneStillPrintsFromTheBeginning) {
+    ReportProgram p;
+    p.write(families::twelve());
+    p.startWith(Paging + "PPG=Y FPG=-3");
+    p.program->work.formsLength = 12;
+    p.toFile();
+    p.keys.type("Y");
+    p.finish();
+    p.runKeys();
+    const auto report = p.report();
+    EXPECT_NE(report.find("PAGE, P01"), std::string::npos) << report;
+    EXPECT_NE(report.find("PAGE, P12"), std::string::npos) << report;
+}
+
 TEST(ReportFile, AbandonedAtAPauseKeepsWhatWasSent) {
     ReportProgram p;
     p.write(families::twelve());

@@ -298,11 +298,12 @@ void pauseReport(ReportRun& run) {
     if (!run.abandoned()) {
         if (page.lineOnPage < 0) {
             showShortStatus(console, 27,
-                            "Waiting at Top of page" + messageNumber(page.pageNumber) + "...");
+                            "Waiting at Top of page" + forms::messageNumber(page.pageNumber) +
+                                "...");
         } else {
             showShortStatus(console, 25,
-                            "Waiting at page" + messageNumber(page.pageNumber) + "line" +
-                                messageNumber(page.lineOnPage) + "...");
+                            "Waiting at page" + forms::messageNumber(page.pageNumber) + "line" +
+                                forms::messageNumber(page.lineOnPage) + "...");
         }
         const auto key = console.keys.wait();
         run.abortKey = key;

@@ -23,8 +23,4 @@ void showShortStatus(forms::Console& console, int column, std::string_view messa
     console.screen.write(forms::StatusRow, 1, row);
 }
 
-std::string messageNumber(int n) {
-    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -static_cast<long>(n) : n) + " ";
-}
-
 } // namespace report

@@ -18,7 +18,4 @@ void showPrinting(forms::Console& console);
 // column 71 only.
 void showShortStatus(forms::Console& console, int column, std::string_view message);
 
-// A number inside a status-line message: a blank or a minus sign before it, a blank after it.
-std::string messageNumber(int n);
-
 } // namespace report

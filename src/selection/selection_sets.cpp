@@ -1,6 +1,7 @@
 #include "selection/selection_sets.hpp"
 
 #include "database/name_file.hpp"
+#include "database/open_result.hpp"
 #include "database/show_open_result.hpp"
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
@@ -40,7 +41,7 @@ void showTimed(SelectionSetContext& context, int column, const std::string& lead
 
 void showUnableToOpen(SelectionSetContext& context) {
     forms::showStatus(context.console, 25,
-                      "Unable to open file " + selectFileName(context).str() + "...");
+                      database::unableToOpen("Unable to open file ", selectFileName(context)));
     forms::waitAnyKey(context.console);
 }
 

@@ -6,6 +6,14 @@
 
 namespace platform {
 
+// A stored name or text without its trailing blanks, as it is handed to the file system.
+inline std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 // A text of a fixed width, as the suite's files and the session block hold them: a value
 // stored into it is left-aligned and padded with blanks or cut, and comparisons include
 // the blanks. Characters are code page 437 bytes.
@@ -36,13 +44,7 @@ class FixedText {
     void set(std::size_t i, char c) { text_[i] = c; }
 
     // The text without its trailing blanks, as a name is handed to the file system.
-    std::string_view trimmed() const {
-        std::string_view v = text_;
-        while (!v.empty() && v.back() == ' ') {
-            v.remove_suffix(1);
-        }
-        return v;
-    }
+    std::string_view trimmed() const { return withoutTrailingBlanks(text_); }
 
     friend bool operator==(const FixedText&, const FixedText&) = default;
 

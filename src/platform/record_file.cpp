@@ -1,5 +1,6 @@
 #include "platform/record_file.hpp"
 
+#include "platform/fixed_text.hpp"
 #include "platform/regular_file.hpp"
 
 #include <algorithm>
@@ -37,10 +38,7 @@ std::optional<std::string> matchIgnoringCase(const std::filesystem::path& folder
 } // namespace
 
 std::filesystem::path resolveFileName(std::string_view storedName) {
-    while (!storedName.empty() && storedName.back() == ' ') {
-        storedName.remove_suffix(1);
-    }
-    const std::filesystem::path written{std::string(storedName)};
+    const std::filesystem::path written{std::string(withoutTrailingBlanks(storedName))};
     std::error_code ec;
     if (written.empty() || std::filesystem::exists(written, ec)) {
         return written;

@@ -1,5 +1,6 @@
 #include "platform/text_output.hpp"
 
+#include "platform/fixed_text.hpp"
 #include "platform/program_launch.hpp"
 #include "platform/record_file.hpp"
 #include "platform/safe_save.hpp"
@@ -291,13 +292,6 @@ class ScreenOutput final : public TextOutput {
     bool wrapPending_ = false;
 };
 
-std::string withoutTrailingBlanks(std::string_view name) {
-    while (!name.empty() && name.back() == ' ') {
-        name.remove_suffix(1);
-    }
-    return std::string(name);
-}
-
 } // namespace
 
 OpenedOutput openFileOutput(const std::filesystem::path& path) {
@@ -421,7 +415,7 @@ OutputTarget outputTargetFor(std::string_view channelName, const DeviceEnvironme
                                          {"LPT2:", "QUORVINE_LPT2", true, "/dev/lp1"},
                                          {"COM1:", "QUORVINE_COM1", false, "/dev/ttyS0"},
                                          {"COM2:", "QUORVINE_COM2", false, "/dev/ttyS1"}};
-    const auto name = withoutTrailingBlanks(channelName);
+    const std::string name(withoutTrailingBlanks(channelName));
     if (name == "SCRN:") {
         return {OutputTarget::Kind::Screen, name};
     }

@@ -2,6 +2,7 @@
 
 #include "forms/field_editor.hpp"
 #include "forms/status_line.hpp"
+#include "platform/fixed_text.hpp"
 #include "platform/record_file.hpp"
 #include "report/run_state.hpp"
 #include "report/status_messages.hpp"
@@ -17,13 +18,6 @@ constexpr int FileDeviceWidth = 255;
 constexpr int ReportNameColumn = 45;
 constexpr int ReportNameWidth = 14;
 constexpr std::size_t GatheredWrite = 64 * 1024;
-
-std::string_view withoutTrailingBlanks(std::string_view name) {
-    while (!name.empty() && name.back() == ' ') {
-        name.remove_suffix(1);
-    }
-    return name;
-}
 
 std::optional<ReportDestination> askDestination(forms::Console& console) {
     forms::useElement(console, session::element::Normal);
@@ -151,7 +145,7 @@ void sendBytes(ReportRun& run, std::string_view bytes) {
 } // namespace
 
 bool OutputChannel::namedScreen() const {
-    return withoutTrailingBlanks(channelName) == ScreenName;
+    return platform::withoutTrailingBlanks(channelName) == ScreenName;
 }
 
 bool openOutputChannel(ReportRun& run) {

@@ -144,10 +144,6 @@ void sendBytes(ReportRun& run, std::string_view bytes) {
 
 } // namespace
 
-bool OutputChannel::namedScreen() const {
-    return platform::withoutTrailingBlanks(channelName) == ScreenName;
-}
-
 bool openOutputChannel(ReportRun& run) {
     auto& console = run.console;
     auto& channel = run.channel;

@@ -28,15 +28,14 @@ struct OutputChannel {
     // line.
     std::string lineBytes;
     std::unique_ptr<platform::TextOutput> output;
-    bool teletype = false; // the output is the screen's teletype
+    // The output is the screen's teletype (its lines are cut to 79).
+    bool teletype = false;
     // A file is put in place only when it is closed, so what is sent to it is gathered into
     // large writes; a printer, a spooler or the screen gets every line as it is made.
     bool gathers = false;
     std::string gathered;
 
     bool toScreen() const { return destination == ReportDestination::Screen; }
-    // The channel's name is the screen's device name (the screen's lines are cut to 79).
-    bool namedScreen() const;
 };
 
 // Asks for the destination and opens the channel, sending the printer's start sequence. False

@@ -199,7 +199,7 @@ void emitLine(ReportRun& run) {
         const int offset = std::max(run.printer().formsOffset, 0);
         int n = static_cast<int>(out.size()) - offset;
         n = std::min(n, channel.deviceWidth);
-        if (channel.namedScreen()) {
+        if (channel.teletype) {
             n = std::min(n, ScreenLineLimit);
         }
         if (n > 0) {

@@ -109,8 +109,11 @@ std::filesystem::path temporaryName(const std::filesystem::path& target, SaveSys
     return target.parent_path() / ("." + target.filename().string() + suffix);
 }
 
+} // namespace
+
 SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system) {
-    const int fd = system.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const std::filesystem::path where = folder.empty() ? "." : folder;
+    const int fd = system.open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
         // A folder one may write into but not read cannot be opened to flush it. The new file
         // is in place; calling that a failure would only make the caller save it again.
@@ -132,7 +135,10 @@ SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system) 
     return SaveResult{true, {}};
 }
 
-} // namespace
+SaveResult flushFolder(const std::filesystem::path& folder) {
+    RealSaveSystem system;
+    return flushFolder(folder, system);
+}
 
 SaveResult saveFileSafely(const std::filesystem::path& target,
                           std::span<const std::uint8_t> content) {
@@ -247,8 +253,7 @@ SaveResult SafeSaveStream::commit() {
         system_->unlink(temporary_.c_str());
         return failure(error);
     }
-    const auto folder = target_.parent_path();
-    return flushFolder(folder.empty() ? std::filesystem::path(".") : folder, *system_);
+    return flushFolder(target_.parent_path(), *system_);
 }
 
 } // namespace platform

@@ -53,6 +53,12 @@ class RealSaveSystem : public SaveSystem {
 // already in place, except that a folder one may not read is saved into without its flush.
 SaveResult saveFileSafely(const std::filesystem::path& target,
                           std::span<const std::uint8_t> content);
+
+// Takes a folder's new and renamed entries to the disk. A file system that cannot flush a
+// folder, or a folder one may write into but not read, is no failure: there is nothing more
+// to wait for.
+SaveResult flushFolder(const std::filesystem::path& folder);
+SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system);
 SaveResult saveFileSafely(const std::filesystem::path& target,
                           std::span<const std::uint8_t> content, SaveSystem& system);
 

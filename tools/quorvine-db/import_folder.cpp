@@ -23,21 +23,6 @@ std::string systemReason() {
     return std::strerror(errno);
 }
 
-// Takes the folder's new and renamed entries to the disk.
-bool flushFolder(const std::filesystem::path& folder, std::string& error) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        error = "cannot flush the folder " + platform::shown(folder) + ": " + systemReason();
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
 } // namespace
 
 std::filesystem::path folderPath(const std::filesystem::path& given) {
@@ -171,7 +156,12 @@ bool StagingFolder::moveIntoPlace(std::string& error) {
         }
         path_ = aside;
     }
-    return flushFolder(target_.parent_path(), error);
+    if (const auto flushed = platform::flushFolder(target_.parent_path()); !flushed) {
+        error = "cannot flush the folder " + platform::shown(target_.parent_path()) + ": " +
+                flushed.reason;
+        return false;
+    }
+    return true;
 }
 
 } // namespace qdb

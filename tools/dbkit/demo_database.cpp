@@ -555,15 +555,6 @@ DatabaseFileNames fileNamesOf(const session::SessionBlock& block) {
 
 } // namespace
 
-std::vector<std::string> commentPieces(std::string_view text) {
-    constexpr std::size_t Width = database::misc_layout::comment::CommentWidth;
-    std::vector<std::string> pieces;
-    for (std::size_t at = 0; at < text.size(); at += Width) {
-        pieces.emplace_back(text.substr(at, Width));
-    }
-    return pieces;
-}
-
 DemoDatabase buildDemoDatabase() {
     return Generator().run();
 }

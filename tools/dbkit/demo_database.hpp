@@ -26,9 +26,6 @@ struct DemoDatabase {
 // Always the same database: the generator draws from a fixed seed, never from the clock.
 DemoDatabase buildDemoDatabase();
 
-// The 38-character pieces a comment is stored in, in order.
-std::vector<std::string> commentPieces(std::string_view text);
-
 // The names of the files writeDemoDatabase writes, SESSION.BLK last.
 std::vector<std::string> demoFileNames();
 // Saves the demo's NAME, ADDRESS, MISC, INDEX and relationship work files, the printer setup

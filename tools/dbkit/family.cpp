@@ -1,5 +1,7 @@
 #include "dbkit/family.hpp"
 
+#include "database/misc_layout.hpp"
+
 #include <utility>
 
 namespace dbkit {
@@ -33,6 +35,15 @@ int FamilyBuilder::marry(std::int16_t partner1, std::int16_t partner2, DateValue
     marriage.partner2Id = partner2;
     marriage.date = date;
     return marry(std::move(marriage));
+}
+
+std::vector<std::string> commentPieces(std::string_view text) {
+    constexpr std::size_t Width = database::misc_layout::comment::CommentWidth;
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < text.size(); at += Width) {
+        pieces.emplace_back(text.substr(at, Width));
+    }
+    return pieces;
 }
 
 } // namespace dbkit

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dbkit {
@@ -86,5 +87,8 @@ class FamilyBuilder {
   private:
     Family family_;
 };
+
+// The 38-character pieces a comment is stored in, in order.
+std::vector<std::string> commentPieces(std::string_view text);
 
 } // namespace dbkit

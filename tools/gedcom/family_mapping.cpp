@@ -3,6 +3,7 @@
 #include "database/address_record.hpp"
 #include "database/misc_layout.hpp"
 #include "database/name_record.hpp"
+#include "dbkit/family.hpp"
 #include "gedcom/gedcom_date.hpp"
 #include "gedcom/personal_name.hpp"
 
@@ -21,7 +22,6 @@ namespace ni = database::name_layout::individual;
 namespace wide = database::address_layout::wide_record;
 constexpr std::size_t PlaceWidth = database::misc_layout::places::PlaceWidth;
 constexpr std::size_t OccupationWidth = database::misc_layout::occupation::OccupationWidth;
-constexpr std::size_t CommentWidth = database::misc_layout::comment::CommentWidth;
 
 // The parent marks: "*" beside an adoptive parent, "?" beside an uncertain one.
 constexpr std::uint8_t AdoptedFather = 0x01;
@@ -84,11 +84,7 @@ std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
             text += (text.empty() ? "" : "\\") + one;
         }
     }
-    std::vector<std::string> pieces;
-    for (std::size_t at = 0; at < text.size(); at += CommentWidth) {
-        pieces.push_back(text.substr(at, CommentWidth));
-    }
-    return pieces;
+    return dbkit::commentPieces(text);
 }
 
 struct ChildLink {

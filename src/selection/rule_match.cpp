@@ -133,19 +133,15 @@ bool RuleTest::statusHolds(database::Database& db, const database::NameView& per
     return latestResidenceGoesOn(db, own, m);
 }
 
-// Read in place, as the NAME record is.
+// Read in place, as the NAME record is; a MISC file not open holds no record of places, and
+// both places are then blank.
 bool RuleTest::placesHold(database::Database& db, const database::NameView& person) const {
-    namespace places = database::misc_layout::places;
     std::string_view birthPlace;
     std::string_view deathPlace;
     if (const auto item = person.placesRec(); item > 0) {
-        // A MISC file not open holds no record of places: both places are blank.
-        const auto record = database::miscRecordOf(db, item);
-        if (record.size() >= places::Place2 + places::PlaceWidth) {
-            const auto* bytes = reinterpret_cast<const char*>(record.data());
-            birthPlace = {bytes + places::Place1, places::PlaceWidth};
-            deathPlace = {bytes + places::Place2, places::PlaceWidth};
-        }
+        const database::PlacesView places(database::miscRecordOf(db, item));
+        birthPlace = places.place1();
+        deathPlace = places.place2();
     }
     if (uses(field::BirthPlace) && !birthPlace_.matches(birthPlace)) {
         return false;

@@ -68,4 +68,12 @@ forms::LayoutWalk selectionCountFields() {
     return {Items, 28, 2};
 }
 
+void drawFrames(forms::Console& console, FrameInUse inUse) {
+    const bool inner = inUse == FrameInUse::InnerPanel;
+    forms::useElement(console, inner ? session::element::FrameIdle : session::element::FrameActive);
+    forms::drawFrame(console, OuterFrame);
+    forms::useElement(console, inner ? session::element::FrameActive : session::element::FrameIdle);
+    forms::drawFrame(console, InnerPanel);
+}
+
 } // namespace layouts

@@ -44,4 +44,9 @@ inline constexpr int keyLabelRow(int scanCode) {
 inline constexpr forms::FrameBox OuterFrame{1, 1, 24, 79};
 inline constexpr forms::FrameBox InnerPanel{12, 41, 24, 79};
 
+// Which area of the main screen is in use: its frame is drawn in the active colours (element
+// 11) and the other one's in the idle colours (element 10).
+enum class FrameInUse { MainScreen, InnerPanel };
+void drawFrames(forms::Console& console, FrameInUse inUse);
+
 } // namespace layouts

@@ -12,13 +12,6 @@
 namespace options {
 namespace {
 
-void drawFrames(forms::Console& console, int outerElement, int panelElement) {
-    forms::useElement(console, outerElement);
-    forms::drawFrame(console, layouts::OuterFrame);
-    forms::useElement(console, panelElement);
-    forms::drawFrame(console, layouts::InnerPanel);
-}
-
 // F2 within F4. A save or load that succeeds commits the working copy at once.
 void filePrompt(forms::Console& console, OptionsEditor& editor,
                 platform::FixedText& storedOptions) {
@@ -79,7 +72,7 @@ void storeOptionPage(forms::Console& console, OptionsEditor& editor) {
 void editReportOptions(forms::Console& console, OptionsEditor& editor,
                        platform::FixedText& storedOptions) {
     namespace scan = platform::scan;
-    drawFrames(console, session::element::FrameIdle, session::element::FrameActive);
+    layouts::drawFrames(console, layouts::FrameInUse::InnerPanel);
     for (;;) {
         const auto& page = layouts::optionPage(editor.optionPage);
         const auto key = forms::editRegion(console, page.region, page.startRow, page.startColumn);
@@ -105,7 +98,7 @@ void editReportOptions(forms::Console& console, OptionsEditor& editor,
     }
     editor.workingOptions = platform::FixedText::of(storedOptions.view());
     showOptionValues(console, editor);
-    drawFrames(console, session::element::FrameActive, session::element::FrameIdle);
+    layouts::drawFrames(console, layouts::FrameInUse::MainScreen);
 }
 
 } // namespace options

@@ -65,10 +65,7 @@ void showRuleScreenAgain(RuleApplication& run) {
     run.rules.currentRule = 1;
     showSelectionSummary(console, run.selection, Base::None);
     showRule(console, run.rules, run.dateFormat);
-    forms::useElement(console, session::element::FrameActive);
-    forms::drawFrame(console, layouts::OuterFrame);
-    forms::useElement(console, session::element::FrameIdle);
-    forms::drawFrame(console, layouts::InnerPanel);
+    layouts::drawFrames(console, layouts::FrameInUse::MainScreen);
 }
 
 // Opens the three files the pass reads; false, with the message shown, when one fails.

@@ -67,13 +67,6 @@ void uncountIfEmptied(RuleSet& rules) {
     }
 }
 
-void drawFrames(forms::Console& console, int outerElement, int innerElement) {
-    forms::useElement(console, outerElement);
-    forms::drawFrame(console, layouts::OuterFrame);
-    forms::useElement(console, innerElement);
-    forms::drawFrame(console, layouts::InnerPanel);
-}
-
 // An ID as its 5-place field can hold it. IDs count from 1, so every value below -9999 (which
 // only a damaged or hand-made SELECT work file can hold) selects as -9999 does and is shown so,
 // rather than spilling into the next cell and coming back cut to another number.
@@ -197,7 +190,7 @@ void closeUpRules(RuleSet& rules) {
 }
 
 void editRules(forms::Console& console, RuleSet& rules, kinship::DateFormat format) {
-    drawFrames(console, session::element::FrameIdle, session::element::FrameActive);
+    layouts::drawFrames(console, layouts::FrameInUse::InnerPanel);
     rules.currentRule = 1;
     for (;;) {
         const forms::EndKey key =
@@ -263,7 +256,7 @@ void editRules(forms::Console& console, RuleSet& rules, kinship::DateFormat form
             closeUpRules(rules);
             rules.currentRule = 1;
             showRule(console, rules, format);
-            drawFrames(console, session::element::FrameActive, session::element::FrameIdle);
+            layouts::drawFrames(console, layouts::FrameInUse::MainScreen);
             return;
         default:
             refused = true;

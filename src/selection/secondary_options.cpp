@@ -12,17 +12,10 @@ namespace {
 
 constexpr int PromptColumn = 23;
 
-void drawFrames(forms::Console& console, int outerElement, int innerElement) {
-    forms::useElement(console, outerElement);
-    forms::drawFrame(console, layouts::OuterFrame);
-    forms::useElement(console, innerElement);
-    forms::drawFrame(console, layouts::InnerPanel);
-}
-
 } // namespace
 
 bool editSecondaryOptions(forms::Console& console, SecondaryOptions& options) {
-    drawFrames(console, session::element::FrameIdle, session::element::FrameActive);
+    layouts::drawFrames(console, layouts::FrameInUse::InnerPanel);
     forms::useElement(console, session::element::Normal);
     forms::clearInsideFrame(console, layouts::InnerPanel);
     forms::paintLayout(console, layouts::secondaryOptionsLayout());

@@ -4,7 +4,6 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 
-#include <optional>
 
 namespace selection {
 namespace {
@@ -24,38 +23,12 @@ bool has(std::int16_t codes, std::int16_t bit) {
     return (codes & bit) != 0;
 }
 
-struct ResidenceDates {
-    DateValue from;
-    DateValue to;
-};
-
-ResidenceDates readResidenceDates(database::Database& db, std::int16_t n) {
-    const auto bytes = database::addressRecordOf(db, n);
-    return {DateValue::read(bytes, database::address_layout::FromDate),
-            DateValue::read(bytes, database::address_layout::ToDate)};
-}
-
-// Whether the address where the individual lives now has not ended: the own address, or the
-// couple address of the latest marriage when that is as recent or more recent, chosen as
-// findLatestResidence chooses it, but without making address values of the records read.
-// No address to choose is no current residence.
+// Whether the address where the individual lives now, as findLatestResidence chooses it, has
+// not ended. No address to choose is no current residence.
 bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem,
                            std::int16_t marriageItem) {
-    const std::int16_t own = ownItem > 0 ? ownItem : 0;
-    std::optional<ResidenceDates> chosen;
-    if (own > 0) {
-        chosen = readResidenceDates(db, own);
-    }
-    if (marriageItem > 0) {
-        const auto couple = database::marriageOf(db, marriageItem).addressRec;
-        if (couple > 0) {
-            const auto coupleDates = readResidenceDates(db, couple);
-            if (coupleDates.from >= (chosen ? chosen->from : DateValue{})) {
-                chosen = coupleDates;
-            }
-        }
-    }
-    return chosen && chosen->to.isEmpty();
+    return database::findLatestResidence(db, ownItem, marriageItem) > 0 &&
+           database::AddressView(db.addressBuffer, db.addressLayout()).isCurrent();
 }
 
 } // namespace

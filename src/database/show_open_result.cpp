@@ -1,6 +1,7 @@
 #include "database/show_open_result.hpp"
 
 #include "database/index_file.hpp"
+#include "database/name_file.hpp"
 #include "forms/status_line.hpp"
 
 namespace database {
@@ -21,6 +22,11 @@ bool showOpenResult(forms::Console& console, const OpenResult& result) {
         console.keys.wait();
     }
     return false;
+}
+
+bool openNameFileShowing(forms::Console& console, Database& db) {
+    return showOpenResult(console,
+                          openNameFile(console.block.fileNames[session::names::NameFile], db));
 }
 
 bool openIndexFileAsking(forms::Console& console, const platform::FixedText& storedName,

@@ -16,6 +16,10 @@ namespace database {
 // index (openIndexFileAsking does both).
 bool showOpenResult(forms::Console& console, const OpenResult& result);
 
+// The NAME file the session block names, opened as every command opens it first: a failure
+// is shown. True when the file is open.
+bool openNameFileShowing(forms::Console& console, Database& db);
+
 // The INDEX open as the report makes it: a failure is shown, the incomplete-index question is
 // asked, and on Y or y the incomplete index is opened. True when the file is open.
 bool openIndexFileAsking(forms::Console& console, const platform::FixedText& storedName,

@@ -69,8 +69,7 @@ bool prepare(ReportRun& run) {
         forms::waitAnyKey(console);
         return false;
     }
-    if (!database::showOpenResult(console,
-                                  database::openNameFile(names[session::names::NameFile], db))) {
+    if (!database::openNameFileShowing(console, db)) {
         return false;
     }
     const auto order = askListOrder(console);

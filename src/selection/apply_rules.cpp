@@ -72,8 +72,7 @@ void showRuleScreenAgain(RuleApplication& run) {
 bool openFiles(RuleApplication& run) {
     auto& console = run.console;
     const auto& names = console.block.fileNames;
-    if (!database::showOpenResult(
-            console, database::openNameFile(names[session::names::NameFile], run.db))) {
+    if (!database::openNameFileShowing(console, run.db)) {
         return false;
     }
     if (run.db.individualCount == 0) {

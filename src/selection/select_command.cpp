@@ -1,6 +1,5 @@
 #include "selection/select_command.hpp"
 
-#include "database/name_file.hpp"
 #include "database/relationship_work_file.hpp"
 #include "database/show_open_result.hpp"
 #include "forms/layout.hpp"
@@ -144,9 +143,7 @@ bool chooseSelectionBase(SelectCommand& command) {
         showSelectionSummary(console, state, previousBase);
         forms::useElement(console, session::element::Normal);
         bool filled = false;
-        if (database::showOpenResult(
-                console,
-                database::openNameFile(console.block.fileNames[session::names::NameFile], db))) {
+        if (database::openNameFileShowing(console, db)) {
             state.recreate(db.individualCount);
             filled = fillTable(command, *chosen);
         }

@@ -274,9 +274,7 @@ bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
 
 void runSelectionSetCommand(SelectionSetContext& context, platform::SaveSystem& saves) {
     auto& console = context.console;
-    if (database::showOpenResult(
-            console, database::openNameFile(console.block.fileNames[session::names::NameFile],
-                                            context.db))) {
+    if (database::openNameFileShowing(console, context.db)) {
         forms::showStatus(console, 15, "Enter:  1)Save  2)Load  3)Merge  4)AND  5)Exclude");
         for (;;) {
             const auto key = console.keys.wait();

@@ -3,11 +3,9 @@
 #include "database/name_record.hpp"
 #include "database/work_records.hpp"
 #include "dbkit/encoded.hpp"
+#include "dbkit/whole_file.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <utility>
 
 namespace dbkit {
@@ -190,20 +188,11 @@ Lineage lineageOf(const Family& family, const database::FileStamp& stamp) {
 std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::string& error) {
     namespace nl = database::name_layout;
     // Read whole: the parent links of every record are wanted, and one read is the fastest.
-    std::ifstream in(nameFile, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot read " + nameFile.string() + ": " + std::strerror(errno);
+    const auto text = readWholeFile(nameFile, error);
+    if (!text) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(
-        static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-        error = "cannot read " + nameFile.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    const platform::ByteSpan all(bytes);
+    const platform::ByteSpan all(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
     auto record = [&](std::size_t n) {
         const std::size_t start = (n - 1) * nl::RecordLength;
         return start >= all.size() ? platform::ByteSpan()

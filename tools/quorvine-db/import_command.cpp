@@ -4,6 +4,7 @@
 #include "dbkit/name_index.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
+#include "dbkit/whole_file.hpp"
 #include "dbkit/work_builder.hpp"
 #include "gedcom/gedcom_import.hpp"
 #include "gedcom/record_text.hpp"
@@ -11,9 +12,9 @@
 #include "plain_file.hpp"
 #include "platform/shown_text.hpp"
 #include "session/session_block_file.hpp"
+#include "write_guard.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -30,13 +31,14 @@ struct Options {
     bool force = false;
 };
 
-std::optional<Options> parse(Arguments args) {
+std::optional<Options> parse(Arguments given) {
     Options options;
+    const auto request = takeForce(given);
+    options.force = request.force;
+    const Arguments args(request.words);
     std::vector<std::string> plain;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--force") {
-            options.force = true;
-        } else if (args[i] == "--root" && i + 1 < args.size() && options.root.empty()) {
+        if (args[i] == "--root" && i + 1 < args.size() && options.root.empty()) {
             options.root = args[++i];
         } else if (args[i].starts_with("--") || plain.size() == 2) {
             return std::nullopt;
@@ -50,24 +52,6 @@ std::optional<Options> parse(Arguments args) {
     options.file = plain[0];
     options.folder = plain[1];
     return options;
-}
-
-std::optional<std::string> readWhole(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error =
-            "cannot read " + platform::shown(std::string_view(path)) + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-        error =
-            "cannot read " + platform::shown(std::string_view(path)) + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // The same GEDCOM text always gives the same stamp; another text almost surely another one.
@@ -162,7 +146,7 @@ int runImport(Arguments args, Streams io) {
         return exit_status::Failed;
     }
     std::string error;
-    const auto bytes = readWhole(options->file, error);
+    const auto bytes = dbkit::readWholeFile(options->file, error);
     if (!bytes) {
         return failed(io, error);
     }

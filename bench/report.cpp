@@ -11,6 +11,7 @@
 #include "dbkit/work_writer.hpp"
 #include "fixtures/large_family.hpp"
 #include "fixtures/offscreen_console.hpp"
+#include "fixtures/written_family.hpp"
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
@@ -78,104 +79,51 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisecondsSince;
+
+// A work file numbers its records in 16 bits too, its list and block headers among them: the
+// last people are left out of it so that it can hold the rest.
+constexpr int WorkFileRoom = 1000;
 
 // The selection benchmark's family with comments of their own on one person in twenty and on
-// one marriage in forty, occupations on one in twelve, and a relationship work file over all but
-// the last thousand, written once per program run into a scratch folder that goes when it ends.
-class ReportDatabase {
-  public:
-    static const ReportDatabase& instance() {
-        static const ReportDatabase database;
-        return database;
-    }
-    const std::string& error() const { return error_; }
-    const std::filesystem::path& folder() const { return folder_.path(); }
-    const dbkit::DatabaseFileNames& names() const { return names_; }
-    std::int16_t people() const { return people_; }
-
-  private:
-    // A work file numbers its records in 16 bits too, its list and block headers among them:
-    // the last people are left out of it so that it can hold the rest.
-    static constexpr int WorkFileRoom = 1000;
-
-    ReportDatabase() {
-        if (!folder_.ok()) {
-            error_ = "no scratch folder for the database";
-            return;
+// one marriage in forty, and occupations on one in twelve.
+dbkit::Family reportFamily() {
+    using namespace bench::family_words;
+    auto family = bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
+    for (std::size_t i = 0; i < family.people.size(); ++i) {
+        auto& person = family.people[i];
+        if (i % 20 == 0) {
+            const auto first = 2 * (i / 20 % 3);
+            person.comments = {std::string(CommentPieces[first]),
+                               std::string(CommentPieces[first + 1])};
         }
-        auto family =
-            bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
-        addCommentsAndOccupations(family);
-        people_ = static_cast<std::int16_t>(family.people.size());
-        const auto encoded = dbkit::encodeDatabase(family);
-        if (!encoded.image) {
-            error_ = "the family cannot be written: " + encoded.failure;
-        } else if (!dbkit::writeImages(folder_.path(), *encoded.image, names_)) {
-            error_ = "the family files could not be written";
-        } else if (!dbkit::writeWorkFile(
-                       folder_.path() / names_.work,
-                       bench::relationshipLists(people_ - WorkFileRoom, people_ / 2))) {
-            error_ = "the work file could not be written";
+        if (i % 12 == 0) {
+            person.occupation = Occupations[i / 12 % std::size(Occupations)];
         }
     }
-
-    static void addCommentsAndOccupations(dbkit::Family& family) {
-        using namespace bench::family_words;
-        for (std::size_t i = 0; i < family.people.size(); ++i) {
-            auto& person = family.people[i];
-            if (i % 20 == 0) {
-                const auto first = 2 * (i / 20 % 3);
-                person.comments = {std::string(CommentPieces[first]),
-                                   std::string(CommentPieces[first + 1])};
-            }
-            if (i % 12 == 0) {
-                person.occupation = Occupations[i / 12 % std::size(Occupations)];
-            }
-        }
-        for (std::size_t i = 0; i < family.marriages.size(); i += 40) {
-            family.marriages[i].comments = {std::string(CommentPieces[i / 40 % 6])};
-        }
+    for (std::size_t i = 0; i < family.marriages.size(); i += 40) {
+        family.marriages[i].comments = {std::string(CommentPieces[i / 40 % 6])};
     }
-
-    dbkit::ScratchFolder folder_{"quorvine-bench-report"};
-    dbkit::DatabaseFileNames names_;
-    std::int16_t people_ = 0;
-    std::string error_;
-};
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return family;
 }
 
-// One whole read of the three files a report reads most: each opened and every record read
-// through the record files the readers use, without decoding any (the floor the selection
-// benchmark measures too).
+constexpr auto ReportPeople = static_cast<std::int16_t>(bench::SelectionFamilyPeople);
+
+// The family written once per program run, with a relationship work file over all but the last
+// thousand of them.
+const bench::WrittenFamily& reportDatabase() {
+    static const bench::WrittenFamily written(
+        "quorvine-bench-report", reportFamily(),
+        bench::relationshipLists(ReportPeople - WorkFileRoom, ReportPeople / 2));
+    return written;
+}
+
+// One whole read of the three files, the best of three.
 double wholeReadMilliseconds() {
-    const auto& names = ReportDatabase::instance().names();
-    const struct {
-        const std::string& name;
-        int recordLength;
-    } files[] = {
-        {names.name, database::name_layout::RecordLength},
-        {names.misc, database::misc_layout::RecordLength},
-        {names.address, database::address_layout::WideRecordLength},
-    };
     double best = 0;
-    std::vector<std::uint8_t> record;
     for (int pass = 0; pass < 3; ++pass) {
-        const auto start = Clock::now();
-        for (const auto& f : files) {
-            platform::RecordFile file;
-            if (!file.open(platform::resolveFileName(f.name), f.recordLength)) {
-                return 0;
-            }
-            for (long n = 1, last = file.recordCount(); n <= last; ++n) {
-                file.read(n, record);
-                benchmark::DoNotOptimize(record.data());
-            }
-        }
-        const double ms = millisecondsSince(start);
+        const double ms = bench::readFilesOnceMs(reportDatabase());
         best = pass == 0 ? ms : std::min(best, ms);
     }
     return best;
@@ -194,7 +142,7 @@ void everythingOn(platform::FixedText& optionString) {
 }
 
 void BM_ReportToFile(benchmark::State& state) {
-    const auto& large = ReportDatabase::instance();
+    const auto& large = reportDatabase();
     if (!large.error().empty()) {
         state.SkipWithError(large.error().c_str());
         return;
@@ -230,7 +178,7 @@ void BM_ReportToFile(benchmark::State& state) {
     platform::FileHandles files;
     database::Database db(files);
     selection::SelectionState selection;
-    selection.recreate(large.people());
+    selection.recreate(ReportPeople);
     selection.selectAll();
     const platform::SystemClock clock;
     const auto devices = platform::systemDeviceEnvironment();

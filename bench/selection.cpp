@@ -7,6 +7,7 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/scratch_folder.hpp"
 #include "dbkit/session_defaults.hpp"
+#include "fixtures/written_family.hpp"
 #include "platform/record_file.hpp"
 #include "platform/tone.hpp"
 #include "selection/apply_rules.hpp"
@@ -23,69 +24,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisecondsSince;
+using bench::readFilesOnceMs;
 using selection::SelectionRule;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The family written once per program run into a scratch folder that goes when it ends.
-class SelectionDatabase {
-  public:
-    static const SelectionDatabase& instance() {
-        static const SelectionDatabase database;
-        return database;
-    }
-    const std::string& error() const { return error_; }
-    const std::filesystem::path& folder() const { return folder_.path(); }
-    const dbkit::DatabaseFileNames& names() const { return names_; }
-
-  private:
-    SelectionDatabase() {
-        if (!folder_.ok()) {
-            error_ = "no scratch folder for the database";
-            return;
-        }
-        const auto family =
-            bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
-        const auto encoded = dbkit::encodeDatabase(family);
-        if (!encoded.image) {
-            error_ = "the family cannot be written: " + encoded.failure;
-        } else if (!dbkit::writeImages(folder_.path(), *encoded.image, names_)) {
-            error_ = "the family files could not be written";
-        }
-    }
-
-    dbkit::ScratchFolder folder_{"quorvine-bench-selection"};
-    dbkit::DatabaseFileNames names_;
-    std::string error_;
-};
-
-// The three files read once whole through the record files the pass reads them with: each
-// opened as the pass opens it and every record read once.
-double readFilesOnceMs(const SelectionDatabase& database) {
-    const struct {
-        const std::string& name;
-        int recordLength;
-    } files[] = {
-        {database.names().name, database::name_layout::RecordLength},
-        {database.names().misc, database::misc_layout::RecordLength},
-        {database.names().address, database::address_layout::WideRecordLength},
-    };
-    std::vector<std::uint8_t> record;
-    const auto start = Clock::now();
-    for (const auto& f : files) {
-        platform::RecordFile file;
-        if (!file.open(database.folder() / f.name, f.recordLength)) {
-            return 0;
-        }
-        for (long n = 1, last = file.recordCount(); n <= last; ++n) {
-            file.read(n, record);
-            benchmark::DoNotOptimize(record.data());
-        }
-    }
-    return millisecondsSince(start);
+// The family written once per program run.
+const bench::WrittenFamily& selectionDatabase() {
+    static const bench::WrittenFamily written(
+        "quorvine-bench-selection",
+        bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow());
+    return written;
 }
 
 // The answers of one application, again from the start for each; the pass finds no key.
@@ -139,7 +88,7 @@ selection::RuleSet nineRules() {
 }
 
 // What the pass holds in memory besides the table: the three files, read whole.
-double filesMb(const SelectionDatabase& database) {
+double filesMb(const bench::WrittenFamily& database) {
     std::uintmax_t bytes = 0;
     for (const auto* name :
          {&database.names().name, &database.names().misc, &database.names().address}) {
@@ -155,7 +104,7 @@ double peakMemoryMb() {
 }
 
 void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
-    const auto& database = SelectionDatabase::instance();
+    const auto& database = selectionDatabase();
     if (!database.error().empty()) {
         state.SkipWithError(database.error().c_str());
         return;

@@ -1,8 +1,5 @@
 #include "kinship/long_date.hpp"
 
-#include <algorithm>
-#include <array>
-
 namespace kinship {
 
 namespace {
@@ -16,13 +13,10 @@ void putRightAligned(char* at, int n, int width) {
 
 } // namespace
 
-platform::FixedText formatLongDate(database::DateValue date) {
-    // Built in place: a report formats several dates on every line.
-    std::array<char, LongDateWidth> text;
-    text.fill(' ');
-    const std::string_view shown(text.data(), text.size());
+LongDateText formatLongDate(database::DateValue date) {
+    LongDateText text;
     if (date.year == 0 && date.monthDay == 0) {
-        return platform::FixedText(LongDateWidth, shown);
+        return text;
     }
     int month = date.monthDay / 100;
     const int day = date.monthDay % 100;
@@ -34,11 +28,11 @@ platform::FixedText formatLongDate(database::DateValue date) {
         putRightAligned(&text[0], day, 2);
     }
     const auto abbreviation = MonthAbbreviations[static_cast<std::size_t>(month)];
-    std::copy(abbreviation.begin(), abbreviation.end(), &text[3]);
+    abbreviation.copy(&text[3], abbreviation.size());
     if (date.year > 0 && date.year < 9999) {
         putRightAligned(&text[7], date.year, 4);
     }
-    return platform::FixedText(LongDateWidth, shown);
+    return text;
 }
 
 } // namespace kinship

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/date_value.hpp"
-#include "platform/fixed_text.hpp"
+#include "platform/inline_text.hpp"
 
 #include <array>
 #include <cstddef>
@@ -15,8 +15,10 @@ inline constexpr std::array<std::string_view, 13> MonthAbbreviations = {
 
 inline constexpr std::size_t LongDateWidth = 11;
 
+using LongDateText = platform::InlineText<LongDateWidth>;
+
 // [15 Mar 1850]: the day right-aligned in 2 (blank when not recorded), the month's
 // abbreviation, the year right-aligned in 4 (blank unless 1 to 9998). No date gives blanks.
-platform::FixedText formatLongDate(database::DateValue date);
+LongDateText formatLongDate(database::DateValue date);
 
 } // namespace kinship

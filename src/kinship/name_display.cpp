@@ -1,7 +1,6 @@
 #include "kinship/name_display.hpp"
 
-#include <array>
-#include <string>
+#include <algorithm>
 
 namespace kinship {
 namespace {
@@ -10,16 +9,19 @@ namespace {
 // surname's end is found by runs of blanks.
 class NameLine {
   public:
-    NameLine() { text_.fill(' '); }
-
-    // Writes `width` characters of `value` (blank-padded) from `position`, cut at the end.
+    // Writes `width` characters of `value` (blank-padded) from `position`, cut at the end;
+    // position 0 stands just before the line.
     void put(std::size_t position, std::string_view value, std::size_t width) {
-        for (std::size_t i = 0; i < width; ++i) {
-            const std::size_t at = position + i;
-            if (at < 1 || at > text_.size()) {
-                continue;
-            }
-            text_[at - 1] = i < value.size() ? value[i] : ' ';
+        if (position > NameTextWidth) {
+            return;
+        }
+        std::size_t i = position == 0 ? 1 : 0;
+        const std::size_t end = std::min(width, NameTextWidth + 1 - position);
+        for (const std::size_t copied = std::min(end, value.size()); i < copied; ++i) {
+            text_[position + i - 1] = value[i];
+        }
+        for (; i < end; ++i) {
+            text_[position + i - 1] = ' ';
         }
     }
     void set(std::size_t position, char c) { put(position, std::string_view(&c, 1), 1); }
@@ -29,7 +31,7 @@ class NameLine {
         if (from < 1) {
             from = 1;
         }
-        if (from > text_.size() + 1) {
+        if (from > NameTextWidth + 1) {
             return 0;
         }
         if (blanks == 0) {
@@ -37,7 +39,7 @@ class NameLine {
         }
         // Counted in place: a name is made for every line of a report.
         std::size_t run = 0;
-        for (std::size_t at = from; at <= text_.size(); ++at) {
+        for (std::size_t at = from; at <= NameTextWidth; ++at) {
             run = text_[at - 1] == ' ' ? run + 1 : 0;
             if (run == blanks) {
                 return at - blanks + 1;
@@ -47,7 +49,7 @@ class NameLine {
     }
 
     void capitalise(std::size_t first, std::size_t last) {
-        for (std::size_t at = first; at <= last && at <= text_.size(); ++at) {
+        for (std::size_t at = first; at <= last && at <= NameTextWidth; ++at) {
             char& c = text_[at - 1];
             if (c >= 'a' && c <= 'z') {
                 c = static_cast<char>(c - 'a' + 'A');
@@ -55,12 +57,10 @@ class NameLine {
         }
     }
 
-    platform::FixedText result() const {
-        return platform::FixedText(NameTextWidth, std::string_view(text_.data(), text_.size()));
-    }
+    const NameText& result() const { return text_; }
 
   private:
-    std::array<char, NameTextWidth> text_;
+    NameText text_;
 };
 
 // Single and double blanks belong to the surname (van der Berg); three end it. A surname
@@ -76,7 +76,7 @@ std::size_t surnameEnd(const NameLine& line) {
     }
 }
 
-platform::FixedText surnameFirst(const NameParts& name, bool caps) {
+NameText surnameFirst(const NameParts& name, bool caps) {
     NameLine line;
     line.put(1, name.displaySurname, SurnameWidth);
     std::size_t p = surnameEnd(line);
@@ -98,7 +98,7 @@ platform::FixedText surnameFirst(const NameParts& name, bool caps) {
     return line.result();
 }
 
-platform::FixedText givenNamesFirst(const NameParts& name, bool caps) {
+NameText givenNamesFirst(const NameParts& name, bool caps) {
     NameLine line;
     line.put(1, name.givenNames, GivenNamesWidth);
     std::size_t q = line.findBlanks(1, 2) + 1;
@@ -116,7 +116,7 @@ platform::FixedText givenNamesFirst(const NameParts& name, bool caps) {
 
 } // namespace
 
-platform::FixedText formatName(const NameParts& name, NameStyle style) {
+NameText formatName(const NameParts& name, NameStyle style) {
     return style.surnameFirst ? surnameFirst(name, style.surnameCaps)
                               : givenNamesFirst(name, style.surnameCaps);
 }

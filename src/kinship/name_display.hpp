@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fixed_text.hpp"
+#include "platform/inline_text.hpp"
 
 #include <cstddef>
 #include <string_view>
@@ -27,7 +27,9 @@ struct NameStyle {
     bool surnameCaps = false;
 };
 
+using NameText = platform::InlineText<NameTextWidth>;
+
 // The name as the NAME column shows it, 65 characters blank-padded.
-platform::FixedText formatName(const NameParts& name, NameStyle style);
+NameText formatName(const NameParts& name, NameStyle style);
 
 } // namespace kinship

@@ -4,76 +4,108 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 
 namespace kinship {
 namespace {
 
+// A word put together piece by piece in the column's own width; what does not fit is cut.
+class WordWriter {
+  public:
+    WordWriter& operator<<(std::string_view piece) {
+        for (const char c : piece) {
+            if (used_ < RelationshipWordWidth) {
+                text_[used_++] = c;
+            }
+        }
+        return *this;
+    }
+    WordWriter& operator<<(int n) {
+        char digits[12];
+        std::size_t first = sizeof digits;
+        unsigned magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+        do {
+            digits[--first] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        if (n < 0) {
+            digits[--first] = '-';
+        }
+        return *this << std::string_view(digits + first, sizeof digits - first);
+    }
+    const RelationshipText& text() const { return text_; }
+
+  private:
+    RelationshipText text_;
+    std::size_t used_ = 0;
+};
+
 // The "great" steps in front of a word: none, g, gg, then g2g, g3g, ...
-std::string generationPrefix(int steps) {
-    if (steps <= 1) {
-        return "";
-    }
+void generationPrefix(WordWriter& out, int steps) {
     if (steps == 2) {
-        return "g";
+        out << "g";
+    } else if (steps == 3) {
+        out << "gg";
+    } else if (steps > 3) {
+        out << "g" << steps - 2 << "g";
     }
-    if (steps == 3) {
-        return "gg";
-    }
-    return "g" + std::to_string(steps - 2) + "g";
 }
 
-std::string cousinWord(int common, int own, CousinRule rule) {
+void cousinWord(WordWriter& out, int common, int own, CousinRule rule) {
     const int degree = std::min(-common, own - common) - 1;
     const int removal = std::abs(own);
     if (rule == CousinRule::Civil) {
-        return std::to_string(2 * degree + removal - 1) + "Cousin";
+        out << 2 * degree + removal - 1 << "Cousin";
+    } else if (removal == 0) {
+        if (degree != 1) {
+            out << degree;
+        }
+        out << "Cousin";
+    } else {
+        out << degree << "C" << removal << "R";
     }
-    if (removal == 0) {
-        return (degree == 1 ? "" : std::to_string(degree)) + "Cousin";
-    }
-    return std::to_string(degree) + "C" + std::to_string(removal) + "R";
 }
 
-std::string word(Relation relation, bool male, CousinRule rule) {
+void word(WordWriter& out, Relation relation, bool male, CousinRule rule) {
     const int u = relation.commonGeneration;
     const int d = relation.ownGeneration;
     if (u > 0) {
-        return "";
+        return;
     }
     if (u == 0) {
-        return d == 0 ? "" : generationPrefix(d) + (male ? "Son" : "Daughter");
-    }
-    if (d == u) {
-        return generationPrefix(-u) + (male ? "Father" : "Mother");
-    }
-    if (u == -1) {
-        if (d == 0) {
-            return male ? "Brother" : "Sister";
+        if (d != 0) {
+            generationPrefix(out, d);
+            out << (male ? "Son" : "Daughter");
         }
-        return d >= 1 ? generationPrefix(d) + (male ? "Nephew" : "Niece") : "";
+    } else if (d == u) {
+        generationPrefix(out, -u);
+        out << (male ? "Father" : "Mother");
+    } else if (u == -1) {
+        if (d == 0) {
+            out << (male ? "Brother" : "Sister");
+        } else if (d >= 1) {
+            generationPrefix(out, d);
+            out << (male ? "Nephew" : "Niece");
+        }
+    } else if (d == u + 1) {
+        generationPrefix(out, -u - 1);
+        out << (male ? "Uncle" : "Aunt");
+    } else if (d >= u + 2) {
+        cousinWord(out, u, d, rule);
     }
-    if (u <= -2 && d == u + 1) {
-        return generationPrefix(-u - 1) + (male ? "Uncle" : "Aunt");
-    }
-    if (u <= -2 && d >= u + 2) {
-        return cousinWord(u, d, rule);
-    }
-    return "";
 }
 
 } // namespace
 
-platform::FixedText relationshipWord(std::optional<Relation> relation, char sex, CousinRule rule) {
-    platform::FixedText text(RelationshipWordWidth);
+RelationshipText relationshipWord(std::optional<Relation> relation, char sex, CousinRule rule) {
+    WordWriter out;
     if (relation) {
-        text.assign(word(*relation, sex == 'M', rule));
+        word(out, *relation, sex == 'M', rule);
     }
-    return text;
+    return out.text();
 }
 
-platform::FixedText relationshipWord(const RelativeIndex& index, int id, char sex,
-                                     CousinRule rule) {
+RelationshipText relationshipWord(const RelativeIndex& index, int id, char sex, CousinRule rule) {
     return relationshipWord(index.relativeOf(id), sex, rule);
 }
 

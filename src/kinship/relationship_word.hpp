@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kinship/relation.hpp"
-#include "platform/fixed_text.hpp"
+#include "platform/inline_text.hpp"
 
 #include <optional>
 
@@ -15,11 +15,13 @@ enum class CousinRule { Common, Civil };
 
 inline constexpr std::size_t RelationshipWordWidth = 12;
 
+using RelationshipText = platform::InlineText<RelationshipWordWidth>;
+
 // The word for the RELATION column: blanks for the root and for individuals not related.
 // A sex of 'M' gives the male word, anything else the female one.
-platform::FixedText relationshipWord(std::optional<Relation> relation, char sex, CousinRule rule);
+RelationshipText relationshipWord(std::optional<Relation> relation, char sex, CousinRule rule);
 
 // The word for individual `id` of the index.
-platform::FixedText relationshipWord(const RelativeIndex& index, int id, char sex, CousinRule rule);
+RelationshipText relationshipWord(const RelativeIndex& index, int id, char sex, CousinRule rule);
 
 } // namespace kinship

@@ -1,7 +1,5 @@
 #include "kinship/years_between.hpp"
 
-#include <string>
-
 namespace kinship {
 
 database::DateValue today(const platform::Clock& clock) {
@@ -10,9 +8,9 @@ database::DateValue today(const platform::Clock& clock) {
             static_cast<std::int16_t>(now.month * 100 + now.day)};
 }
 
-platform::FixedText yearsBetween(database::DateValue start, database::DateValue end,
-                                 const platform::Clock& clock) {
-    platform::FixedText result(YearsWidth);
+YearsText yearsBetween(database::DateValue start, database::DateValue end,
+                       const platform::Clock& clock) {
+    YearsText result;
     if (start.year == 0 || (end.year == 0 && end.monthDay > 0)) {
         return result;
     }
@@ -24,12 +22,16 @@ platform::FixedText yearsBetween(database::DateValue start, database::DateValue 
     if (years >= 1000) {
         return result;
     }
-    // Only the last three characters fit: -150 shows as 150.
-    auto digits = std::to_string(years);
-    if (digits.size() > YearsWidth) {
-        digits.erase(0, digits.size() - YearsWidth);
+    // Right-aligned, and only the last three characters fit: -150 shows as 150, -15 as -15.
+    int rest = years < 0 ? -years : years;
+    std::size_t at = YearsWidth;
+    do {
+        result[--at] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0 && at > 0);
+    if (years < 0 && at > 0) {
+        result[--at] = '-';
     }
-    result.assign(std::string(YearsWidth - digits.size(), ' ') + digits);
     return result;
 }
 

@@ -2,7 +2,7 @@
 
 #include "database/date_value.hpp"
 #include "platform/clock.hpp"
-#include "platform/fixed_text.hpp"
+#include "platform/inline_text.hpp"
 
 #include <cstddef>
 
@@ -10,11 +10,13 @@ namespace kinship {
 
 inline constexpr std::size_t YearsWidth = 3;
 
+using YearsText = platform::InlineText<YearsWidth>;
+
 // Whole years from start to end (an age, years married), right-aligned in 3 characters;
 // an end without any date means today, read from the clock at each call. Blanks when the
 // start has no year, the end has a day but no year, or the years reach 1000.
-platform::FixedText yearsBetween(database::DateValue start, database::DateValue end,
-                                 const platform::Clock& clock);
+YearsText yearsBetween(database::DateValue start, database::DateValue end,
+                       const platform::Clock& clock);
 
 // Today as a date of the family files.
 database::DateValue today(const platform::Clock& clock);

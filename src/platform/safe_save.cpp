@@ -39,6 +39,11 @@ int RealSaveSystem::fsync(int fd) {
     return ::fsync(fd);
 }
 
+int RealSaveSystem::startWriteback(int fd, std::uint64_t offset, std::uint64_t length) {
+    return ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length),
+                             SYNC_FILE_RANGE_WRITE);
+}
+
 int RealSaveSystem::close(int fd) {
     return ::close(fd);
 }
@@ -60,6 +65,10 @@ namespace {
 
 // Names taken by something else are skipped; this many in a row means something is wrong.
 constexpr int NameAttempts = 100;
+
+// A large file is handed to the disk in pieces of this size while it is being written, so that
+// the flush before the rename waits only for the last of it.
+constexpr std::uint64_t WritebackPiece = 1024 * 1024;
 
 // The temporary files of saves under way in this process. The program ends at a key wait on
 // Ctrl+C through exit(), which runs no destructor: what a save had begun is removed then, as
@@ -201,6 +210,8 @@ SaveResult SafeSaveStream::begin(const std::filesystem::path& target) {
         return failure(EEXIST);
     }
     PendingTemporaries::instance().add(temporary_);
+    written_ = 0;
+    writebackStarted_ = 0;
     // The new file is created with the umask applied; a replaced one keeps the old mode exactly.
     if (replacing && system_->fchmod(fd_, oldMode & 07777) != 0) {
         return fail(errno);
@@ -226,9 +237,15 @@ SaveResult SafeSaveStream::write(std::span<const std::uint8_t> content, std::siz
             return failure(put < 0 ? errno : ENOSPC);
         }
         done += static_cast<std::size_t>(put);
+        written_ += static_cast<std::uint64_t>(put);
         if (written != nullptr) {
             *written = done;
         }
+    }
+    if (written_ - writebackStarted_ >= WritebackPiece) {
+        // A refusal only means that the flush at the commit does all of the waiting.
+        system_->startWriteback(fd_, writebackStarted_, written_ - writebackStarted_);
+        writebackStarted_ = written_;
     }
     return SaveResult{true, {}};
 }

@@ -25,6 +25,9 @@ class SaveSystem {
     virtual int fchmod(int fd, std::uint32_t mode) = 0;
     virtual long write(int fd, const std::uint8_t* data, std::size_t size) = 0;
     virtual int fsync(int fd) = 0;
+    // Asks the system to start writing out `length` bytes at `offset` without waiting for them;
+    // only a hint, so that the flush at the end has less left to wait for.
+    virtual int startWriteback(int fd, std::uint64_t offset, std::uint64_t length) = 0;
     virtual int close(int fd) = 0;
     virtual int rename(const char* from, const char* to) = 0;
     virtual int unlink(const char* path) = 0;
@@ -39,6 +42,7 @@ class RealSaveSystem : public SaveSystem {
     int fchmod(int fd, std::uint32_t mode) override;
     long write(int fd, const std::uint8_t* data, std::size_t size) override;
     int fsync(int fd) override;
+    int startWriteback(int fd, std::uint64_t offset, std::uint64_t length) override;
     int close(int fd) override;
     int rename(const char* from, const char* to) override;
     int unlink(const char* path) override;
@@ -87,6 +91,9 @@ class SafeSaveStream {
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int fd_ = -1;
+    // How much has been written, and how much of it has been handed to the system to write out.
+    std::uint64_t written_ = 0;
+    std::uint64_t writebackStarted_ = 0;
 };
 
 } // namespace platform

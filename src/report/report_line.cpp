@@ -5,11 +5,11 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "database/record_views.hpp"
-#include "forms/text_helpers.hpp"
 #include "kinship/long_date.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
 #include "kinship/years_between.hpp"
+#include "platform/inline_text.hpp"
 #include "report/page_layout.hpp"
 #include "report/run_state.hpp"
 #include "selection/sound_code.hpp"
@@ -31,6 +31,14 @@ void ReportLine::put(int column, std::string_view text, int width) {
     std::copy_n(text.begin() + (first - column), last - first + 1, text_.begin() + (first - 1));
 }
 
+void ReportLine::fill(int column, int count, char c) {
+    const int first = std::max(column, 1);
+    const int last = std::min(column + count - 1, ReportLineLength);
+    if (first <= last) {
+        std::fill_n(text_.begin() + (first - 1), last - first + 1, c);
+    }
+}
+
 void ReportLine::putNumber(int column, int n, int width) {
     // A sign and the ten digits of any int.
     char text[12];
@@ -41,13 +49,11 @@ void ReportLine::putNumber(int column, int n, int width) {
         magnitude /= 10;
     } while (magnitude > 0);
     text[--first] = n < 0 ? '-' : ' ';
-    const int length = static_cast<int>(sizeof text) - first;
     // Right-aligned: blanks before a shorter text, only the last `width` of a longer one.
-    for (; width > length; --width) {
-        put(column++, ' ');
-    }
-    const int shown = std::min(length, std::max(width, 0));
-    put(column, std::string_view(text + sizeof text - shown, static_cast<std::size_t>(shown)));
+    const int shown = std::min(static_cast<int>(sizeof text) - first, std::max(width, 0));
+    fill(column, width - shown, ' ');
+    put(column + width - shown,
+        std::string_view(text + sizeof text - shown, static_cast<std::size_t>(shown)));
 }
 
 int ReportLine::findBlanks(int from, int blanks) const {
@@ -117,7 +123,7 @@ int childrenCount(ReportRun& run) {
     return count;
 }
 
-platform::FixedText lineName(const ReportRun& run) {
+kinship::NameText lineName(const ReportRun& run) {
     const auto facts = run.facts();
     const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed, facts.surname(),
                                    facts.given()};
@@ -183,10 +189,11 @@ AddressText assembleAddress(const database::AddressView& a) {
     return text;
 }
 
-// The digits of a number, the last `width` of them, with leading zeros.
-std::string zeroPadded(int n, std::size_t width) {
-    const std::string text = std::string(width, '0') + forms::numberText(n);
-    return text.substr(text.size() - width);
+// The last `width` digits of a number that is not negative, with leading zeros, at `at`.
+void putZeroPadded(char* at, int n, int width) {
+    for (int i = width - 1; i >= 0; --i, n /= 10) {
+        at[i] = static_cast<char>('0' + n % 10);
+    }
 }
 
 // The phone and address at `column`; with labels, as the address line of its own, emitted.
@@ -200,32 +207,28 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
     const database::AddressView a(db.addressBuffer, db.addressLayout());
     const bool wide = a.wide();
     int start = column;
-    std::string phone(PhoneWidth, ' ');
+    platform::InlineText<PhoneWidth> phone;
     const bool blankPhone = wide ? a.phone().find_first_not_of(' ') == std::string_view::npos
                                  : a.phoneArea() + a.phoneExchange() + a.phoneLine() == 0;
     if (!blankPhone) {
-        if (wide) {
-            phone.replace(0, a.phone().size(), a.phone());
-        } else {
-            phone.replace(0, 8, "   -   -");
-        }
+        phone.assign(wide ? a.phone() : "   -   -");
         if (labels) {
             line.put(start, "Phone:");
             start += LabelStep;
         }
         if (!wide) {
             if (a.phoneArea() > 0) {
-                phone.replace(0, 3, zeroPadded(a.phoneArea(), 3));
+                putZeroPadded(phone.data(), a.phoneArea(), 3);
             }
             if (a.phoneExchange() > 0) {
-                phone.replace(4, 3, zeroPadded(a.phoneExchange(), 3));
+                putZeroPadded(phone.data() + 4, a.phoneExchange(), 3);
             }
             if (a.phoneLine() > 0) {
-                phone.replace(8, 4, zeroPadded(a.phoneLine(), 4));
+                putZeroPadded(phone.data() + 8, a.phoneLine(), 4);
             }
         }
     }
-    line.put(start, phone, PhoneWidth);
+    line.put(start, phone.view(), PhoneWidth);
     if (!(blankPhone && labels)) {
         start += wide ? 16 : 14;
     }

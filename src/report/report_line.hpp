@@ -2,6 +2,7 @@
 
 #include "platform/fixed_text.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,10 @@ inline constexpr int ReportLineLength = 255;
 // and the column where its text ends (what is sent of it).
 class ReportLine {
   public:
+    using Characters = std::array<char, ReportLineLength>;
+
     void clear() {
-        text_.assign(ReportLineLength, ' ');
+        text_.fill(' ');
         end_ = 0;
     }
     // Replaces as many characters as `text` has from `column`, but no more than `width` and
@@ -26,17 +29,17 @@ class ReportLine {
         put(column, text, static_cast<int>(text.size()));
     }
     void put(int column, char c) { put(column, std::string_view(&c, 1), 1); }
+    // `count` copies of c from `column`, within the line.
+    void fill(int column, int count, char c);
     // n as rightNumber shows it, written in place: a line is built for every one listed.
     void putNumber(int column, int n, int width);
 
     int end() const { return end_; }
     void setEnd(int end) { end_ = end < 0 ? 0 : (end > ReportLineLength ? ReportLineLength : end); }
     // The characters that are sent: 1 to the text end.
-    std::string_view text() const {
-        return std::string_view(text_).substr(0, static_cast<std::size_t>(end_));
-    }
-    const std::string& whole() const { return text_; }
-    void restore(const std::string& whole, int end) {
+    std::string_view text() const { return {text_.data(), static_cast<std::size_t>(end_)}; }
+    const Characters& whole() const { return text_; }
+    void restore(const Characters& whole, int end) {
         text_ = whole;
         setEnd(end);
     }
@@ -45,8 +48,14 @@ class ReportLine {
     int findBlanks(int from, int blanks) const;
 
   private:
-    std::string text_ = std::string(ReportLineLength, ' ');
+    Characters text_ = blankLine();
     int end_ = 0;
+
+    static Characters blankLine() {
+        Characters blank;
+        blank.fill(' ');
+        return blank;
+    }
 };
 
 // n in decimal with a blank in front when it is not negative, right-aligned in `width`; a

@@ -13,7 +13,7 @@ namespace startup {
 void startProgram(Program& program) {
     auto& block = program.block;
     auto& work = program.work;
-    work.todayText = kinship::formatLongDate(kinship::today(program.clock));
+    work.todayText = kinship::formatLongDate(kinship::today(program.clock)).view();
     work.dateFormat = static_cast<std::uint8_t>(block.programSettings[session::DateFormatEntry][0]);
     work.setupNumber = block.printerByte(session::printer_byte::SetupNumber);
     work.formsWidth = block.printerByte(session::printer_byte::FormsWidth);

@@ -65,8 +65,12 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
     std::vector<std::uint64_t> names; // random numbers handed out first, in order
     bool pretendNamesTaken = false;   // answer every creation with "exists", creating nothing
 
+    bool refuseWriteback = false;
+
     std::vector<Call> calls;
     std::vector<std::string> namesTried;
+    // The ranges handed to the system to write out early, as offset and length.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> writebacks;
 
     int open(const char* path, int flags, std::uint32_t mode) override {
         const Step step = (flags & O_DIRECTORY) != 0 ? Step::OpenFolder : Step::Create;
@@ -108,6 +112,14 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
     int fsync(int fd) override {
         return run(fd == folderFd_ ? Step::FlushFolder : Step::Flush, fd,
                    [&] { return RealSaveSystem::fsync(fd); });
+    }
+    int startWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+        writebacks.emplace_back(offset, length);
+        if (refuseWriteback) {
+            errno = ENOSYS;
+            return -1;
+        }
+        return RealSaveSystem::startWriteback(fd, offset, length);
     }
     int close(int fd) override {
         openFds_.erase(fd);
@@ -225,6 +237,40 @@ TEST(SafeSave, ReplacesTheTargetAndFlushesTheFileThenTheFolder) {
     // is the target's.
     EXPECT_EQ(fs::path(system.calls[0].path).parent_path(), dir.path());
     EXPECT_EQ(system.calls.at(system.calls.size() - 2).path, dir.path().string());
+}
+
+TEST(SafeSave, ALargeFileIsHandedToTheDiskInPiecesWhileItIsWritten) {
+    // Written as a report is, 64 KiB at a time: every written byte but the last piece is
+    // handed over once, in order, and a system that refuses the hint still saves the file.
+    const std::string piece(64 * 1024, 'r');
+    constexpr int Pieces = 56;
+    for (const bool refused : {false, true}) {
+        TempDir dir;
+        const auto target = dir / "REPORT.TXT";
+        WatchedSaveSystem system;
+        system.refuseWriteback = refused;
+        platform::SafeSaveStream stream(system);
+        ASSERT_TRUE(stream.begin(target));
+        for (int i = 0; i < Pieces; ++i) {
+            ASSERT_TRUE(stream.write(bytesOf(piece)));
+        }
+        ASSERT_TRUE(stream.commit()) << refused;
+        EXPECT_EQ(fs::file_size(target), piece.size() * Pieces) << refused;
+        ASSERT_FALSE(system.writebacks.empty()) << refused;
+        std::uint64_t next = 0;
+        for (const auto& [offset, length] : system.writebacks) {
+            EXPECT_EQ(offset, next) << refused;
+            EXPECT_GE(length, 1024U * 1024U) << refused;
+            next = offset + length;
+        }
+        EXPECT_LE(next, piece.size() * Pieces) << refused;
+        EXPECT_GT(next + 1024U * 1024U, piece.size() * Pieces) << refused;
+    }
+    // A small file is left to the flush at the end.
+    TempDir dir;
+    WatchedSaveSystem system;
+    ASSERT_TRUE(platform::saveFileSafely(dir / "SESSION.BLK", bytesOf(NewContent), system));
+    EXPECT_TRUE(system.writebacks.empty());
 }
 
 TEST(SafeSave, KeepsTheModeOfAReplacedFileAndReplacesALinkedFileWhereItIs) {

@@ -48,17 +48,12 @@ std::optional<Options> parse(Arguments args) {
     return options;
 }
 
-// A stored name trimmed of its blanks, as the listing shows it.
-std::string trimmed(const platform::FixedText& text) {
-    return std::string(text.trimmed());
-}
-
 std::string displayedName(const database::IndividualRecord& person) {
     const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
                                    person.given.view()};
     // No byte of a name may reach a terminal or a script as a control code (or a tab).
     return platform::codePage437ToUtf8(
-        trimmed(kinship::formatName(parts, kinship::NameStyle{true, true})));
+        std::string(kinship::formatName(parts, kinship::NameStyle{true, true}).trimmed()));
 }
 
 void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
@@ -136,7 +131,7 @@ int runRelatives(Arguments args, Streams io) {
         }
         const auto person = database::readIndividual(db, static_cast<std::int16_t>(id));
         const auto word = kinship::relationshipWord(index, id, person.sex, options->rule);
-        printLine(io.out, options->tsv, id, trimmed(word), displayedName(person));
+        printLine(io.out, options->tsv, id, std::string(word.trimmed()), displayedName(person));
     }
     return exit_status::Ok;
 }

@@ -15,6 +15,7 @@
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
+#include "platform/safe_save.hpp"
 #include "report/report_run.hpp"
 #include "selection/selection_state.hpp"
 #include "selection_family.hpp"
@@ -25,9 +26,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <new>
 #include <sys/resource.h>
+#include <vector>
 
 // Every allocation of the program is counted, so a run's peak heap can be told apart from what
 // the benchmark itself holds (the family it wrote the files from).
@@ -119,14 +123,39 @@ const bench::WrittenFamily& reportDatabase() {
     return written;
 }
 
-// One whole read of the three files, the best of three.
-double wholeReadMilliseconds() {
+// The best of ten passes: a pass takes about a millisecond, so one preempted pass would
+// otherwise move the ratio by half.
+template <typename Pass> double bestOfTen(Pass pass) {
     double best = 0;
-    for (int pass = 0; pass < 3; ++pass) {
-        const double ms = bench::readFilesOnceMs(reportDatabase());
-        best = pass == 0 ? ms : std::min(best, ms);
+    for (int n = 0; n < 10; ++n) {
+        const double ms = pass();
+        best = n == 0 ? ms : std::min(best, ms);
     }
     return best;
+}
+
+// One whole read of the three files.
+double wholeReadMilliseconds() {
+    return bestOfTen([] { return bench::readFilesOnceMs(reportDatabase()); });
+}
+
+// The bytes of the finished report written again through the same safe save, in the pieces a
+// report writes, and put in place: what a run costs before it has formatted anything.
+double reportWriteMilliseconds() {
+    std::ifstream in("REPORT.TXT", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    constexpr std::size_t Piece = 64 * 1024;
+    return bestOfTen([&] {
+        const auto start = Clock::now();
+        platform::SafeSaveStream stream;
+        bool written = static_cast<bool>(stream.begin("REPORT.TXT"));
+        for (std::size_t at = 0; written && at < bytes.size(); at += Piece) {
+            const auto piece = std::min(Piece, bytes.size() - at);
+            written = static_cast<bool>(stream.write({bytes.data() + at, piece}));
+        }
+        return written && stream.commit() ? millisecondsSince(start) : 0.0;
+    });
 }
 
 // Everything on: every column (the phone and address then go to a line of their own), every
@@ -206,10 +235,13 @@ void BM_ReportToFile(benchmark::State& state) {
     std::error_code ec;
     const auto reportBytes = std::filesystem::file_size("REPORT.TXT", ec);
     const double perRun = runMs / static_cast<double>(state.iterations());
+    const double writeMs = reportWriteMilliseconds();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["read_ms"] = readMs;
     state.counters["ratio_to_read"] = perRun / readMs;
+    state.counters["write_ms"] = writeMs;
+    state.counters["ratio_without_write"] = (perRun - writeMs) / readMs;
     state.counters["report_heap_peak_MB"] = static_cast<double>(heapPeakAboveStart) / 1048576.0;
     state.counters["process_max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["report_MB"] = ec ? 0 : static_cast<double>(reportBytes) / 1048576.0;

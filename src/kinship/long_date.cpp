@@ -28,7 +28,10 @@ LongDateText formatLongDate(database::DateValue date) {
         putRightAligned(&text[0], day, 2);
     }
     const auto abbreviation = MonthAbbreviations[static_cast<std::size_t>(month)];
-    abbreviation.copy(&text[3], abbreviation.size());
+    // Three characters each, copied as such rather than through a copy of any length.
+    for (std::size_t i = 0; i < MonthAbbreviationLength; ++i) {
+        text[3 + i] = abbreviation[i];
+    }
     if (date.year > 0 && date.year < 9999) {
         putRightAligned(&text[7], date.year, 4);
     }

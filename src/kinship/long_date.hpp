@@ -9,6 +9,8 @@
 
 namespace kinship {
 
+inline constexpr std::size_t MonthAbbreviationLength = 3;
+
 // Index 0 stands for a month not recorded or out of range.
 inline constexpr std::array<std::string_view, 13> MonthAbbreviations = {
     "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

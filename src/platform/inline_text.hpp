@@ -15,7 +15,7 @@ namespace platform {
 // none should cost an allocation.
 template <std::size_t N> class InlineText {
   public:
-    InlineText() { chars_.fill(' '); }
+    InlineText() = default;
     explicit InlineText(std::string_view value) { assign(value); }
 
     // Left-aligned, padded with blanks or cut at N.
@@ -36,7 +36,15 @@ template <std::size_t N> class InlineText {
     friend bool operator==(const InlineText&, const InlineText&) = default;
 
   private:
-    std::array<char, N> chars_;
+    static constexpr std::array<char, N> blanks() {
+        std::array<char, N> blank{};
+        for (auto& c : blank) {
+            c = ' ';
+        }
+        return blank;
+    }
+
+    std::array<char, N> chars_ = blanks();
 };
 
 } // namespace platform

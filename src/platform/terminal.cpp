@@ -33,6 +33,7 @@ constexpr int Columns = ScreenBuffer::Columns;
 constexpr int EscapeDelayMs = 50;
 // How often a waiting program looks at the signal flags when no key comes.
 constexpr int WakeUpMs = 200;
+constexpr auto SilentLookPause = std::chrono::milliseconds(5);
 
 constexpr std::string_view SizeNotice =
     "quorvine needs a terminal of at least 80 columns and 25 rows. Make it larger, or press "
@@ -371,9 +372,15 @@ std::optional<Key> Terminal::poll() {
     }
     leaveOnSignal();
     render();
-    auto key = takeKey();
+    // A report asks after every line it sends: two system calls a line would cost more than
+    // making the line. A silent terminal is asked again only after a pause no typist notices.
+    const auto now = std::chrono::steady_clock::now();
+    if (!decoder_.waiting() && now - lastSilentLook_ < SilentLookPause) {
+        return std::nullopt;
+    }
+    auto key = lookForKey();
     if (!key) {
-        awaitInput(0);
+        lastSilentLook_ = now;
     }
     return key;
 }
@@ -384,11 +391,21 @@ Key Terminal::wait() {
         std::exit(128 + SIGHUP);
     }
     for (;;) {
-        if (const auto key = poll()) {
+        leaveOnSignal();
+        render();
+        if (const auto key = lookForKey()) {
             return *key;
         }
         awaitInput(WakeUpMs);
     }
+}
+
+std::optional<Key> Terminal::lookForKey() {
+    auto key = takeKey();
+    if (!key) {
+        awaitInput(0);
+    }
+    return key;
 }
 
 void Terminal::sound(int, int) {

@@ -7,6 +7,7 @@
 #include "platform/tone.hpp"
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ class Terminal final : public KeySource, public ToneDevice {
     void fitToSize();
     void showSizeNotice();
     std::optional<Key> takeKey();
+    // A key taken from what the terminal has sent, without waiting for more.
+    std::optional<Key> lookForKey();
     // Waits up to `milliseconds` for input; a terminal that has gone away ends the program.
     void awaitInput(int milliseconds);
     void leaveOnSignal();
@@ -80,6 +83,8 @@ class Terminal final : public KeySource, public ToneDevice {
     int nextPair_ = 1;
     bool tooSmall_ = false;
     std::optional<ShownCursor> shownCursor_;
+    // When poll last found the terminal silent.
+    std::chrono::steady_clock::time_point lastSilentLook_{};
 };
 
 } // namespace platform

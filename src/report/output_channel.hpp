@@ -24,9 +24,6 @@ struct OutputChannel {
     // What ends a line not sent to the screen: the printer's line end and the extra line feed,
     // put together once at the open.
     std::string lineEnd;
-    // The margin and text of the line being sent, kept so that its room is reused line after
-    // line.
-    std::string lineBytes;
     std::unique_ptr<platform::TextOutput> output;
     // The output is the screen's teletype (its lines are cut to 79).
     bool teletype = false;

@@ -56,6 +56,28 @@ int floorHalf(int n) {
     return n >= 0 ? n / 2 : -((1 - n) / 2);
 }
 
+// The line as it goes out: the page margin's blanks and the line, less the first characters
+// that the forms offset skips, cut at the device's width (79 on the screen). Sent from where
+// they stand rather than put together first.
+void sendMarginAndLine(ReportRun& run) {
+    static constexpr std::string_view Blanks = "                                ";
+    const int margin = std::max(run.page.pageMargin, 0);
+    const int offset = std::max(run.printer().formsOffset, 0);
+    int n = std::min(margin + run.line.end() - offset, run.channel.deviceWidth);
+    if (run.channel.teletype) {
+        n = std::min(n, ScreenLineLimit);
+    }
+    if (n <= 0) {
+        return;
+    }
+    const int blanks = std::clamp(margin - offset, 0, n);
+    for (int left = blanks; left > 0; left -= static_cast<int>(Blanks.size())) {
+        sendText(run, Blanks.substr(0, static_cast<std::size_t>(left)));
+    }
+    const auto skipped = static_cast<std::size_t>(std::max(offset - margin, 0));
+    sendText(run, run.line.text().substr(skipped, static_cast<std::size_t>(n - blanks)));
+}
+
 bool isKey(platform::Key key, char c) {
     return !key.extended && key.code == static_cast<unsigned char>(c);
 }
@@ -193,19 +215,7 @@ void emitLine(ReportRun& run) {
         return;
     }
     if (!page.skipPage) {
-        auto& out = channel.lineBytes;
-        out.assign(static_cast<std::size_t>(std::max(page.pageMargin, 0)), ' ');
-        out.append(line.text());
-        const int offset = std::max(run.printer().formsOffset, 0);
-        int n = static_cast<int>(out.size()) - offset;
-        n = std::min(n, channel.deviceWidth);
-        if (channel.teletype) {
-            n = std::min(n, ScreenLineLimit);
-        }
-        if (n > 0) {
-            sendText(run, std::string_view(out).substr(static_cast<std::size_t>(offset),
-                                                       static_cast<std::size_t>(n)));
-        }
+        sendMarginAndLine(run);
         if (channel.toScreen()) {
             sendControl(run, " \r\n");
         } else {

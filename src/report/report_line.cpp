@@ -135,12 +135,11 @@ kinship::NameText lineName(const ReportRun& run) {
 class AddressText {
   public:
     void put(int position, std::string_view part) {
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            const auto at = static_cast<std::size_t>(position - 1) + i;
-            if (position >= 1 && at < text_.size()) {
-                text_[at] = part[i];
-            }
+        if (position < 1 || position > AddressWidth) {
+            return;
         }
+        const auto at = static_cast<std::size_t>(position - 1);
+        part.copy(text_.data() + at, std::min(part.size(), text_.width() - at));
     }
     void set(int position, char c) { put(position, std::string_view(&c, 1)); }
     // Where the first two blanks stand; one past the text when nowhere.
@@ -148,17 +147,11 @@ class AddressText {
         const auto found = str().find("  ");
         return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
     }
-    std::string_view str() const { return {text_.data(), text_.size()}; }
+    std::string_view str() const { return text_.view(); }
 
   private:
     // In place, not on the heap: an address is put together for every residence listed.
-    std::array<char, AddressWidth> text_ = blankAddress();
-
-    static std::array<char, AddressWidth> blankAddress() {
-        std::array<char, AddressWidth> blank;
-        blank.fill(' ');
-        return blank;
-    }
+    platform::InlineText<static_cast<std::size_t>(AddressWidth)> text_;
 };
 
 AddressText assembleAddress(const database::AddressView& a) {

@@ -100,4 +100,40 @@ TEST(ReportInTerminal, TheDemoIsListedOnTheScreenAndThenToAFile) {
     EXPECT_EQ(lines[6], margin + "\r");
 }
 
+TEST(ReportInTerminal, AKeyPressedWhileALongListingRunsPausesItAndEscapeEndsIt) {
+    // Thousands of lines to the screen: the key comes while the listing is still scrolling.
+    testing_support::TempDir folder;
+    const auto gedcom = std::filesystem::path(QUORVINE_TEST_DATA) / "gedcom" / "royal92.ged";
+    const auto target = folder / "royal";
+    ASSERT_EQ(std::system(("'" QUORVINE_DB_BINARY "' import '" + gedcom.string() + "' '" +
+                           target.string() + "' >/dev/null")
+                              .c_str()),
+              0);
+    TmuxSession session(
+        {"sh", "-c", "\"$0\" SESSION.BLK; echo \"status $?\"; exec sleep 600", QUORVINE_BINARY},
+        TmuxOptions{80, 25, "tmux-256color", target});
+    ASSERT_TRUE(session.started()) << session.failure();
+    ASSERT_TRUE(session.waitForRow(10, "( 3010 of  3010)")) << session.dump();
+    session.press({"F5"});
+    ASSERT_TRUE(session.waitForRow(25, "1)INDEXed List  2)ID # Sequence")) << session.dump();
+    session.type("2");
+    ASSERT_TRUE(session.waitForRow(25, "(1)SCREEN  (2)PRINTER  (3)FILE")) << session.dump();
+    session.type("1");
+    ASSERT_TRUE(session.waitForRow(25, "Start at Beginning of Report? (Y/N)")) << session.dump();
+    session.press({"Enter"});
+    ASSERT_TRUE(session.waitForRow(25, "is required...Continue (Y/N)")) << session.dump();
+    session.type("y");
+    ASSERT_TRUE(session.waitForRow(25, "Title: Search/Select Listing")) << session.dump();
+    session.press({"Enter"});
+    session.type("x");
+    ASSERT_TRUE(session.waitForRow(25, "Waiting at page")) << session.dump();
+    session.press({"Escape"});
+    ASSERT_TRUE(session.waitForRow(25, "END of REPORT...")) << session.dump();
+    session.press({"Space"});
+    ASSERT_TRUE(session.waitForRow(3, "* * *  Search/Select LIST Program  * * *"))
+        << session.dump();
+    session.press({"F9"});
+    ASSERT_TRUE(session.waitFor("status 0")) << session.dump();
+}
+
 } // namespace

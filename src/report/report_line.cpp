@@ -20,29 +20,11 @@
 
 namespace report {
 
-void ReportLine::put(int column, std::string_view text, int width) {
-    const int count = std::min(static_cast<int>(text.size()), width);
-    // What falls before column 1 or after 255 is dropped; the rest is copied in one piece.
-    const int first = std::max(column, 1);
-    const int last = std::min(column + count - 1, ReportLineLength);
-    if (first > last) {
-        return;
-    }
-    std::copy_n(text.begin() + (first - column), last - first + 1, text_.begin() + (first - 1));
-}
-
-void ReportLine::fill(int column, int count, char c) {
-    const int first = std::max(column, 1);
-    const int last = std::min(column + count - 1, ReportLineLength);
-    if (first <= last) {
-        std::fill_n(text_.begin() + (first - 1), last - first + 1, c);
-    }
-}
-
 void ReportLine::putNumber(int column, int n, int width) {
     // A sign and the ten digits of any int.
-    char text[12];
-    int first = static_cast<int>(sizeof text);
+    constexpr int Longest = 11;
+    char text[Longest];
+    int first = Longest;
     long magnitude = n < 0 ? -static_cast<long>(n) : n;
     do {
         text[--first] = static_cast<char>('0' + magnitude % 10);
@@ -50,10 +32,10 @@ void ReportLine::putNumber(int column, int n, int width) {
     } while (magnitude > 0);
     text[--first] = n < 0 ? '-' : ' ';
     // Right-aligned: blanks before a shorter text, only the last `width` of a longer one.
-    const int shown = std::min(static_cast<int>(sizeof text) - first, std::max(width, 0));
+    const int shown = std::min(Longest - first, std::max(width, 0));
     fill(column, width - shown, ' ');
     put(column + width - shown,
-        std::string_view(text + sizeof text - shown, static_cast<std::size_t>(shown)));
+        std::string_view(text + Longest - shown, static_cast<std::size_t>(shown)));
 }
 
 int ReportLine::findBlanks(int from, int blanks) const {

@@ -2,6 +2,7 @@
 
 #include "platform/fixed_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -24,13 +25,32 @@ class ReportLine {
     }
     // Replaces as many characters as `text` has from `column`, but no more than `width` and
     // never past character 255.
-    void put(int column, std::string_view text, int width);
+    void put(int column, std::string_view text, int width) {
+        const int count = std::min(static_cast<int>(text.size()), width);
+        // What falls before column 1 or after 255 is dropped; the rest is copied in one piece.
+        const int first = std::max(column, 1);
+        const int last = std::min(column + count - 1, ReportLineLength);
+        if (first <= last) {
+            text.copy(text_.data() + (first - 1), static_cast<std::size_t>(last - first + 1),
+                      static_cast<std::size_t>(first - column));
+        }
+    }
     void put(int column, std::string_view text) {
         put(column, text, static_cast<int>(text.size()));
     }
-    void put(int column, char c) { put(column, std::string_view(&c, 1), 1); }
+    void put(int column, char c) {
+        if (column >= 1 && column <= ReportLineLength) {
+            text_[static_cast<std::size_t>(column - 1)] = c;
+        }
+    }
     // `count` copies of c from `column`, within the line.
-    void fill(int column, int count, char c);
+    void fill(int column, int count, char c) {
+        const int first = std::max(column, 1);
+        const int last = std::min(column + count - 1, ReportLineLength);
+        if (first <= last) {
+            std::fill_n(text_.begin() + (first - 1), last - first + 1, c);
+        }
+    }
     // n as rightNumber shows it, written in place: a line is built for every one listed.
     void putNumber(int column, int n, int width);
 

@@ -1,9 +1,8 @@
 // A database imported from a GEDCOM file by the real quorvine-db, opened by the real quorvine.
 #include "support/temp_dir.hpp"
+#include "terminal/imported_family.hpp"
 #include "terminal/tmux_session.hpp"
 
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -13,12 +12,8 @@ using namespace terminal_testing;
 
 TEST(ImportedInTerminal, QuorvineOpensAnImportedFamilyWithItsCounts) {
     testing_support::TempDir folder;
-    const auto gedcom = std::filesystem::path(QUORVINE_TEST_DATA) / "gedcom" / "royal92.ged";
     const auto target = folder / "royal";
-    ASSERT_EQ(std::system(("'" QUORVINE_DB_BINARY "' import '" + gedcom.string() + "' '" +
-                           target.string() + "' >/dev/null")
-                              .c_str()),
-              0);
+    ASSERT_TRUE(importRoyal92(target));
     auto session = std::make_unique<TmuxSession>(
         std::vector<std::string>{"sh", "-c",
                                  "PATH=/usr/bin:/bin \"$0\" SESSION.BLK; echo \"status $?\"; "

@@ -1,5 +1,6 @@
 // A report from the demo database in a real terminal: on the screen, then to the REPORT file.
 #include "support/temp_dir.hpp"
+#include "terminal/imported_family.hpp"
 #include "terminal/tmux_session.hpp"
 
 #include <cstdlib>
@@ -22,15 +23,28 @@ std::vector<std::string> firstLines(const std::filesystem::path& path, std::size
     return lines;
 }
 
+// F5 in ID order to destination 1 (the screen) or 3 (a file).
+void startReportTo(TmuxSession& session, const std::string& destination) {
+    session.press({"F5"});
+    ASSERT_TRUE(session.waitForRow(25, "1)INDEXed List  2)ID # Sequence")) << session.dump();
+    session.type("2");
+    ASSERT_TRUE(session.waitForRow(25, "(1)SCREEN  (2)PRINTER  (3)FILE")) << session.dump();
+    session.type(destination);
+}
+
 // The answers after the destination: from the beginning, the wider line, the title as it is.
-void answerUpToTheEnd(TmuxSession& session) {
+void answerTheQuestions(TmuxSession& session) {
     ASSERT_TRUE(session.waitForRow(25, "Start at Beginning of Report? (Y/N)")) << session.dump();
     session.press({"Enter"});
-    // The default options are wider than the demo's 80-column forms.
+    // The default options are wider than the 80-column forms.
     ASSERT_TRUE(session.waitForRow(25, "is required...Continue (Y/N)")) << session.dump();
     session.type("y");
     ASSERT_TRUE(session.waitForRow(25, "Title: Search/Select Listing")) << session.dump();
     session.press({"Enter"});
+}
+
+void answerUpToTheEnd(TmuxSession& session) {
+    answerTheQuestions(session);
     ASSERT_TRUE(session.waitForRow(25, "END of REPORT...")) << session.dump();
 }
 
@@ -56,11 +70,7 @@ TEST(ReportInTerminal, TheDemoIsListedOnTheScreenAndThenToAFile) {
     session.press({"Escape"});
     ASSERT_TRUE(session.waitForRow(13, "Information to LIST")) << session.dump();
 
-    session.press({"F5"});
-    ASSERT_TRUE(session.waitForRow(25, "1)INDEXed List  2)ID # Sequence")) << session.dump();
-    session.type("2");
-    ASSERT_TRUE(session.waitForRow(25, "(1)SCREEN  (2)PRINTER  (3)FILE")) << session.dump();
-    session.type("1");
+    startReportTo(session, "1");
     answerUpToTheEnd(session);
     // The end of the listing stands on the screen: the last individuals with their spouses.
     bool spouseLine = false;
@@ -73,11 +83,7 @@ TEST(ReportInTerminal, TheDemoIsListedOnTheScreenAndThenToAFile) {
     ASSERT_TRUE(session.waitForRow(3, "* * *  Search/Select LIST Program  * * *"))
         << session.dump();
 
-    session.press({"F5"});
-    ASSERT_TRUE(session.waitForRow(25, "1)INDEXed List  2)ID # Sequence")) << session.dump();
-    session.type("2");
-    ASSERT_TRUE(session.waitForRow(25, "(1)SCREEN  (2)PRINTER  (3)FILE")) << session.dump();
-    session.type("3");
+    startReportTo(session, "3");
     ASSERT_TRUE(session.waitForRow(25, "Enter REPORT File Name: REPORT.TXT")) << session.dump();
     session.press({"Enter"});
     answerUpToTheEnd(session);
@@ -103,28 +109,15 @@ TEST(ReportInTerminal, TheDemoIsListedOnTheScreenAndThenToAFile) {
 TEST(ReportInTerminal, AKeyPressedWhileALongListingRunsPausesItAndEscapeEndsIt) {
     // Thousands of lines to the screen: the key comes while the listing is still scrolling.
     testing_support::TempDir folder;
-    const auto gedcom = std::filesystem::path(QUORVINE_TEST_DATA) / "gedcom" / "royal92.ged";
     const auto target = folder / "royal";
-    ASSERT_EQ(std::system(("'" QUORVINE_DB_BINARY "' import '" + gedcom.string() + "' '" +
-                           target.string() + "' >/dev/null")
-                              .c_str()),
-              0);
+    ASSERT_TRUE(importRoyal92(target));
     TmuxSession session(
         {"sh", "-c", "\"$0\" SESSION.BLK; echo \"status $?\"; exec sleep 600", QUORVINE_BINARY},
         TmuxOptions{80, 25, "tmux-256color", target});
     ASSERT_TRUE(session.started()) << session.failure();
     ASSERT_TRUE(session.waitForRow(10, "( 3010 of  3010)")) << session.dump();
-    session.press({"F5"});
-    ASSERT_TRUE(session.waitForRow(25, "1)INDEXed List  2)ID # Sequence")) << session.dump();
-    session.type("2");
-    ASSERT_TRUE(session.waitForRow(25, "(1)SCREEN  (2)PRINTER  (3)FILE")) << session.dump();
-    session.type("1");
-    ASSERT_TRUE(session.waitForRow(25, "Start at Beginning of Report? (Y/N)")) << session.dump();
-    session.press({"Enter"});
-    ASSERT_TRUE(session.waitForRow(25, "is required...Continue (Y/N)")) << session.dump();
-    session.type("y");
-    ASSERT_TRUE(session.waitForRow(25, "Title: Search/Select Listing")) << session.dump();
-    session.press({"Enter"});
+    startReportTo(session, "1");
+    answerTheQuestions(session);
     session.type("x");
     ASSERT_TRUE(session.waitForRow(25, "Waiting at page")) << session.dump();
     session.press({"Escape"});

@@ -32,26 +32,11 @@ struct Options {
 };
 
 std::optional<Options> parse(Arguments given) {
-    Options options;
-    const auto request = takeForce(given);
-    options.force = request.force;
-    const Arguments args(request.words);
-    std::vector<std::string> plain;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--root" && i + 1 < args.size() && options.root.empty()) {
-            options.root = args[++i];
-        } else if (args[i].starts_with("--") || plain.size() == 2) {
-            return std::nullopt;
-        } else {
-            plain.push_back(args[i]);
-        }
-    }
-    if (plain.size() != 2 || options.root == "@@") {
+    const auto args = takeTwoWordsAndOption(given, "--root", "--");
+    if (!args || args->optionValue == "@@") {
         return std::nullopt;
     }
-    options.file = plain[0];
-    options.folder = plain[1];
-    return options;
+    return Options{args->first, args->second, args->optionValue.value_or(""), args->force};
 }
 
 // The same GEDCOM text always gives the same stamp; another text almost surely another one.

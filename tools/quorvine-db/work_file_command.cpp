@@ -23,31 +23,18 @@ struct Options {
 };
 
 std::optional<Options> parse(Arguments given) {
-    Options options;
-    const auto request = takeForce(given);
-    options.force = request.force;
-    const Arguments args(request.words);
-    std::vector<std::string> plain;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" && i + 1 < args.size() && options.output.empty()) {
-            options.output = args[++i];
-        } else if (args[i].starts_with("-") || plain.size() == 2) {
-            return std::nullopt;
-        } else {
-            plain.push_back(args[i]);
-        }
-    }
-    if (plain.size() != 2) {
+    const auto args = takeTwoWordsAndOption(given, "-o", "-");
+    if (!args) {
         return std::nullopt;
     }
     int root = 0;
-    const auto& text = plain[1];
+    const auto& text = args->second;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), root);
     if (ec != std::errc() || end != text.data() + text.size() || root < 1 || root > 32767) {
         return std::nullopt;
     }
-    options.nameFile = plain[0];
-    options.root = static_cast<std::int16_t>(root);
+    Options options{args->first, static_cast<std::int16_t>(root), args->optionValue.value_or(""),
+                    args->force};
     if (options.output.empty()) {
         options.output =
             (std::filesystem::path(options.nameFile).parent_path() / "RELATION.WRK").string();

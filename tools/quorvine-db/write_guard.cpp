@@ -41,6 +41,30 @@ WriteArguments takeForce(Arguments args) {
     return result;
 }
 
+std::optional<TwoWordArguments> takeTwoWordsAndOption(Arguments args, std::string_view option,
+                                                      std::string_view optionMark) {
+    const auto request = takeForce(args);
+    const auto& words = request.words;
+    TwoWordArguments result;
+    result.force = request.force;
+    std::vector<std::string> plain;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == option && i + 1 < words.size() && !result.optionValue) {
+            result.optionValue = words[++i];
+        } else if (words[i].starts_with(optionMark) || plain.size() == 2) {
+            return std::nullopt;
+        } else {
+            plain.push_back(words[i]);
+        }
+    }
+    if (plain.size() != 2) {
+        return std::nullopt;
+    }
+    result.first = plain[0];
+    result.second = plain[1];
+    return result;
+}
+
 bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err) {
     if (isDirectory(file)) {
         err << "quorvine-db: " << platform::shown(file) << " is a directory\n";

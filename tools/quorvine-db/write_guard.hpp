@@ -3,9 +3,11 @@
 #include "command.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qdb {
@@ -18,6 +20,17 @@ struct WriteArguments {
     bool force = false;
 };
 WriteArguments takeForce(Arguments args);
+
+// A writing command of two plain words with `--force` anywhere and at most one `option VALUE`;
+// nothing when there are other words, or a word that begins with `optionMark`.
+struct TwoWordArguments {
+    std::string first;
+    std::string second;
+    std::optional<std::string> optionValue;
+    bool force = false;
+};
+std::optional<TwoWordArguments> takeTwoWordsAndOption(Arguments args, std::string_view option,
+                                                      std::string_view optionMark);
 
 // A writing command never replaces a file it was not asked to. True when `file` may be
 // written: it does not exist, or it does and `force` is given. A directory in its place is

@@ -3,7 +3,9 @@
 #include "kinship/relative_index.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 namespace kinship {
@@ -21,17 +23,9 @@ class WordWriter {
         return *this;
     }
     WordWriter& operator<<(int n) {
-        char digits[12];
-        std::size_t first = sizeof digits;
-        unsigned magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-        do {
-            digits[--first] = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude > 0);
-        if (n < 0) {
-            digits[--first] = '-';
-        }
-        return *this << std::string_view(digits + first, sizeof digits - first);
+        char digits[12]; // a sign and the ten digits of any int
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+        return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
     }
     const RelationshipText& text() const { return text_; }
 

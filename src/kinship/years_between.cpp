@@ -1,5 +1,9 @@
 #include "kinship/years_between.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace kinship {
 
 database::DateValue today(const platform::Clock& clock) {
@@ -23,15 +27,10 @@ YearsText yearsBetween(database::DateValue start, database::DateValue end,
         return result;
     }
     // Right-aligned, and only the last three characters fit: -150 shows as 150, -15 as -15.
-    int rest = years < 0 ? -years : years;
-    std::size_t at = YearsWidth;
-    do {
-        result[--at] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0 && at > 0);
-    if (years < 0 && at > 0) {
-        result[--at] = '-';
-    }
+    char digits[12];
+    const auto last = std::to_chars(std::begin(digits), std::end(digits), years).ptr;
+    const auto length = std::min(static_cast<std::size_t>(last - digits), YearsWidth);
+    std::copy(last - length, last, result.data() + (YearsWidth - length));
     return result;
 }
 

@@ -16,26 +16,22 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <string>
 
 namespace report {
 
 void ReportLine::putNumber(int column, int n, int width) {
-    // A sign and the ten digits of any int.
-    constexpr int Longest = 11;
-    char text[Longest];
-    int first = Longest;
-    long magnitude = n < 0 ? -static_cast<long>(n) : n;
-    do {
-        text[--first] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    text[--first] = n < 0 ? '-' : ' ';
+    // A sign and the ten digits of any int; a number that is not negative has a blank for it.
+    char text[12];
+    text[0] = ' ';
+    const auto end = std::to_chars(n < 0 ? text : text + 1, std::end(text), n).ptr;
+    const int length = static_cast<int>(end - text);
     // Right-aligned: blanks before a shorter text, only the last `width` of a longer one.
-    const int shown = std::min(Longest - first, std::max(width, 0));
+    const int shown = std::min(length, std::max(width, 0));
     fill(column, width - shown, ' ');
-    put(column + width - shown,
-        std::string_view(text + Longest - shown, static_cast<std::size_t>(shown)));
+    put(column + width - shown, std::string_view(end - shown, static_cast<std::size_t>(shown)));
 }
 
 int ReportLine::findBlanks(int from, int blanks) const {
@@ -55,15 +51,6 @@ int ReportLine::findBlanks(int from, int blanks) const {
         }
     }
     return ReportLineLength + 1;
-}
-
-std::string rightNumber(int n, int width) {
-    std::string text = (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -static_cast<long>(n) : n);
-    const auto w = static_cast<std::size_t>(std::max(width, 0));
-    if (text.size() < w) {
-        text.insert(0, w - text.size(), ' ');
-    }
-    return text.substr(text.size() - w);
 }
 
 namespace {

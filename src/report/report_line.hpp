@@ -51,7 +51,8 @@ class ReportLine {
             std::fill_n(text_.begin() + (first - 1), last - first + 1, c);
         }
     }
-    // n as rightNumber shows it, written in place: a line is built for every one listed.
+    // n in decimal with a blank in front when it is not negative, right-aligned in `width`; a
+    // longer text keeps only its last `width` characters.
     void putNumber(int column, int n, int width);
 
     int end() const { return end_; }
@@ -77,10 +78,6 @@ class ReportLine {
         return blank;
     }
 };
-
-// n in decimal with a blank in front when it is not negative, right-aligned in `width`; a
-// longer text keeps only its last `width` characters.
-std::string rightNumber(int n, int width);
 
 // Run at the start of every line, own or spouse: the places of the line's record.
 void startLine(ReportRun& run);

@@ -68,25 +68,28 @@ TEST(CommentBreaker, RemovedBracesHideUpToTheirCloseInALaterRecord) {
               (std::vector<std::string>{"a  b  c"}));
 }
 
-TEST(ReportLine, RightNumberKeepsTheLastCharacters) {
-    EXPECT_EQ(report::rightNumber(0, 5), "    0");
-    EXPECT_EQ(report::rightNumber(-12, 5), "  -12");
-    EXPECT_EQ(report::rightNumber(32767, 5), "32767");
-    EXPECT_EQ(report::rightNumber(123, 3), "123");
-    EXPECT_EQ(report::rightNumber(7, 3), "  7");
-}
-
-// The number written in place shows what rightNumber gives, also cut at either end of the line.
-TEST(ReportLine, PutNumberWritesWhatRightNumberGives) {
+// A number right-aligned in its width with a blank or minus in front, only its last characters
+// when it is longer, and cut at either end of the line.
+TEST(ReportLine, PutNumberRightAlignsAndKeepsTheLastCharacters) {
     const struct {
         int column;
         int n;
         int width;
-    } cases[] = {{1, 0, 5},     {10, -12, 5}, {20, 32767, 5}, {30, -32768, 5}, {40, 7, 3},
-                 {50, 1234, 3}, {60, 5, 0},   {-1, 12345, 5}, {253, 32767, 5}, {100, -7, 12}};
+        const char* shown;
+    } cases[] = {{1, 0, 5, "    0"},
+                 {10, -12, 5, "  -12"},
+                 {20, 32767, 5, "32767"},
+                 {30, -32768, 5, "32768"},
+                 {40, 7, 3, "  7"},
+                 {50, 1234, 3, "234"},
+                 {55, 123, 3, "123"},
+                 {60, 5, 0, ""},
+                 {-1, 12345, 5, "12345"},
+                 {253, 32767, 5, "32767"},
+                 {100, -7, 12, "          -7"}};
     for (const auto& c : cases) {
         report::ReportLine expected;
-        expected.put(c.column, report::rightNumber(c.n, c.width));
+        expected.put(c.column, c.shown);
         report::ReportLine line;
         line.putNumber(c.column, c.n, c.width);
         EXPECT_EQ(line.whole(), expected.whole()) << c.column << " " << c.n << " " << c.width;

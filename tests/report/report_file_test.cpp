@@ -126,6 +126,8 @@ const Case Cases[] = {
      printer(3, "\r\n", "\f")},
     {"pages_forms_offset_10", families::twelve, Paging + "IMG=8 PW=26", 12, "2", typed("Y"),
      printer(10, "\r\n", "\f")},
+    {"pages_margin_of_40", families::twelve, Paging + "IMG=40 PW=63", 12, "2", typed("Y"),
+     printer(3, "\r\n", "\f")},
     {"pages_line_end_cr", families::twelve, Paging, 12, "2", typed("Y"), printer(0, "\r", "\f")},
     {"pages_too_short", families::twelve, Paging + "PPG=Y", 4},
 };

@@ -243,8 +243,7 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
         }
         break;
     case ColumnKind::Relation:
-        line.put(column,
-                 kinship::relationshipWord(run.relatives, run.lineId, f.sex(), o.RUL).view());
+        line.put(column, kinship::relationshipWord(run.relatives, run.lineId, f.sex(), o.RUL));
         break;
     case ColumnKind::Name:
         if (!spouseLine) {
@@ -281,42 +280,41 @@ void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
     case ColumnKind::Age:
         if (yearsShown(o, f.deathDate())) {
             line.put(column,
-                     kinship::yearsBetween(f.birthDate(), f.deathDate(), run.context.clock).view());
+                     kinship::yearsBetween(f.birthDate(), f.deathDate(), run.context.clock));
         }
         break;
     case ColumnKind::Born:
-        line.put(column, kinship::formatLongDate(f.birthDate()).view());
+        line.put(column, kinship::formatLongDate(f.birthDate()));
         line.put(column + MarkAfterDate,
                  database::qualifierMark(f.qualifierFlags(), Qualified::Birth));
         break;
     case ColumnKind::BirthPlace:
-        line.put(column, run.places.birthPlaceText.view());
+        line.put(column, run.places.birthPlaceText);
         break;
     case ColumnKind::Married:
         if (spouseLine || (m.marriageRecNo != 0 && !o.PSPN)) {
-            line.put(column, kinship::formatLongDate(m.marriageDate).view());
+            line.put(column, kinship::formatLongDate(m.marriageDate));
             workOutMarriageMark(m);
         }
         break;
     case ColumnKind::MarriedYears:
         if ((spouseLine || !o.PSPN) && yearsShown(o, m.endDate)) {
-            line.put(column,
-                     kinship::yearsBetween(m.marriageDate, m.endDate, run.context.clock).view());
+            line.put(column, kinship::yearsBetween(m.marriageDate, m.endDate, run.context.clock));
             line.put(column + MarkAfterYears, m.marriageMark);
         }
         break;
     case ColumnKind::MarriagePlace:
         if (spouseLine || !o.PSPN) {
-            line.put(column, run.places.marriagePlaceText.view());
+            line.put(column, run.places.marriagePlaceText);
         }
         break;
     case ColumnKind::Died:
-        line.put(column, kinship::formatLongDate(f.deathDate()).view());
+        line.put(column, kinship::formatLongDate(f.deathDate()));
         line.put(column + MarkAfterDate,
                  database::qualifierMark(f.qualifierFlags(), Qualified::Death));
         break;
     case ColumnKind::DeathPlace:
-        line.put(column, run.places.deathPlaceText.view());
+        line.put(column, run.places.deathPlaceText);
         break;
     case ColumnKind::PhoneAddress:
         phoneAndAddress(run, column, false);
@@ -338,13 +336,13 @@ void startLine(ReportRun& run) {
     places.marriagePlaceText.assign(std::string_view());
     if (const auto placesRec = run.facts().placesRec(); (o.PBDT || o.PDDT) && placesRec > 0) {
         const database::PlacesView record(database::miscRecordOf(run.db, placesRec));
-        places.birthPlaceText = record.place1();
-        places.deathPlaceText = record.place2();
+        places.birthPlaceText.assign(record.place1());
+        places.deathPlaceText.assign(record.place2());
     }
     if (run.marriage.marriagePlaceRec > 0 && o.PMDT) {
-        places.marriagePlaceText =
+        places.marriagePlaceText.assign(
             database::PlacesView(database::miscRecordOf(run.db, run.marriage.marriagePlaceRec))
-                .place1();
+                .place1());
     }
 }
 

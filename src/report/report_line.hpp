@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fixed_text.hpp"
+#include "platform/inline_text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,14 @@ class ReportLine {
     }
     void put(int column, std::string_view text) {
         put(column, text, static_cast<int>(text.size()));
+    }
+    // A formatted text of its fixed width: where it fits whole, copied as a block of that size.
+    template <std::size_t N> void put(int column, const platform::InlineText<N>& text) {
+        if (column >= 1 && column - 1 + static_cast<int>(N) <= ReportLineLength) {
+            std::copy_n(text.view().data(), N, text_.data() + (column - 1));
+        } else {
+            put(column, text.view());
+        }
     }
     void put(int column, char c) {
         if (column >= 1 && column <= ReportLineLength) {

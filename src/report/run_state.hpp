@@ -5,6 +5,7 @@
 #include "kinship/relative_index.hpp"
 #include "options/report_options.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/inline_text.hpp"
 #include "platform/keys.hpp"
 #include "report/column_layout.hpp"
 #include "report/list_order.hpp"
@@ -21,13 +22,14 @@
 
 namespace report {
 
-inline constexpr int PlaceTextWidth = 22;
+inline constexpr std::size_t PlaceTextWidth = 22;
 
 // The places a line shows, loaded at its start.
 struct LinePlaces {
-    platform::FixedText birthPlaceText{PlaceTextWidth};
-    platform::FixedText deathPlaceText{PlaceTextWidth};
-    platform::FixedText marriagePlaceText{PlaceTextWidth};
+    using PlaceText = platform::InlineText<PlaceTextWidth>;
+    PlaceText birthPlaceText;
+    PlaceText deathPlaceText;
+    PlaceText marriagePlaceText;
 };
 
 // Everything one report run works with, from F5 to the return to the menu.

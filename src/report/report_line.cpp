@@ -111,9 +111,9 @@ class AddressText {
         part.copy(text_.data() + at, std::min(part.size(), text_.width() - at));
     }
     void set(int position, char c) { put(position, std::string_view(&c, 1)); }
-    // Where the first two blanks stand; one past the text when nowhere.
-    int firstTwoBlanks() const {
-        const auto found = str().find("  ");
+    // Where the first two blanks at or after `from` stand; one past the text when nowhere.
+    int firstTwoBlanks(int from) const {
+        const auto found = str().find("  ", static_cast<std::size_t>(std::max(from, 1) - 1));
         return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
     }
     std::string_view str() const { return text_.view(); }
@@ -123,17 +123,19 @@ class AddressText {
     platform::InlineText<static_cast<std::size_t>(AddressWidth)> text_;
 };
 
+// Each part goes in at `next`, after the comma that ended the one before it: no two blanks
+// stand before `next` - 1, so the search for the part's end starts there.
 AddressText assembleAddress(const database::AddressView& a) {
     AddressText text;
     text.put(1, a.street1());
-    int next = text.firstTwoBlanks();
+    int next = text.firstTwoBlanks(1);
     if (next > 1) {
         text.set(next, ',');
         next += 2;
     }
     for (const auto part : {a.street2(), a.city(), a.state()}) {
         text.put(next, part);
-        const int blanks = text.firstTwoBlanks();
+        const int blanks = text.firstTwoBlanks(next - 1);
         if (blanks > next) {
             text.set(blanks, ',');
             next = blanks + 2;
@@ -141,7 +143,7 @@ AddressText assembleAddress(const database::AddressView& a) {
     }
     text.put(next, a.postalCode());
     if (a.wide()) {
-        const int blanks = text.firstTwoBlanks();
+        const int blanks = text.firstTwoBlanks(next - 1);
         // No comma is left hanging at the end when there is no country to follow it.
         if (blanks > next && a.country().find_first_not_of(' ') != std::string_view::npos) {
             text.set(blanks, ',');

@@ -23,6 +23,22 @@
 namespace report {
 
 void ReportLine::putNumber(int column, int n, int width) {
+    if (column >= 1 && width >= 1 && column - 1 + width <= ReportLineLength) {
+        // Whole on the line, as every column is: the digits are written from the right end
+        // of the field, then the sign or a blank, then blanks.
+        char* const first = text_.data() + (column - 1);
+        char* at = first + width;
+        auto magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+        do {
+            *--at = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0 && at > first);
+        if (at > first) {
+            *--at = n < 0 ? '-' : ' ';
+        }
+        std::fill(first, at, ' ');
+        return;
+    }
     // A sign and the ten digits of any int; a number that is not negative has a blank for it.
     char text[12];
     text[0] = ' ';

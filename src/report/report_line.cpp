@@ -232,113 +232,141 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
     }
 }
 
-void fillColumn(ReportRun& run, ColumnKind kind, int column, int w) {
-    auto& line = run.line;
-    const auto& o = run.options;
-    const auto f = run.facts();
-    auto& m = run.marriage;
-    const bool spouseLine = run.onSpouseLine;
-    switch (kind) {
-    case ColumnKind::Rid:
-        if (!spouseLine) {
-            line.putNumber(column, f.recordId(), IdWidth);
-        }
-        break;
-    case ColumnKind::Parents:
-        line.putNumber(column, f.fatherId(), IdWidth);
-        line.put(column + MarkAfterId,
-                 database::qualifierMark(f.qualifierFlags(), Qualified::Father));
-        line.putNumber(column + MotherAt, f.motherId(), IdWidth);
-        line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags(), Qualified::Mother));
-        break;
-    case ColumnKind::SpouseId:
-        if (spouseLine || !o.PSPN) {
-            line.putNumber(column, m.spouseId, IdWidth);
-            if (recorded(m.endDate)) {
-                line.put(column + MarkAfterId, '*');
-            }
-        }
-        break;
-    case ColumnKind::Relation:
-        line.put(column, kinship::relationshipWord(run.relatives, run.lineId, f.sex(), o.RUL));
-        break;
-    case ColumnKind::Name:
-        if (!spouseLine) {
-            line.put(column, lineName(run).view(), w);
-        } else {
-            const int at = o.BBT ? column : column + SpouseIndentWithoutBlankLines;
-            line.put(at, "SP");
-            line.put(at + SpouseMark, lineName(run).view(), w - (at - column) - SpouseMark);
-        }
-        break;
-    case ColumnKind::Soundex: {
-        std::array<char, SoundexFieldLength> field;
-        field.fill(' ');
-        const auto surname = run.shownSurname.view().substr(0, field.size());
-        std::copy(surname.begin(), surname.end(), field.begin());
-        line.put(column,
-                 selection::soundexCode({field.data(), field.size()}, SoundexFieldLength).view());
-        break;
-    }
-    case ColumnKind::Sex:
-        line.put(column + 1, f.sex());
-        break;
-    case ColumnKind::Occupation:
-        if (f.occupationRec() > 0) {
-            line.put(column, database::readOccupation(run.db, f.occupationRec()).occupation.view(),
-                     w);
-        }
-        break;
-    case ColumnKind::Children:
-        if (const int count = childrenCount(run); count > 0) {
-            line.putNumber(column, count, ChildrenWidth);
-        }
-        break;
-    case ColumnKind::Age:
-        if (yearsShown(o, f.deathDate())) {
-            line.put(column,
-                     kinship::yearsBetween(f.birthDate(), f.deathDate(), run.context.clock));
-        }
-        break;
-    case ColumnKind::Born:
-        line.put(column, kinship::formatLongDate(f.birthDate()));
-        line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags(), Qualified::Birth));
-        break;
-    case ColumnKind::BirthPlace:
-        line.put(column, run.places.birthPlaceText);
-        break;
-    case ColumnKind::Married:
-        if (spouseLine || (m.marriageRecNo != 0 && !o.PSPN)) {
-            line.put(column, kinship::formatLongDate(m.marriageDate));
-            workOutMarriageMark(m);
-        }
-        break;
-    case ColumnKind::MarriedYears:
-        if ((spouseLine || !o.PSPN) && yearsShown(o, m.endDate)) {
-            line.put(column, kinship::yearsBetween(m.marriageDate, m.endDate, run.context.clock));
-            line.put(column + MarkAfterYears, m.marriageMark);
-        }
-        break;
-    case ColumnKind::MarriagePlace:
-        if (spouseLine || !o.PSPN) {
-            line.put(column, run.places.marriagePlaceText);
-        }
-        break;
-    case ColumnKind::Died:
-        line.put(column, kinship::formatLongDate(f.deathDate()));
-        line.put(column + MarkAfterDate,
-                 database::qualifierMark(f.qualifierFlags(), Qualified::Death));
-        break;
-    case ColumnKind::DeathPlace:
-        line.put(column, run.places.deathPlaceText);
-        break;
-    case ColumnKind::PhoneAddress:
-        phoneAndAddress(run, column, false);
-        break;
+// What each kind of column puts on the line at `column`, in `width` characters. One function a
+// kind, called through a table: a line has a score of columns and is made for every one listed.
+using ColumnFiller = void (*)(ReportRun& run, int column, int width);
+
+void fillRid(ReportRun& run, int column, int) {
+    if (!run.onSpouseLine) {
+        run.line.putNumber(column, run.facts().recordId(), IdWidth);
     }
 }
+
+void fillParents(ReportRun& run, int column, int) {
+    auto& line = run.line;
+    const auto f = run.facts();
+    line.putNumber(column, f.fatherId(), IdWidth);
+    line.put(column + MarkAfterId, database::qualifierMark(f.qualifierFlags(), Qualified::Father));
+    line.putNumber(column + MotherAt, f.motherId(), IdWidth);
+    line.put(column + MarkAfterDate,
+             database::qualifierMark(f.qualifierFlags(), Qualified::Mother));
+}
+
+void fillSpouseId(ReportRun& run, int column, int) {
+    const auto& m = run.marriage;
+    if (run.onSpouseLine || !run.options.PSPN) {
+        run.line.putNumber(column, m.spouseId, IdWidth);
+        if (recorded(m.endDate)) {
+            run.line.put(column + MarkAfterId, '*');
+        }
+    }
+}
+
+void fillRelation(ReportRun& run, int column, int) {
+    run.line.put(column, kinship::relationshipWord(run.relatives, run.lineId, run.facts().sex(),
+                                                   run.options.RUL));
+}
+
+void fillName(ReportRun& run, int column, int width) {
+    auto& line = run.line;
+    if (!run.onSpouseLine) {
+        line.put(column, lineName(run).view(), width);
+        return;
+    }
+    const int at = run.options.BBT ? column : column + SpouseIndentWithoutBlankLines;
+    line.put(at, "SP");
+    line.put(at + SpouseMark, lineName(run).view(), width - (at - column) - SpouseMark);
+}
+
+void fillSoundex(ReportRun& run, int column, int) {
+    std::array<char, SoundexFieldLength> field;
+    field.fill(' ');
+    const auto surname = run.shownSurname.view().substr(0, field.size());
+    std::copy(surname.begin(), surname.end(), field.begin());
+    run.line.put(column,
+                 selection::soundexCode({field.data(), field.size()}, SoundexFieldLength).view());
+}
+
+void fillSex(ReportRun& run, int column, int) {
+    run.line.put(column + 1, run.facts().sex());
+}
+
+void fillOccupation(ReportRun& run, int column, int width) {
+    if (const auto rec = run.facts().occupationRec(); rec > 0) {
+        run.line.put(column, database::readOccupation(run.db, rec).occupation.view(), width);
+    }
+}
+
+void fillChildren(ReportRun& run, int column, int) {
+    if (const int count = childrenCount(run); count > 0) {
+        run.line.putNumber(column, count, ChildrenWidth);
+    }
+}
+
+void fillAge(ReportRun& run, int column, int) {
+    const auto f = run.facts();
+    if (yearsShown(run.options, f.deathDate())) {
+        run.line.put(column,
+                     kinship::yearsBetween(f.birthDate(), f.deathDate(), run.context.clock));
+    }
+}
+
+// A date with the mark of its qualifier after it.
+void fillDate(ReportRun& run, int column, database::DateValue date, Qualified qualified) {
+    run.line.put(column, kinship::formatLongDate(date));
+    run.line.put(column + MarkAfterDate,
+                 database::qualifierMark(run.facts().qualifierFlags(), qualified));
+}
+
+void fillBorn(ReportRun& run, int column, int) {
+    fillDate(run, column, run.facts().birthDate(), Qualified::Birth);
+}
+
+void fillDied(ReportRun& run, int column, int) {
+    fillDate(run, column, run.facts().deathDate(), Qualified::Death);
+}
+
+void fillBirthPlace(ReportRun& run, int column, int) {
+    run.line.put(column, run.places.birthPlaceText);
+}
+
+void fillDeathPlace(ReportRun& run, int column, int) {
+    run.line.put(column, run.places.deathPlaceText);
+}
+
+void fillMarried(ReportRun& run, int column, int) {
+    auto& m = run.marriage;
+    if (run.onSpouseLine || (m.marriageRecNo != 0 && !run.options.PSPN)) {
+        run.line.put(column, kinship::formatLongDate(m.marriageDate));
+        workOutMarriageMark(m);
+    }
+}
+
+void fillMarriedYears(ReportRun& run, int column, int) {
+    const auto& m = run.marriage;
+    if ((run.onSpouseLine || !run.options.PSPN) && yearsShown(run.options, m.endDate)) {
+        run.line.put(column, kinship::yearsBetween(m.marriageDate, m.endDate, run.context.clock));
+        run.line.put(column + MarkAfterYears, m.marriageMark);
+    }
+}
+
+void fillMarriagePlace(ReportRun& run, int column, int) {
+    if (run.onSpouseLine || !run.options.PSPN) {
+        run.line.put(column, run.places.marriagePlaceText);
+    }
+}
+
+void fillPhoneAddress(ReportRun& run, int column, int) {
+    phoneAndAddress(run, column, false);
+}
+
+// In the order of ColumnKind, from Rid.
+constexpr std::array<ColumnFiller, ColumnKindCount> ColumnFillers = {
+    fillRid,     fillParents,    fillSpouseId,     fillRelation,     fillName,
+    fillSoundex, fillSex,        fillOccupation,   fillChildren,     fillAge,
+    fillBorn,    fillBirthPlace, fillMarried,      fillMarriedYears, fillMarriagePlace,
+    fillDied,    fillDeathPlace, fillPhoneAddress,
+};
 
 } // namespace
 
@@ -372,7 +400,8 @@ void buildLine(ReportRun& run) {
         const auto& position = layout.columns[static_cast<std::size_t>(i)];
         column += position.gap;
         const int width = layout.widthOf(position.kind);
-        fillColumn(run, position.kind, column, width);
+        ColumnFillers[static_cast<std::size_t>(static_cast<int>(position.kind) - 1)](run, column,
+                                                                                     width);
         column += width;
     }
     run.line.setEnd(column);

@@ -392,19 +392,28 @@ void startLine(ReportRun& run) {
     }
 }
 
-void buildLine(ReportRun& run) {
-    run.line.clear();
-    const auto& layout = run.layout;
+LinePlan planLine(const ColumnLayout& layout) {
+    LinePlan plan;
     int column = 0;
     for (int i = 0; i < layout.mainLineCount(); ++i) {
         const auto& position = layout.columns[static_cast<std::size_t>(i)];
         column += position.gap;
         const int width = layout.widthOf(position.kind);
-        ColumnFillers[static_cast<std::size_t>(static_cast<int>(position.kind) - 1)](run, column,
-                                                                                     width);
+        plan.columns.push_back(
+            {ColumnFillers[static_cast<std::size_t>(static_cast<int>(position.kind) - 1)], column,
+             width});
         column += width;
     }
-    run.line.setEnd(column);
+    plan.end = column;
+    return plan;
+}
+
+void buildLine(ReportRun& run) {
+    run.line.clear();
+    for (const auto& column : run.linePlan.columns) {
+        column.fill(run, column.column, column.width);
+    }
+    run.line.setEnd(run.linePlan.end);
 }
 
 void printAddressLine(ReportRun& run) {

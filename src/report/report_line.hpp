@@ -2,11 +2,13 @@
 
 #include "platform/fixed_text.hpp"
 #include "platform/inline_text.hpp"
+#include "report/column_layout.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report {
 
@@ -88,9 +90,22 @@ class ReportLine {
     }
 };
 
+// The main line's columns as buildLine fills them, worked out once a run from the layout:
+// where each starts, its width and what fills it, and where the line ends.
+struct LinePlan {
+    struct Column {
+        void (*fill)(ReportRun& run, int column, int width);
+        int column;
+        int width;
+    };
+    std::vector<Column> columns;
+    int end = 0;
+};
+LinePlan planLine(const ColumnLayout& layout);
+
 // Run at the start of every line, own or spouse: the places of the line's record.
 void startLine(ReportRun& run);
-// Fills the line from the main-line columns of the layout and sets its end after the last.
+// Fills the line from the run's line plan and sets its end after the last column.
 void buildLine(ReportRun& run);
 // The phone and address of the listed individual on a line of their own, emitted; nothing when
 // no residence is found.

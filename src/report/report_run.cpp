@@ -98,6 +98,7 @@ bool prepare(ReportRun& run) {
     if (!setUpColumns(console, run.options, run.order, db.index, run.layout)) {
         return false;
     }
+    run.linePlan = planLine(run.layout);
     if (!database::showOpenResult(console,
                                   database::openMiscFile(names[session::names::MiscFile], db))) {
         return false;

@@ -44,6 +44,7 @@ struct ReportRun {
     options::ReportOptions options;
     kinship::RelativeIndex relatives;
     ColumnLayout layout;
+    LinePlan linePlan;
     OutputChannel channel;
     PageState page;
     ReportLine line;

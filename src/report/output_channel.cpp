@@ -233,6 +233,27 @@ void sendControl(ReportRun& run, std::string_view bytes) {
     sendBytes(run, bytes);
 }
 
+void sendLine(ReportRun& run, int blanks, std::string_view text, std::string_view lineEnd) {
+    auto& channel = run.channel;
+    if (channel.gathers && !run.abandoned()) {
+        // A file, the common case: the whole line gathered in one place.
+        auto& gathered = channel.gathered;
+        gathered.append(static_cast<std::size_t>(blanks), ' ');
+        gathered.append(text);
+        gathered.append(lineEnd);
+        if (gathered.size() >= GatheredWrite) {
+            flushGathered(run);
+        }
+        return;
+    }
+    static constexpr std::string_view Blanks = "                                ";
+    for (int left = blanks; left > 0; left -= static_cast<int>(Blanks.size())) {
+        sendText(run, Blanks.substr(0, static_cast<std::size_t>(left)));
+    }
+    sendText(run, text);
+    sendControl(run, lineEnd);
+}
+
 void closeOutputChannel(ReportRun& run) {
     auto& channel = run.channel;
     if (!channel.output) {

@@ -45,6 +45,8 @@ bool openOutputChannel(ReportRun& run);
 void sendText(ReportRun& run, std::string_view text);
 // Sends printer control codes or a line end as they are.
 void sendControl(ReportRun& run, std::string_view bytes);
+// Sends one line of the report: `blanks` blanks, its stored text and its line end.
+void sendLine(ReportRun& run, int blanks, std::string_view text, std::string_view lineEnd);
 
 // Ends the output: a file takes the place of the old one, a spooler is waited for. A failure
 // is shown as a write error is, and its key becomes the abort key.

@@ -57,25 +57,20 @@ int floorHalf(int n) {
 }
 
 // The line as it goes out: the page margin's blanks and the line, less the first characters
-// that the forms offset skips, cut at the device's width (79 on the screen). Sent from where
-// they stand rather than put together first.
+// that the forms offset skips, cut at the device's width (79 on the screen), and its line end.
 void sendMarginAndLine(ReportRun& run) {
-    static constexpr std::string_view Blanks = "                                ";
     const int margin = std::max(run.page.pageMargin, 0);
     const int offset = std::max(run.printer().formsOffset, 0);
     int n = std::min(margin + run.line.end() - offset, run.channel.deviceWidth);
     if (run.channel.teletype) {
         n = std::min(n, ScreenLineLimit);
     }
-    if (n <= 0) {
-        return;
-    }
-    const int blanks = std::clamp(margin - offset, 0, n);
-    for (int left = blanks; left > 0; left -= static_cast<int>(Blanks.size())) {
-        sendText(run, Blanks.substr(0, static_cast<std::size_t>(left)));
-    }
+    const int blanks = std::clamp(margin - offset, 0, std::max(n, 0));
     const auto skipped = static_cast<std::size_t>(std::max(offset - margin, 0));
-    sendText(run, run.line.text().substr(skipped, static_cast<std::size_t>(n - blanks)));
+    const auto text = n > blanks
+                          ? run.line.text().substr(skipped, static_cast<std::size_t>(n - blanks))
+                          : std::string_view();
+    sendLine(run, blanks, text, run.channel.toScreen() ? " \r\n" : run.channel.lineEnd);
 }
 
 bool isKey(platform::Key key, char c) {
@@ -216,11 +211,6 @@ void emitLine(ReportRun& run) {
     }
     if (!page.skipPage) {
         sendMarginAndLine(run);
-        if (channel.toScreen()) {
-            sendControl(run, " \r\n");
-        } else {
-            sendControl(run, channel.lineEnd);
-        }
     }
     if (run.console.keys.poll()) {
         pauseReport(run);

@@ -1,5 +1,7 @@
 #include "kinship/long_date.hpp"
 
+#include <algorithm>
+
 namespace kinship {
 
 namespace {
@@ -13,10 +15,10 @@ void putRightAligned(char* at, int n, int width) {
 
 } // namespace
 
-LongDateText formatLongDate(database::DateValue date) {
-    LongDateText text;
+void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out) {
+    std::fill(out.begin(), out.end(), ' ');
     if (date.year == 0 && date.monthDay == 0) {
-        return text;
+        return;
     }
     int month = date.monthDay / 100;
     const int day = date.monthDay % 100;
@@ -25,16 +27,21 @@ LongDateText formatLongDate(database::DateValue date) {
         month = 0;
     }
     if (day > 0) {
-        putRightAligned(&text[0], day, 2);
+        putRightAligned(&out[0], day, 2);
     }
     const auto abbreviation = MonthAbbreviations[static_cast<std::size_t>(month)];
     // Three characters each, copied as such rather than through a copy of any length.
     for (std::size_t i = 0; i < MonthAbbreviationLength; ++i) {
-        text[3 + i] = abbreviation[i];
+        out[3 + i] = abbreviation[i];
     }
     if (date.year > 0 && date.year < 9999) {
-        putRightAligned(&text[7], date.year, 4);
+        putRightAligned(&out[7], date.year, 4);
     }
+}
+
+LongDateText formatLongDate(database::DateValue date) {
+    LongDateText text;
+    writeLongDate(date, text.chars());
     return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace kinship {
@@ -22,5 +23,8 @@ using LongDateText = platform::InlineText<LongDateWidth>;
 // [15 Mar 1850]: the day right-aligned in 2 (blank when not recorded), the month's
 // abbreviation, the year right-aligned in 4 (blank unless 1 to 9998). No date gives blanks.
 LongDateText formatLongDate(database::DateValue date);
+// The same written into the 11 characters of `out`, blanks included: where a report line has
+// room for it, straight into the line.
+void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out);
 
 } // namespace kinship

@@ -14,10 +14,13 @@ namespace {
 // A word put together piece by piece in the column's own width; what does not fit is cut.
 class WordWriter {
   public:
+    explicit WordWriter(std::span<char, RelationshipWordWidth> out) : out_(out) {
+        std::fill(out_.begin(), out_.end(), ' ');
+    }
     WordWriter& operator<<(std::string_view piece) {
         for (const char c : piece) {
             if (used_ < RelationshipWordWidth) {
-                text_[used_++] = c;
+                out_[used_++] = c;
             }
         }
         return *this;
@@ -27,10 +30,9 @@ class WordWriter {
         const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
         return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
     }
-    const RelationshipText& text() const { return text_; }
 
   private:
-    RelationshipText text_;
+    std::span<char, RelationshipWordWidth> out_;
     std::size_t used_ = 0;
 };
 
@@ -91,12 +93,18 @@ void word(WordWriter& out, Relation relation, bool male, CousinRule rule) {
 
 } // namespace
 
-RelationshipText relationshipWord(std::optional<Relation> relation, char sex, CousinRule rule) {
-    WordWriter out;
+void writeRelationshipWord(std::optional<Relation> relation, char sex, CousinRule rule,
+                           std::span<char, RelationshipWordWidth> out) {
+    WordWriter writer(out);
     if (relation) {
-        word(out, *relation, sex == 'M', rule);
+        word(writer, *relation, sex == 'M', rule);
     }
-    return out.text();
+}
+
+RelationshipText relationshipWord(std::optional<Relation> relation, char sex, CousinRule rule) {
+    RelationshipText text;
+    writeRelationshipWord(relation, sex, rule, text.chars());
+    return text;
 }
 
 RelationshipText relationshipWord(const RelativeIndex& index, int id, char sex, CousinRule rule) {

@@ -4,6 +4,7 @@
 #include "platform/inline_text.hpp"
 
 #include <optional>
+#include <span>
 
 namespace kinship {
 
@@ -20,6 +21,10 @@ using RelationshipText = platform::InlineText<RelationshipWordWidth>;
 // The word for the RELATION column: blanks for the root and for individuals not related.
 // A sex of 'M' gives the male word, anything else the female one.
 RelationshipText relationshipWord(std::optional<Relation> relation, char sex, CousinRule rule);
+
+// The same written into the 12 characters of `out`, blanks included.
+void writeRelationshipWord(std::optional<Relation> relation, char sex, CousinRule rule,
+                           std::span<char, RelationshipWordWidth> out);
 
 // The word for individual `id` of the index.
 RelationshipText relationshipWord(const RelativeIndex& index, int id, char sex, CousinRule rule);

@@ -12,11 +12,11 @@ database::DateValue today(const platform::Clock& clock) {
             static_cast<std::int16_t>(now.month * 100 + now.day)};
 }
 
-YearsText yearsBetween(database::DateValue start, database::DateValue end,
-                       const platform::Clock& clock) {
-    YearsText result;
+void writeYearsBetween(database::DateValue start, database::DateValue end,
+                       const platform::Clock& clock, std::span<char, YearsWidth> out) {
+    std::fill(out.begin(), out.end(), ' ');
     if (start.year == 0 || (end.year == 0 && end.monthDay > 0)) {
-        return result;
+        return;
     }
     if (end.year == 0) {
         end = today(clock);
@@ -24,13 +24,19 @@ YearsText yearsBetween(database::DateValue start, database::DateValue end,
     // Comparing whole monthDay words: a start without month and day never loses the year.
     const int years = end.year - start.year - (end.monthDay < start.monthDay ? 1 : 0);
     if (years >= 1000) {
-        return result;
+        return;
     }
     // Right-aligned, and only the last three characters fit: -150 shows as 150, -15 as -15.
     char digits[12];
     const auto last = std::to_chars(std::begin(digits), std::end(digits), years).ptr;
     const auto length = std::min(static_cast<std::size_t>(last - digits), YearsWidth);
-    std::copy(last - length, last, result.data() + (YearsWidth - length));
+    std::copy(last - length, last, out.end() - static_cast<std::ptrdiff_t>(length));
+}
+
+YearsText yearsBetween(database::DateValue start, database::DateValue end,
+                       const platform::Clock& clock) {
+    YearsText result;
+    writeYearsBetween(start, end, clock, result.chars());
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/inline_text.hpp"
 
 #include <cstddef>
+#include <span>
 
 namespace kinship {
 
@@ -17,6 +18,9 @@ using YearsText = platform::InlineText<YearsWidth>;
 // start has no year, the end has a day but no year, or the years reach 1000.
 YearsText yearsBetween(database::DateValue start, database::DateValue end,
                        const platform::Clock& clock);
+// The same written into the 3 characters of `out`, blanks included.
+void writeYearsBetween(database::DateValue start, database::DateValue end,
+                       const platform::Clock& clock, std::span<char, YearsWidth> out);
 
 // Today as a date of the family files.
 database::DateValue today(const platform::Clock& clock);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,7 @@ template <std::size_t N> class InlineText {
     char operator[](std::size_t i) const { return chars_[i]; }
     char& operator[](std::size_t i) { return chars_[i]; }
     char* data() { return chars_.data(); }
+    std::span<char, N> chars() { return chars_; }
 
     friend bool operator==(const InlineText&, const InlineText&) = default;
 

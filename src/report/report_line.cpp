@@ -263,8 +263,12 @@ void fillSpouseId(ReportRun& run, int column, int) {
 }
 
 void fillRelation(ReportRun& run, int column, int) {
-    run.line.put(column, kinship::relationshipWord(run.relatives, run.lineId, run.facts().sex(),
-                                                   run.options.RUL));
+    const auto relation = run.relatives.relativeOf(run.lineId);
+    const char sex = run.facts().sex();
+    run.line.putWritten<kinship::RelationshipWordWidth>(
+        column, [&](std::span<char, kinship::RelationshipWordWidth> out) {
+            kinship::writeRelationshipWord(relation, sex, run.options.RUL, out);
+        });
 }
 
 void fillName(ReportRun& run, int column, int width) {
@@ -303,17 +307,28 @@ void fillChildren(ReportRun& run, int column, int) {
     }
 }
 
+void putYears(ReportRun& run, int column, database::DateValue start, database::DateValue end) {
+    run.line.putWritten<kinship::YearsWidth>(column, [&](std::span<char, kinship::YearsWidth> out) {
+        kinship::writeYearsBetween(start, end, run.context.clock, out);
+    });
+}
+
 void fillAge(ReportRun& run, int column, int) {
     const auto f = run.facts();
     if (yearsShown(run.options, f.deathDate())) {
-        run.line.put(column,
-                     kinship::yearsBetween(f.birthDate(), f.deathDate(), run.context.clock));
+        putYears(run, column, f.birthDate(), f.deathDate());
     }
 }
 
 // A date with the mark of its qualifier after it.
+void putDate(ReportLine& line, int column, database::DateValue date) {
+    line.putWritten<kinship::LongDateWidth>(
+        column,
+        [date](std::span<char, kinship::LongDateWidth> out) { kinship::writeLongDate(date, out); });
+}
+
 void fillDate(ReportRun& run, int column, database::DateValue date, Qualified qualified) {
-    run.line.put(column, kinship::formatLongDate(date));
+    putDate(run.line, column, date);
     run.line.put(column + MarkAfterDate,
                  database::qualifierMark(run.facts().qualifierFlags(), qualified));
 }
@@ -337,7 +352,7 @@ void fillDeathPlace(ReportRun& run, int column, int) {
 void fillMarried(ReportRun& run, int column, int) {
     auto& m = run.marriage;
     if (run.onSpouseLine || (m.marriageRecNo != 0 && !run.options.PSPN)) {
-        run.line.put(column, kinship::formatLongDate(m.marriageDate));
+        putDate(run.line, column, m.marriageDate);
         workOutMarriageMark(m);
     }
 }
@@ -345,7 +360,7 @@ void fillMarried(ReportRun& run, int column, int) {
 void fillMarriedYears(ReportRun& run, int column, int) {
     const auto& m = run.marriage;
     if ((run.onSpouseLine || !run.options.PSPN) && yearsShown(run.options, m.endDate)) {
-        run.line.put(column, kinship::yearsBetween(m.marriageDate, m.endDate, run.context.clock));
+        putYears(run, column, m.marriageDate, m.endDate);
         run.line.put(column + MarkAfterYears, m.marriageMark);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,17 @@ class ReportLine {
     }
     void put(int column, std::string_view text) {
         put(column, text, static_cast<int>(text.size()));
+    }
+    // A text of fixed width N that `write` writes into the span it is given: straight into the
+    // line where it fits whole, else made aside and put as far as it fits.
+    template <std::size_t N, typename Write> void putWritten(int column, Write write) {
+        if (column >= 1 && column - 1 + static_cast<int>(N) <= ReportLineLength) {
+            write(std::span<char, N>(text_.data() + (column - 1), N));
+        } else {
+            platform::InlineText<N> aside;
+            write(aside.chars());
+            put(column, aside);
+        }
     }
     // A formatted text of its fixed width: where it fits whole, copied as a block of that size.
     template <std::size_t N> void put(int column, const platform::InlineText<N>& text) {

@@ -1,8 +1,11 @@
 #include "report/comment_block.hpp"
 #include "report/report_line.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -93,6 +96,21 @@ TEST(ReportLine, PutNumberRightAlignsAndKeepsTheLastCharacters) {
         report::ReportLine line;
         line.putNumber(c.column, c.n, c.width);
         EXPECT_EQ(line.whole(), expected.whole()) << c.column << " " << c.n << " " << c.width;
+    }
+}
+
+// A fixed-width text written straight into the line lands as a put of it would, also where it
+// runs off either end.
+TEST(ReportLine, AWrittenTextLandsAsAPutOfItWould) {
+    constexpr std::string_view Date = "15 Mar 1850";
+    for (const int column : {1, 100, 245, 250, 255, 256, 0, -5, -20}) {
+        report::ReportLine expected;
+        expected.put(column, Date);
+        report::ReportLine line;
+        line.putWritten<Date.size()>(column, [&](std::span<char, Date.size()> out) {
+            std::copy(Date.begin(), Date.end(), out.begin());
+        });
+        EXPECT_EQ(line.whole(), expected.whole()) << column;
     }
 }
 

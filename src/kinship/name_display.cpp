@@ -15,14 +15,18 @@ class NameLine {
         if (position > NameTextWidth) {
             return;
         }
-        std::size_t i = position == 0 ? 1 : 0;
+        // The field's characters from `from` to `end` land on the line.
+        const std::size_t from = position == 0 ? 1 : 0;
         const std::size_t end = std::min(width, NameTextWidth + 1 - position);
-        for (const std::size_t copied = std::min(end, value.size()); i < copied; ++i) {
-            text_[position + i - 1] = value[i];
+        if (from >= end) {
+            return;
         }
-        for (; i < end; ++i) {
-            text_[position + i - 1] = ' ';
+        const std::size_t copied = std::clamp(value.size(), from, end);
+        char* const first = text_.data() + (position + from - 1);
+        if (copied > from) {
+            std::copy(value.data() + from, value.data() + copied, first);
         }
+        std::fill(first + (copied - from), first + (end - from), ' ');
     }
     void set(std::size_t position, char c) { put(position, std::string_view(&c, 1), 1); }
 

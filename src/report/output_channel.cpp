@@ -123,7 +123,7 @@ void writeChecked(ReportRun& run, std::string_view bytes, bool evenWhenAbandoned
 void flushGathered(ReportRun& run, bool evenWhenAbandoned = false) {
     auto& channel = run.channel;
     // Cleared after the write rather than moved out, so that its room is reused.
-    writeChecked(run, channel.gathered, evenWhenAbandoned);
+    writeChecked(run, channel.gathered.view(), evenWhenAbandoned);
     channel.gathered.clear();
 }
 
@@ -238,7 +238,7 @@ void sendLine(ReportRun& run, int blanks, std::string_view text, std::string_vie
     if (channel.gathers && !run.abandoned()) {
         // A file, the common case: the whole line gathered in one place.
         auto& gathered = channel.gathered;
-        gathered.append(static_cast<std::size_t>(blanks), ' ');
+        gathered.appendBlanks(static_cast<std::size_t>(blanks));
         gathered.append(text);
         gathered.append(lineEnd);
         if (gathered.size() >= GatheredWrite) {

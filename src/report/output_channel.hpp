@@ -2,15 +2,46 @@
 
 #include "platform/text_output.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report {
 
 struct ReportRun;
 
 enum class ReportDestination { None = 0, Screen = 1, Printer = 2, File = 3 };
+
+// The bytes a file is sent, gathered into large writes. Appending is the hot path of a report
+// to a file: three appends a line, each a copy into room that is already there.
+class GatheredBytes {
+  public:
+    void append(std::string_view bytes) {
+        makeRoom(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), bytes_.data() + size_);
+        size_ += bytes.size();
+    }
+    void appendBlanks(std::size_t count) {
+        makeRoom(count);
+        std::fill_n(bytes_.data() + size_, count, ' ');
+        size_ += count;
+    }
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {bytes_.data(), size_}; }
+    void clear() { size_ = 0; }
+
+  private:
+    void makeRoom(std::size_t more) {
+        if (bytes_.size() - size_ < more) {
+            bytes_.resize(std::max(2 * bytes_.size(), size_ + more));
+        }
+    }
+
+    std::vector<char> bytes_;
+    std::size_t size_ = 0;
+};
 
 // Where one report goes.
 struct OutputChannel {
@@ -30,7 +61,7 @@ struct OutputChannel {
     // A file is put in place only when it is closed, so what is sent to it is gathered into
     // large writes; a printer, a spooler or the screen gets every line as it is made.
     bool gathers = false;
-    std::string gathered;
+    GatheredBytes gathered;
 
     bool toScreen() const { return destination == ReportDestination::Screen; }
 };

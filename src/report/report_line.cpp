@@ -282,13 +282,11 @@ void fillName(ReportRun& run, int column, int width) {
     line.put(at + SpouseMark, lineName(run).view(), width - (at - column) - SpouseMark);
 }
 
+// The code of the surname in a field of 30: the blanks that pad it to the field end the code as
+// the surname's own trailing blanks do, so the surname is coded as it stands.
 void fillSoundex(ReportRun& run, int column, int) {
-    std::array<char, SoundexFieldLength> field;
-    field.fill(' ');
-    const auto surname = run.shownSurname.view().substr(0, field.size());
-    std::copy(surname.begin(), surname.end(), field.begin());
-    run.line.put(column,
-                 selection::soundexCode({field.data(), field.size()}, SoundexFieldLength).view());
+    const auto surname = run.shownSurname.view().substr(0, SoundexFieldLength);
+    run.line.put(column, selection::soundexCode(surname, SoundexFieldLength).view());
 }
 
 void fillSex(ReportRun& run, int column, int) {

@@ -2,7 +2,9 @@
 
 #include "forms/status_line.hpp"
 #include "forms/text_helpers.hpp"
+#include "report/report_line.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace report {
@@ -161,7 +163,10 @@ bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
     for (const auto& column : layout.columns) {
         lineWidth += column.gap + layout.widthOf(column.kind);
     }
-    int available = o.PW - o.IMG - o.OMG;
+    // No line is wider than the report line: a wider page would spread the columns past its end,
+    // or keep the phone and address on a line that cannot hold them, and drop them.
+    const int page = o.PW - o.IMG - o.OMG;
+    int available = std::min(page, ReportLineLength);
     while (available < lineWidth) {
         // The phone and address are always the last column when there is one.
         if (!layout.addressOnOwnLine && !layout.columns.empty() &&
@@ -171,6 +176,11 @@ bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
             address.gap = 0;
             layout.addressOnOwnLine = true;
             continue;
+        }
+        if (page >= lineWidth) {
+            // The page is wide enough; only the report line is not: nothing to ask.
+            available = lineWidth;
+            break;
         }
         const int needed = o.IMG + lineWidth + o.OMG;
         forms::useElement(console, session::element::Normal);

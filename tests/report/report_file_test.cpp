@@ -108,6 +108,8 @@ const Case Cases[] = {
      Bare + "PRID=Y PSND=Y HSN=Y PW=41", 30, "1Y", typed("Y"),
      [](ReportProgram& p) { p.writeIndex(families::husbandsIndex(false)); }},
     {"id_order_husbands_surnames", families::husbandsSurnames, Bare + "PRID=Y PSND=Y HSN=Y PW=41"},
+    // A page wider than the 255-character line: the columns are spread to 255, not past it.
+    {"page_wider_than_the_line", families::kellers, Bare + "PRID=Y PW=999"},
     // The relationship column asked for with no work file: it is left out.
     {"relation_without_work_file", families::kellers, Bare + "PRID=Y PREL=Y PW=40", 30, "2 "},
     // Pages.

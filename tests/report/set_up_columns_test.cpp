@@ -285,6 +285,8 @@ const Case Cases[] = {
      57,
      57,
      14},
+    // A page wide enough for all 360 characters still has the 255 of the report line: the phone
+    // and address go to a line of their own, and the rest is spread to 255.
     {"every column in the fixed order",
      [](ReportOptions& o) {
          o.PRID = o.PPID = o.PSND = o.PREL = o.PSEX = o.PAGE = o.PBDT = o.PMDT = o.PDDT = true;
@@ -294,10 +296,38 @@ const Case Cases[] = {
      {K::Rid, K::Parents, K::SpouseId, K::Relation, K::Name, K::Soundex, K::Sex, K::Occupation,
       K::Children, K::Age, K::Born, K::Married, K::MarriedYears, K::Died, K::BirthPlace,
       K::MarriagePlace, K::DeathPlace, K::PhoneAddress},
+     {1, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 52},
+     std::nullopt,
+     0,
+     255,
+     0,
+     true},
+    {"a page wider than the report line spreads the columns to 255",
+     [](ReportOptions& o) {
+         o.PRID = true;
+         o.PW = 999;
+     },
+     {K::Rid, K::Name},
+     {1, 219},
+     std::nullopt,
+     0,
+     255},
+    // Wider than the report line even without the phone and address, on a page that is wide
+    // enough: nothing is asked, and what lies past 255 is not on the line.
+    {"a line wider than the report line on a page wide enough is not questioned",
+     [](ReportOptions& o) {
+         o.PRID = o.PPID = o.PSND = o.PREL = o.PSEX = o.PAGE = o.PBDT = o.PMDT = o.PDDT = true;
+         o.PNCH = o.POCC = o.PPLN = o.PSPN = true;
+         o.NFW = 99;
+         o.PW = 300;
+     },
+     {K::Rid, K::Parents, K::SpouseId, K::Relation, K::Name, K::Soundex, K::Sex, K::Occupation,
+      K::Children, K::Age, K::Born, K::Married, K::MarriedYears, K::Died, K::BirthPlace,
+      K::MarriagePlace, K::DeathPlace},
      {},
      std::nullopt,
      0,
-     360},
+     290},
 };
 
 TEST(SetUpColumns, EveryCaseOfTheColumnLayout) {

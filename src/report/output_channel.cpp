@@ -112,6 +112,7 @@ void writeChecked(ReportRun& run, std::string_view bytes, bool evenWhenAbandoned
         run.abortKey = console.keys.wait();
         forms::clearStatusLine(console);
         if (run.abortKey->isEscape()) {
+            channel.bytesDropped = true;
             return;
         }
         showPrinting(console);
@@ -259,7 +260,15 @@ void closeOutputChannel(ReportRun& run) {
     if (!channel.output) {
         return;
     }
-    flushGathered(run, true);
+    if (!channel.bytesDropped) {
+        flushGathered(run, true);
+    }
+    // A file that lost bytes to a write error has a hole: the old one is better kept whole.
+    if (channel.bytesDropped && channel.gathers) {
+        channel.output->abandon();
+        channel.output.reset();
+        return;
+    }
     const auto closed = channel.output->close();
     channel.output.reset();
     if (!closed) {

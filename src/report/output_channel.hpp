@@ -62,6 +62,8 @@ struct OutputChannel {
     // large writes; a printer, a spooler or the screen gets every line as it is made.
     bool gathers = false;
     GatheredBytes gathered;
+    // A write failed and Escape dropped what it had left: the output has a hole.
+    bool bytesDropped = false;
 
     bool toScreen() const { return destination == ReportDestination::Screen; }
 };
@@ -79,8 +81,9 @@ void sendControl(ReportRun& run, std::string_view bytes);
 // Sends one line of the report: `blanks` blanks, its stored text and its line end.
 void sendLine(ReportRun& run, int blanks, std::string_view text, std::string_view lineEnd);
 
-// Ends the output: a file takes the place of the old one, a spooler is waited for. A failure
-// is shown as a write error is, and its key becomes the abort key.
+// Ends the output: a file takes the place of the old one, unless a write error left a hole in
+// it, and a spooler is waited for. A failure is shown as a write error is, and its key becomes
+// the abort key.
 void closeOutputChannel(ReportRun& run);
 
 } // namespace report

@@ -41,15 +41,8 @@ class NameLine {
         if (blanks == 0) {
             return from;
         }
-        // Counted in place: a name is made for every line of a report.
-        std::size_t run = 0;
-        for (std::size_t at = from; at <= NameTextWidth; ++at) {
-            run = text_[at - 1] == ' ' ? run + 1 : 0;
-            if (run == blanks) {
-                return at - blanks + 1;
-            }
-        }
-        return 0;
+        const auto found = platform::findBlankRun(text_.view(), from - 1, blanks);
+        return found == std::string_view::npos ? 0 : found + 1;
     }
 
     void capitalise(std::size_t first, std::size_t last) {

@@ -14,6 +14,23 @@ inline std::string_view withoutTrailingBlanks(std::string_view text) {
     return text;
 }
 
+// Where the first run of `blanks` blanks (at least one) starts at or after `from`; npos when
+// there is none. A run covers a blank at every place, so a window that holds any other character
+// is passed over together with everything before that character.
+inline std::size_t findBlankRun(std::string_view text, std::size_t from, std::size_t blanks) {
+    for (std::size_t at = from; at + blanks <= text.size();) {
+        std::size_t k = blanks;
+        while (k > 0 && text[at + k - 1] == ' ') {
+            --k;
+        }
+        if (k == 0) {
+            return at;
+        }
+        at += k;
+    }
+    return std::string_view::npos;
+}
+
 // A text of a fixed width, as the suite's files and the session block hold them: a value
 // stored into it is left-aligned and padded with blanks or cut, and comparisons include
 // the blanks. Characters are code page 437 bytes.

@@ -58,15 +58,9 @@ int ReportLine::findBlanks(int from, int blanks) const {
     if (blanks <= 0) {
         return static_cast<int>(start) + 1;
     }
-    // Counted in place rather than searched for with a text of blanks made for the purpose.
-    int run = 0;
-    for (std::size_t at = start; at < text_.size(); ++at) {
-        run = text_[at] == ' ' ? run + 1 : 0;
-        if (run == blanks) {
-            return static_cast<int>(at) - blanks + 2;
-        }
-    }
-    return ReportLineLength + 1;
+    const auto found = platform::findBlankRun({text_.data(), text_.size()}, start,
+                                              static_cast<std::size_t>(blanks));
+    return found == std::string_view::npos ? ReportLineLength + 1 : static_cast<int>(found) + 1;
 }
 
 namespace {

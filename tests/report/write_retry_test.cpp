@@ -41,9 +41,21 @@ class FailingOnceOutput final : public platform::TextOutput {
     bool failed_ = false;
 };
 
-// A run with nothing but its output channel, which goes to `output`.
+// A run with nothing but its output channel, which goes to a FailingOnceOutput; the key at the
+// write error is Escape or another.
 struct ChannelRun {
-    ChannelRun() : run(context) {}
+    ChannelRun(report::ReportDestination destination, const char* name, bool escapeAtTheError)
+        : run(context) {
+        if (escapeAtTheError) {
+            f.keys.escape();
+        } else {
+            f.keys.type("r");
+        }
+        run.channel.destination = destination;
+        run.channel.channelName = name;
+        run.channel.gathers = destination == report::ReportDestination::File;
+        run.channel.output = std::make_unique<FailingOnceOutput>(received, end);
+    }
 
     testing_support::ConsoleFixture f;
     platform::FileHandles files;
@@ -57,54 +69,34 @@ struct ChannelRun {
     report::ReportContext context{f.console, f.block, db,    selection,   clock,  devices,
                                   range,     title,   today, {80, 66, 0}, nullptr};
     report::ReportRun run;
+    std::string received;
+    FailingOnceOutput::End end = FailingOnceOutput::End::Open;
 };
 
 TEST(WriteRetry, TheRestGoesOutAfterAKeyAndNothingMoreAfterEscape) {
     for (const bool escape : {false, true}) {
-        ChannelRun c;
-        if (escape) {
-            c.f.keys.escape();
-        } else {
-            c.f.keys.type("r");
-        }
-        std::string received;
-        auto end = FailingOnceOutput::End::Open;
-        c.run.channel.destination = report::ReportDestination::Printer;
-        c.run.channel.channelName = "LPT1:";
-        c.run.channel.output = std::make_unique<FailingOnceOutput>(received, end);
-
+        ChannelRun c(report::ReportDestination::Printer, "LPT1:", escape);
         report::sendControl(c.run, "ABCDEFGH");
         report::sendControl(c.run, "IJ");
         EXPECT_EQ(c.f.keys.left(), 0u) << escape; // the error waited for its key
-        EXPECT_EQ(received, escape ? "ABC" : "ABCDEFGHIJ") << escape;
+        EXPECT_EQ(c.received, escape ? "ABC" : "ABCDEFGHIJ") << escape;
         EXPECT_EQ(c.run.abandoned(), escape);
         // What a printer was sent is printed either way.
         report::closeOutputChannel(c.run);
-        EXPECT_EQ(end, FailingOnceOutput::End::Closed) << escape;
+        EXPECT_EQ(c.end, FailingOnceOutput::End::Closed) << escape;
     }
 }
 
 TEST(WriteRetry, AFileThatLostBytesToAWriteErrorLeavesTheOldOneInPlace) {
     for (const bool escape : {false, true}) {
-        ChannelRun c;
-        if (escape) {
-            c.f.keys.escape();
-        } else {
-            c.f.keys.type("r");
-        }
-        std::string received;
-        auto end = FailingOnceOutput::End::Open;
-        c.run.channel.destination = report::ReportDestination::File;
-        c.run.channel.channelName = "REPORT.TXT";
-        c.run.channel.gathers = true;
-        c.run.channel.output = std::make_unique<FailingOnceOutput>(received, end);
-
+        ChannelRun c(report::ReportDestination::File, "REPORT.TXT", escape);
         report::sendControl(c.run, "ABCDEFGH");
         report::closeOutputChannel(c.run);
         EXPECT_EQ(c.f.keys.left(), 0u) << escape;
-        EXPECT_EQ(end, escape ? FailingOnceOutput::End::Abandoned : FailingOnceOutput::End::Closed)
+        EXPECT_EQ(c.end,
+                  escape ? FailingOnceOutput::End::Abandoned : FailingOnceOutput::End::Closed)
             << escape;
-        EXPECT_EQ(received, escape ? "ABC" : "ABCDEFGH") << escape;
+        EXPECT_EQ(c.received, escape ? "ABC" : "ABCDEFGH") << escape;
     }
 }
 

@@ -61,14 +61,9 @@ class NameView {
     std::int16_t word(int offset) const {
         return platform::readInt16(bytes_, static_cast<std::size_t>(offset));
     }
-    // A record cut short reads as an empty text.
     std::string_view text(int offset, int width) const {
-        const auto at = static_cast<std::size_t>(offset);
-        const auto length = static_cast<std::size_t>(width);
-        if (at + length > bytes_.size()) {
-            return {};
-        }
-        return {reinterpret_cast<const char*>(bytes_.data()) + at, length};
+        return platform::textAt(bytes_, static_cast<std::size_t>(offset),
+                                static_cast<std::size_t>(width));
     }
 
     platform::ByteSpan bytes_;
@@ -122,14 +117,9 @@ class AddressView {
     std::string_view pick(int shortOffset, int wideOffset, int width) const {
         return text(wide() ? wideOffset : shortOffset, width);
     }
-    // A record cut short reads as an empty text.
     std::string_view text(int offset, int width) const {
-        const auto at = static_cast<std::size_t>(offset);
-        const auto length = static_cast<std::size_t>(width);
-        if (at + length > bytes_.size()) {
-            return {};
-        }
-        return {reinterpret_cast<const char*>(bytes_.data()) + at, length};
+        return platform::textAt(bytes_, static_cast<std::size_t>(offset),
+                                static_cast<std::size_t>(width));
     }
 
     platform::ByteSpan bytes_;
@@ -145,14 +135,9 @@ class PlacesView {
     std::string_view place2() const { return text(misc_layout::places::Place2); }
 
   private:
-    // A record cut short reads as an empty text.
     std::string_view text(int offset) const {
-        const auto at = static_cast<std::size_t>(offset);
-        const auto length = static_cast<std::size_t>(misc_layout::places::PlaceWidth);
-        if (at + length > bytes_.size()) {
-            return {};
-        }
-        return {reinterpret_cast<const char*>(bytes_.data()) + at, length};
+        return platform::textAt(bytes_, static_cast<std::size_t>(offset),
+                                static_cast<std::size_t>(misc_layout::places::PlaceWidth));
     }
 
     platform::ByteSpan bytes_;

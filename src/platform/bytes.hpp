@@ -31,6 +31,15 @@ inline std::string readText(ByteSpan bytes, std::size_t offset, std::size_t widt
     return text;
 }
 
+// A text field where it stands in the record, without a copy; a record cut short reads as an
+// empty text.
+inline std::string_view textAt(ByteSpan bytes, std::size_t offset, std::size_t width) {
+    if (offset + width > bytes.size()) {
+        return {};
+    }
+    return {reinterpret_cast<const char*>(bytes.data()) + offset, width};
+}
+
 inline void writeByte(MutableByteSpan bytes, std::size_t offset, std::uint8_t value) {
     if (offset < bytes.size()) {
         bytes[offset] = value;

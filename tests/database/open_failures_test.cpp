@@ -72,6 +72,8 @@ const char* storedFile(Kind kind) {
     return "";
 }
 
+enum class Damage { Missing, WrongType, OtherStamp };
+
 struct OpenFailure : DatabaseFixture {
     // What the open of `kind` finds, the NAME file opened first for a companion.
     database::OpenResult result(Kind kind) {
@@ -96,9 +98,27 @@ struct OpenFailure : DatabaseFixture {
     bool open(Kind kind, forms::Console& console) {
         return database::showOpenResult(console, result(kind));
     }
+    // Every file of `images` into the folder.
+    void writeAll(Images& images) {
+        write(images.family);
+        ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
+        ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
+    }
+    // The sound files, `kind`'s damaged so.
+    void writeDamaged(Kind kind, Damage damage) {
+        auto images = soundImages();
+        auto& damaged = images.of(kind);
+        if (damage == Damage::WrongType) {
+            damaged.setFileType(kind == Kind::Name ? 'n' : 'Z');
+        } else if (damage == Damage::OtherStamp) {
+            damaged.setFileStamp({1, 2, 3, 4, 5, 6});
+        }
+        writeAll(images);
+        if (damage == Damage::Missing) {
+            std::filesystem::remove(folder / storedFile(kind));
+        }
+    }
 };
-
-enum class Damage { Missing, WrongType, OtherStamp };
 
 TEST_F(OpenFailure, EachFailureShowsItsMessageAtItsColumnAndWaitsForOneKey) {
     struct Case {
@@ -126,19 +146,7 @@ TEST_F(OpenFailure, EachFailureShowsItsMessageAtItsColumnAndWaitsForOneKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        auto images = soundImages();
-        auto& damaged = images.of(c.kind);
-        if (c.damage == Damage::WrongType) {
-            damaged.setFileType(c.kind == Kind::Name ? 'n' : 'Z');
-        } else if (c.damage == Damage::OtherStamp) {
-            damaged.setFileStamp({1, 2, 3, 4, 5, 6});
-        }
-        write(images.family);
-        ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
-        ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
-        if (c.damage == Damage::Missing) {
-            std::filesystem::remove(folder / storedFile(c.kind));
-        }
+        writeDamaged(c.kind, c.damage);
         StatusSnapshotKeys keys(ui.screen, platform::Key::character('x'));
         forms::Console console{ui.screen, keys, ui.tone, ui.block};
         useOtherColours();
@@ -179,19 +187,7 @@ TEST_F(OpenFailure, EachFailureIsReturnedWithItsOutcomeAndReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(storedFile(c.kind)) + ": " + c.reason);
-        auto images = soundImages();
-        auto& damaged = images.of(c.kind);
-        if (c.damage == Damage::WrongType) {
-            damaged.setFileType(c.kind == Kind::Name ? 'n' : 'Z');
-        } else if (c.damage == Damage::OtherStamp) {
-            damaged.setFileStamp({1, 2, 3, 4, 5, 6});
-        }
-        write(images.family);
-        ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
-        ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
-        if (c.damage == Damage::Missing) {
-            std::filesystem::remove(folder / storedFile(c.kind));
-        }
+        writeDamaged(c.kind, c.damage);
         const auto found = result(c.kind);
         EXPECT_FALSE(found.opened());
         EXPECT_EQ(found.outcome, c.outcome);
@@ -251,9 +247,7 @@ TEST_F(OpenFailure, ATruncatedCompanionFailsOnTheFieldItEndsBefore) {
         SCOPED_TRACE(std::string(storedFile(c.kind)) + " cut at " + std::to_string(c.size));
         auto images = soundImages();
         images.of(c.kind).truncate(c.size);
-        write(images.family);
-        ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
-        ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
+        writeAll(images);
         StatusSnapshotKeys keys(ui.screen, platform::Key::character('x'));
         forms::Console console{ui.screen, keys, ui.tone, ui.block};
 
@@ -266,9 +260,7 @@ TEST_F(OpenFailure, ATruncatedCompanionFailsOnTheFieldItEndsBefore) {
 
 TEST_F(OpenFailure, SoundFilesOpenWithoutAWord) {
     auto images = soundImages();
-    write(images.family);
-    ASSERT_TRUE(images.index.write(folder / "INDEX.DAT"));
-    ASSERT_TRUE(images.work.file.write(folder / "RELATION.WRK"));
+    writeAll(images);
     for (const auto kind : {Kind::Name, Kind::Address, Kind::Misc, Kind::Index, Kind::Work}) {
         EXPECT_TRUE(open(kind, ui.console)) << storedFile(kind);
         EXPECT_EQ(ui.status(), "");

@@ -2,6 +2,7 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "selection/apply_rules.hpp"
+#include "selection/rule_with.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/recording_tone.hpp"
 #include "support/scripted_keys.hpp"
@@ -101,12 +102,7 @@ dbkit::Family plainPeople(int count) {
     return b.family();
 }
 
-SelectionRule ruleWith(const std::function<void(SelectionRule&)>& edit) {
-    SelectionRule rule;
-    edit(rule);
-    rule.fieldMask = selection::fieldMaskOf(rule, SelectionRule{});
-    return rule;
-}
+using selection_testing::ruleWith;
 
 SelectionRule givenIs(const char* name) {
     return ruleWith([&](SelectionRule& r) { r.given = std::string("=") + name; });

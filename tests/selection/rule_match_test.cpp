@@ -4,6 +4,7 @@
 #include "database/name_file.hpp"
 #include "dbkit/family.hpp"
 #include "selection/rule_match.hpp"
+#include "selection/rule_with.hpp"
 
 #include <fstream>
 #include <functional>
@@ -84,12 +85,7 @@ dbkit::Family ruleFamily() {
     return b.family();
 }
 
-SelectionRule ruleWith(const std::function<void(SelectionRule&)>& edit) {
-    SelectionRule rule;
-    edit(rule);
-    rule.fieldMask = selection::fieldMaskOf(rule, SelectionRule{});
-    return rule;
-}
+using selection_testing::ruleWith;
 
 struct RuleMatchTest : testing_support::DatabaseFixture {
     void SetUp() override {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -33,6 +34,27 @@ std::optional<std::string> matchIgnoringCase(const std::filesystem::path& folder
         }
     }
     return std::nullopt;
+}
+
+// Reads up to `length` bytes at `offset` into `into`, carrying on after interruptions and short
+// reads: how many there were before the end of the file, or nothing when the read fails.
+std::optional<std::size_t> readAt(int fd, std::uint8_t* into, std::size_t length, off_t offset) {
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got =
+            ::pread(fd, into + done, length - done, offset + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
 }
 
 } // namespace
@@ -152,23 +174,13 @@ bool RecordFile::readWhole() {
     // Left unfilled: the read fills it, and zeroing megabytes first would cost as much again.
     const auto size = static_cast<std::size_t>(size_);
     image_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got =
-            ::pread(fd_, image_.get() + done, size - done, static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            image_.reset();
-            return false;
-        }
-        if (got == 0) {
-            break; // the file shrank since the open: what is left reads as past its end
-        }
-        done += static_cast<std::size_t>(got);
+    const auto got = readAt(fd_, image_.get(), size, 0);
+    if (!got) {
+        image_.reset();
+        return false;
     }
-    size_ = done;
+    // A file that shrank since the open: what is left reads as past its end.
+    size_ = *got;
     return true;
 }
 
@@ -221,24 +233,11 @@ bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
         pastTheEnd();
         return true;
     }
-    while (done < length) {
-        const ssize_t got =
-            ::pread(fd_, record.data() + done, length - done, offset + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            done = 0;
-            pastTheEnd();
-            return false;
-        }
-        if (got == 0) {
-            break; // past the end: the rest reads as zeros
-        }
-        done += static_cast<std::size_t>(got);
-    }
+    // Past the end the rest reads as zeros.
+    const auto got = readAt(fd_, record.data(), length, offset);
+    done = got.value_or(0);
     pastTheEnd();
-    return true;
+    return got.has_value();
 }
 
 ByteSpan RecordFile::recordInMemory(long n) const {
@@ -257,29 +256,6 @@ std::vector<std::uint8_t> RecordFile::read(long n) const {
     std::vector<std::uint8_t> record;
     read(n, record);
     return record;
-}
-
-bool RecordFile::write(long n, ByteSpan record) {
-    if (!isOpen() || mode_ == Mode::ReadOnly || n < 1) {
-        return false;
-    }
-    std::vector<std::uint8_t> full(static_cast<std::size_t>(recordLength_), 0);
-    std::copy_n(record.begin(), std::min(record.size(), full.size()), full.begin());
-    const off_t offset = static_cast<off_t>(n - 1) * recordLength_;
-    std::size_t done = 0;
-    while (done < full.size()) {
-        const ssize_t put = ::pwrite(fd_, full.data() + done, full.size() - done,
-                                     offset + static_cast<off_t>(done));
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    size_ = std::max(size_, static_cast<std::uint64_t>(offset) + full.size());
-    return true;
 }
 
 long RecordFile::recordCount() const {

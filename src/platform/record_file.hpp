@@ -51,12 +51,11 @@ class RecordFile {
     // Reads record n (1-based) into `record`, sized to the record length.
     bool read(long n, std::vector<std::uint8_t>& record) const;
     std::vector<std::uint8_t> read(long n) const;
-    bool write(long n, ByteSpan record);
     // Record n where it stands in memory, without a copy, while the file is served from memory
     // and holds the whole record; empty otherwise, when read() gives it.
     ByteSpan recordInMemory(long n) const;
-    // Whole and partial records in the file. The size is taken at the open and kept by the
-    // writes, so the chain walks that ask for it on every step start cost no system call.
+    // Whole and partial records in the file. The size is taken at the open, so the chain walks
+    // that ask for it on every step start cost no system call.
     long recordCount() const;
     std::uint64_t sizeInBytes() const { return size_; }
 

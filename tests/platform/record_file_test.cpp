@@ -68,13 +68,12 @@ TEST(RecordFile, BytesInMemoryReadAsTheSameBytesInAFileWould) {
     }
 }
 
-TEST(RecordFile, BytesInMemoryAreACopyNeverWrittenAndLetGoAtTheClose) {
+TEST(RecordFile, BytesInMemoryAreACopyLetGoAtTheClose) {
     std::vector<std::uint8_t> bytes{1, 2, 3, 4};
     platform::RecordFile memory;
     EXPECT_FALSE(memory.openInMemory(bytes, 0));
     ASSERT_TRUE(memory.openInMemory(bytes, 2));
     bytes.assign(4, 7);
-    EXPECT_FALSE(memory.write(1, std::vector<std::uint8_t>{9, 9}));
     EXPECT_EQ(memory.read(1), (std::vector<std::uint8_t>{1, 2}));
 
     platform::RecordFile moved = std::move(memory);
@@ -158,9 +157,6 @@ TEST(RecordFile, AFileOpenedForWritingIsReadFromTheDisk) {
     EXPECT_TRUE(file.recordInMemory(1).empty());
     writeBytes(path, "abcd");
     EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'a', 'b'}));
-    const std::uint8_t record[] = {'X', 'Y'};
-    ASSERT_TRUE(file.write(3, record));
-    EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'X', 'Y'}));
 }
 
 TEST(RecordFile, AFileTooLargeToReadWholeIsReadRecordByRecord) {

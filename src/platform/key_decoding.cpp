@@ -1,6 +1,7 @@
 #include "platform/key_decoding.hpp"
 
 #include "platform/code_page_437.hpp"
+#include "platform/utf8.hpp"
 
 namespace platform {
 namespace {
@@ -73,20 +74,6 @@ bool endsSequence(unsigned char byte) {
 
 bool insideSequence(unsigned char byte) {
     return byte >= 0x20 && byte <= 0x7E;
-}
-
-// The length of the UTF-8 character a byte starts; 0 for a byte that cannot start one.
-int utf8Length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
 }
 
 } // namespace
@@ -264,7 +251,7 @@ bool KeyDecoder::settleEscape(bool noMore) {
     // Escape that throws away a form's edits.
     std::size_t length = 1;
     if (second >= 0x80) {
-        length = std::max<std::size_t>(1, static_cast<std::size_t>(utf8Length(second)));
+        length = std::max<std::size_t>(1, utf8Length(second));
     }
     if (pending_.size() < 1 + length && !noMore) {
         return false;
@@ -276,7 +263,7 @@ bool KeyDecoder::settleEscape(bool noMore) {
 // False while the character is still coming; a broken character is dropped.
 bool KeyDecoder::settleUtf8(bool noMore) {
     const auto lead = static_cast<unsigned char>(pending_.front());
-    const auto length = static_cast<std::size_t>(utf8Length(lead));
+    const auto length = utf8Length(lead);
     if (length == 0) {
         pending_.erase(0, 1);
         return true;
@@ -293,16 +280,10 @@ bool KeyDecoder::settleUtf8(bool noMore) {
         }
         return noMore;
     }
-    char32_t character = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        character = (character << 6) | (static_cast<unsigned char>(pending_[i]) & 0x3F);
-    }
+    const auto found = decodeUtf8(std::string_view(pending_).substr(0, length));
     pending_.erase(0, length);
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool wellFormed = character >= smallest[length] && character <= 0x10FFFF &&
-                            !(character >= 0xD800 && character <= 0xDFFF);
-    if (wellFormed) {
-        emitCharacter(character);
+    if (found.length == length) {
+        emitCharacter(found.character);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/shown_text.hpp"
 
+#include "platform/utf8.hpp"
+
 #include <cstdint>
 
 namespace platform {
@@ -16,35 +18,8 @@ void appendEscaped(std::string& text, std::uint8_t byte) {
 // The length of the well-formed UTF-8 sequence at the start of `text` that is not a C1
 // control, or 0.
 std::size_t printableSequence(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    std::size_t length = 0;
-    char32_t point = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        point = (point << 6) | (byte(i) & 0x3F);
-    }
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool wellFormed =
-        point >= shortest[length] && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
-    return wellFormed && point > 0x9F ? length : 0;
+    const auto found = decodeUtf8(text);
+    return found.character > 0x9F ? found.length : 0;
 }
 
 } // namespace

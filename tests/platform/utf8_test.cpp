@@ -1,6 +1,8 @@
 #include "platform/utf8.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -19,6 +21,22 @@ TEST(Utf8, EachCharacterTakesTheBytesOfItsRange) {
     std::string text = "x";
     platform::appendUtf8(text, U'ö');
     EXPECT_EQ(text, "x\xC3\xB6");
+}
+
+// Every encoding above decodes back; what no well-formed character is decodes as nothing.
+TEST(Utf8, OnlyAWellFormedCharacterDecodes) {
+    for (const char32_t c : {char32_t{0x80}, char32_t{0x7FF}, char32_t{0x800}, char32_t{0xFFFD},
+                             char32_t{0x10000}, char32_t{0x10FFFF}}) {
+        const auto bytes = platform::utf8Of(c) + "tail";
+        const auto found = platform::decodeUtf8(bytes);
+        EXPECT_EQ(found.character, c);
+        EXPECT_EQ(found.length, bytes.size() - 4);
+    }
+    for (const std::string_view broken :
+         {"", "A", "\x80", "\xC0\x80", "\xC3", "\xC3A", "\xE0\x80\x80", "\xED\xA0\x80",
+          "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF0\x90\x80"}) {
+        EXPECT_EQ(platform::decodeUtf8(broken).length, 0u) << broken.size();
+    }
 }
 
 } // namespace

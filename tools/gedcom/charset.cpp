@@ -62,42 +62,6 @@ std::string utf16ToUtf8(std::string_view bytes, bool littleEndian) {
     return out;
 }
 
-// The length of the UTF-8 sequence at `at` and its character, or 0 when it is not valid.
-std::size_t utf8Sequence(std::string_view raw, std::size_t at, char32_t& c) {
-    const auto lead = static_cast<unsigned char>(raw[at]);
-    std::size_t length = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-        least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > raw.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(raw[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
 // A combining mark joins the character before it when Unicode has the two as one.
 void appendComposed(std::u32string& out, char32_t c) {
     if (isCombiningMark(c) && !out.empty()) {
@@ -245,8 +209,9 @@ DecodedText decodeText(std::string_view raw, Charset charset) {
                 ++at;
                 continue;
             }
-            char32_t c = byte;
-            std::size_t length = byte < 0x80 ? 1 : utf8Sequence(raw, at, c);
+            const auto found = platform::decodeUtf8(raw.substr(at));
+            char32_t c = found.character;
+            std::size_t length = found.length;
             if (length == 0) {
                 // Most often a file said to be UTF-8 that holds a few ANSI bytes.
                 ++decoded.undecodable;

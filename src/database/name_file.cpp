@@ -14,6 +14,28 @@ OpenResult invalid(std::string reason) {
 
 } // namespace
 
+std::string nameFileFault(std::uint64_t size, const NameHeader& header) {
+    if (size == 0) {
+        return "empty";
+    }
+    if (header.fileType != name_layout::FileType) {
+        return "not a NAME file";
+    }
+    // A file that cannot be what its header says would read its missing records as empty
+    // individuals, or count and select people who are not there.
+    constexpr auto length = static_cast<std::uint64_t>(name_layout::RecordLength);
+    if (size < length) {
+        return "the header is cut short: " + std::to_string(size) + " of " +
+               std::to_string(length) + " bytes";
+    }
+    const auto held = static_cast<long long>(size / length) - 1;
+    if (header.individualCount > held) {
+        return "the header counts " + std::to_string(header.individualCount) +
+               " individuals but the file holds " + std::to_string(held);
+    }
+    return "";
+}
+
 OpenResult openNameFile(const platform::FixedText& storedName, Database& db) {
     db.individualCount = 0;
     auto& file = db.files.name;
@@ -24,24 +46,8 @@ OpenResult openNameFile(const platform::FixedText& storedName, Database& db) {
                                    AfterKey::KeepStatus, std::move(reason));
     }
     const auto header = NameHeader::from(db.nameBuffer);
-    const auto size = file.sizeInBytes();
-    if (size == 0) {
-        return invalid("empty");
-    }
-    if (header.fileType != name_layout::FileType) {
-        return invalid("not a NAME file");
-    }
-    // A file that cannot be what its header says would read its missing records as empty
-    // individuals, or count and select people who are not there.
-    constexpr auto length = static_cast<std::uint64_t>(name_layout::RecordLength);
-    if (size < length) {
-        return invalid("the header is cut short: " + std::to_string(size) + " of " +
-                       std::to_string(length) + " bytes");
-    }
-    const auto held = static_cast<long long>(size / length) - 1;
-    if (header.individualCount > held) {
-        return invalid("the header counts " + std::to_string(header.individualCount) +
-                       " individuals but the file holds " + std::to_string(held));
+    if (auto fault = nameFileFault(file.sizeInBytes(), header); !fault.empty()) {
+        return invalid(std::move(fault));
     }
     // A negative count can only come from a damaged header; it sizes tables, so it counts as
     // an empty file.

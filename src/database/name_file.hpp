@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace database {
 
@@ -15,6 +16,11 @@ namespace database {
 // holding fewer whole records than the individuals its header counts, is invalid. The caller
 // decides whether the failure is shown: at start-up it is not.
 OpenResult openNameFile(const platform::FixedText& storedName, Database& db);
+
+// What makes a NAME file of `size` bytes, whose first record reads as `header`, unusable, or ""
+// when nothing does: empty, another kind of file, a header cut short, or a header that counts
+// more individuals than the file holds whole records for.
+std::string nameFileFault(std::uint64_t size, const NameHeader& header);
 
 // Reads individual `id` into the NAME buffer. An ID outside 1..individualCount reads as an
 // empty record, so a damaged link can never reach the header or beyond.

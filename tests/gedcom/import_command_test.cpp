@@ -153,8 +153,8 @@ TEST(WorkFileCommand, WritesBesideTheNameFileOrWhereAskedAndRefusesWhatItMustNot
                   "replaced\n");
     EXPECT_EQ(runTool({"work-file", (db / "MISC.DAT").string(), "1", "--force"}).err,
               "quorvine-db work-file: " + (db / "MISC.DAT").string() + " is no NAME file\n");
-    EXPECT_EQ(runTool({"work-file", name, "0"}).status, 2);
-    EXPECT_EQ(runTool({"work-file", name, "x1"}).status, 2);
+    EXPECT_EQ(runTool({"work-file", name}).status, 2);
+    EXPECT_EQ(runTool({"work-file", name, "-1"}).status, 2);
 }
 
 } // namespace

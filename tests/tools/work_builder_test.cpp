@@ -62,10 +62,11 @@ TEST(WorkBuilder, AnAncestorOfTwoLinesIsListedOnceAtTheNearestGeneration) {
     const auto built = dbkit::buildWork(dbkit::lineageOf(b.family()), 1);
     ASSERT_EQ(built.spec.lists.size(), 4u);
     EXPECT_EQ(built.spec.lists[2].ancestorGeneration, -2);
-    EXPECT_EQ(built.spec.lists[2].blocks, (Blocks{{6}, {4}}));
+    // 4, a grandfather's son and a grandfather himself, is reached in no steps as an ancestor
+    // of this generation: 6's list leaves him out.
+    EXPECT_EQ(built.spec.lists[2].blocks, (Blocks{{6}}));
     EXPECT_EQ(built.spec.lists[3].ancestorGeneration, -2);
     EXPECT_EQ(built.spec.lists[3].blocks, (Blocks{{4}}));
-    // 4, a grandfather's son and a grandfather himself, is in two lists but counted once.
     EXPECT_EQ(built.individuals, 5);
 }
 

@@ -1,9 +1,11 @@
 #include "dbkit/work_builder.hpp"
 
+#include "database/name_file.hpp"
 #include "database/name_record.hpp"
 #include "database/work_records.hpp"
 #include "dbkit/encoded.hpp"
 #include "dbkit/whole_file.hpp"
+#include "platform/shown_text.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -70,7 +72,7 @@ class Builder {
             return std::move(built_);
         }
         ancestor_[root] = true;
-        if (!add(descendants({root}, 0))) {
+        if (!add(descendants({{root}}, 0))) {
             return std::move(built_);
         }
         std::vector<std::int16_t> level{root};
@@ -80,6 +82,7 @@ class Builder {
                                      std::to_string(-FarthestAncestor) + " generations up");
                 break;
             }
+            std::vector<std::vector<std::int16_t>> couples;
             std::vector<std::int16_t> above;
             for (const auto id : level) {
                 std::vector<std::int16_t> couple;
@@ -89,13 +92,13 @@ class Builder {
                         couple.push_back(parent);
                     }
                 }
-                if (couple.empty()) {
-                    continue;
+                if (!couple.empty()) {
+                    above.insert(above.end(), couple.begin(), couple.end());
+                    couples.push_back(std::move(couple));
                 }
-                above.insert(above.end(), couple.begin(), couple.end());
-                if (!add(descendants(std::move(couple), generation))) {
-                    return std::move(built_);
-                }
+            }
+            if (!couples.empty() && !add(descendants(std::move(couples), generation))) {
+                return std::move(built_);
             }
             level = std::move(above);
         }
@@ -107,54 +110,89 @@ class Builder {
         return id > 0 && static_cast<std::size_t>(id) < lineage_.father.size();
     }
 
-    // The ancestor generation, then each generation below of those not yet placed.
-    WorkList descendants(std::vector<std::int16_t> ancestors, int generation) {
-        WorkList list;
-        list.ancestorGeneration = static_cast<std::int16_t>(generation);
-        for (const auto id : ancestors) {
-            placed_[id] = true;
-        }
-        int depth = generation;
-        for (auto block = std::move(ancestors); !block.empty() && depth <= FarthestGeneration;
-             ++depth) {
-            std::vector<std::int16_t> below;
-            for (const auto id : block) {
-                children_.forEachChild(id, [&](std::int16_t child) {
-                    if (!placed_[child]) {
-                        placed_[child] = true;
-                        below.push_back(child);
-                    }
-                });
+    // One list per couple of the generation: the couple, then each generation below of those
+    // not yet placed. The couples go down side by side, a generation at a time, so that each
+    // relative is placed by the couple that reaches him in the fewest steps (the first couple
+    // on a tie), whatever the order of the couples.
+    std::vector<WorkList> descendants(std::vector<std::vector<std::int16_t>> couples,
+                                      int generation) {
+        std::vector<WorkList> lists(couples.size());
+        for (std::size_t i = 0; i < couples.size(); ++i) {
+            lists[i].ancestorGeneration = static_cast<std::int16_t>(generation);
+            for (const auto id : couples[i]) {
+                placed_[id] = true;
             }
-            list.blocks.push_back(std::move(block));
-            block = std::move(below);
+            lists[i].blocks.push_back(std::move(couples[i]));
         }
-        return list;
+        for (int depth = generation + 1;; ++depth) {
+            bool found = false;
+            for (auto& list : lists) {
+                if (list.blocks.back().empty()) {
+                    continue;
+                }
+                std::vector<std::int16_t> below;
+                for (const auto id : list.blocks.back()) {
+                    children_.forEachChild(id, [&](std::int16_t child) {
+                        if (!placed_[child]) {
+                            placed_[child] = true;
+                            below.push_back(child);
+                        }
+                    });
+                }
+                found = found || !below.empty();
+                if (!below.empty() && depth > FarthestGeneration) {
+                    cutBelow();
+                    below.clear();
+                }
+                list.blocks.push_back(std::move(below));
+            }
+            if (!found || depth > FarthestGeneration) {
+                break;
+            }
+        }
+        for (auto& list : lists) {
+            while (list.blocks.size() > 1 && list.blocks.back().empty()) {
+                list.blocks.pop_back();
+            }
+        }
+        return lists;
     }
 
-    // Adds the list when its records still have numbers; otherwise notes where the file stops.
-    bool add(WorkList list) {
-        long needed = 1; // the list head
-        for (const auto& block : list.blocks) {
-            needed += 1 + static_cast<long>(block.size());
+    // Adds the lists of one generation when all their records still have numbers; otherwise
+    // notes where the file stops.
+    bool add(std::vector<WorkList> lists) {
+        long needed = 0;
+        for (const auto& list : lists) {
+            needed += 1; // the list head
+            for (const auto& block : list.blocks) {
+                needed += 1 + static_cast<long>(block.size());
+            }
         }
         if (records_ + needed > MostNumbered) {
-            stop(list.ancestorGeneration, "its records would pass the " +
-                                              std::to_string(MostNumbered) +
-                                              " a 16-bit record number can reach");
+            stop(lists.front().ancestorGeneration,
+                 "its records would pass the " + std::to_string(MostNumbered) +
+                     " a 16-bit record number can reach");
             return false;
         }
         records_ += needed;
-        for (const auto& block : list.blocks) {
-            for (const auto id : block) {
-                if (isId(id) && !listed_[static_cast<std::size_t>(id)]) {
-                    listed_[static_cast<std::size_t>(id)] = true;
-                    ++built_.individuals;
+        for (auto& list : lists) {
+            for (const auto& block : list.blocks) {
+                for (const auto id : block) {
+                    if (isId(id) && !listed_[static_cast<std::size_t>(id)]) {
+                        listed_[static_cast<std::size_t>(id)] = true;
+                        ++built_.individuals;
+                    }
                 }
             }
+            built_.spec.lists.push_back(std::move(list));
         }
-        built_.spec.lists.push_back(std::move(list));
         return true;
+    }
+
+    void cutBelow() {
+        built_.stoppedBelow = FarthestGeneration + 1;
+        built_.shortfallBelow = "the relationship words count no more than " +
+                                std::to_string(FarthestGeneration) + " generations down";
     }
 
     void stop(int generation, std::string why) {
@@ -201,13 +239,16 @@ std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::s
     };
     const auto header = database::NameHeader::from(record(1));
     if (header.fileType != nl::FileType) {
-        error = nameFile.string() + " is no NAME file";
+        error = platform::shown(nameFile) + " is no NAME file";
+        return std::nullopt;
+    }
+    // The program refuses such a file, so a work file made from it would be no use.
+    if (const auto fault = database::nameFileFault(text->size(), header); !fault.empty()) {
+        error = platform::shown(nameFile) + " is a damaged NAME file: " + fault;
         return std::nullopt;
     }
     Lineage lineage;
     lineage.stamp = header.fileStamp;
-    // A header that counts more individuals than the file holds reads the missing ones as
-    // records without parents, as the program's readers do.
     const auto count = static_cast<std::size_t>(std::max<std::int16_t>(header.individualCount, 0));
     lineage.father.resize(count + 1, 0);
     lineage.mother.resize(count + 1, 0);
@@ -217,6 +258,19 @@ std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::s
         lineage.mother[id] = person.motherId;
     }
     return lineage;
+}
+
+std::vector<std::string> shortfallLines(const BuiltWork& built) {
+    std::vector<std::string> lines;
+    if (built.stoppedBefore != 0) {
+        lines.push_back("the file stops before generation " + std::to_string(built.stoppedBefore) +
+                        ": " + built.shortfall);
+    }
+    if (built.stoppedBelow != 0) {
+        lines.push_back("the file leaves out generation " + std::to_string(built.stoppedBelow) +
+                        " and below: " + built.shortfallBelow);
+    }
+    return lines;
 }
 
 BuiltWork buildWork(const Lineage& lineage, std::int16_t root) {

@@ -43,9 +43,13 @@ std::string whyUnreadable(const std::filesystem::path& path) {
     return "";
 }
 
-bool plainFileOrMissing(const std::filesystem::path& path, std::ostream& err) {
+std::string whyNotPlain(const std::filesystem::path& path) {
     std::error_code ec;
-    const auto why = notPlain(std::filesystem::status(path, ec), path);
+    return notPlain(std::filesystem::status(path, ec), path);
+}
+
+bool plainFileOrMissing(const std::filesystem::path& path, std::ostream& err) {
+    const auto why = whyNotPlain(path);
     if (!why.empty()) {
         err << "quorvine-db: " << why << '\n';
         return false;

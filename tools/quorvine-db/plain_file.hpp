@@ -12,6 +12,10 @@ namespace qdb {
 // when the file can be read.
 std::string whyUnreadable(const std::filesystem::path& path);
 
+// "X is a directory" or "X is not a plain file" when a directory, a pipe or a device stands in
+// the place of a data file; empty for a plain file or none at all.
+std::string whyNotPlain(const std::filesystem::path& path);
+
 // A directory, a pipe or a device in the place of a data file; false, with the reason on `err`,
 // when `path` names one. A missing file passes, for the reader to report.
 bool plainFileOrMissing(const std::filesystem::path& path, std::ostream& err);

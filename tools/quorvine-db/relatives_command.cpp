@@ -2,13 +2,12 @@
 
 #include "database/name_file.hpp"
 #include "database/work_records.hpp"
+#include "displayed_name.hpp"
 #include "dump_text.hpp"
 #include "forms/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
-#include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
 #include "plain_file.hpp"
-#include "platform/code_page_437.hpp"
 #include "platform/record_file.hpp"
 #include "record_reader.hpp"
 
@@ -46,14 +45,6 @@ std::optional<Options> parse(Arguments args) {
         return std::nullopt;
     }
     return options;
-}
-
-std::string displayedName(const database::IndividualRecord& person) {
-    const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
-                                   person.given.view()};
-    // No byte of a name may reach a terminal or a script as a control code (or a tab).
-    return platform::codePage437ToUtf8(
-        std::string(kinship::formatName(parts, kinship::NameStyle{true, true}).trimmed()));
 }
 
 void printLine(std::ostream& out, bool tsv, int id, const std::string& word,

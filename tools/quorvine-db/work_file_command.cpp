@@ -1,7 +1,10 @@
 #include "work_file_command.hpp"
 
 #include "database/work_records.hpp"
+#include "dbkit/people_list.hpp"
 #include "dbkit/work_builder.hpp"
+#include "people_lookup.hpp"
+#include "people_table.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
 #include "platform/safe_save.hpp"
@@ -11,30 +14,26 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <system_error>
+#include <vector>
 
 namespace qdb {
 namespace {
 
 struct Options {
     std::string nameFile;
-    std::int16_t root = 0;
+    std::vector<std::string> root; // an ID, an @XREF@ or the words of a name
     std::string output;
     bool force = false;
 };
 
 std::optional<Options> parse(Arguments given) {
-    const auto args = takeTwoWordsAndOption(given, "-o", "-");
-    if (!args) {
+    auto args = takeWordsAndOption(given, "-o", "-");
+    if (!args || args->words.size() < 2) {
         return std::nullopt;
     }
-    int root = 0;
-    const auto& text = args->second;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), root);
-    if (ec != std::errc() || end != text.data() + text.size() || root < 1 || root > 32767) {
-        return std::nullopt;
-    }
-    Options options{args->first, static_cast<std::int16_t>(root), args->optionValue.value_or(""),
-                    args->force};
+    Options options{args->words.front(), {args->words.begin() + 1, args->words.end()},
+                    args->optionValue.value_or(""), args->force};
     if (options.output.empty()) {
         options.output =
             (std::filesystem::path(options.nameFile).parent_path() / "RELATION.WRK").string();
@@ -51,7 +50,8 @@ int failed(Streams io, const std::string& message) {
 // that a slip of -o never takes a NAME or MISC file.
 bool isWorkFileOrMissing(const std::filesystem::path& path) {
     if (!platform::canRead(path)) {
-        return !std::filesystem::exists(path);
+        std::error_code ec;
+        return !std::filesystem::exists(path, ec);
     }
     platform::RecordFile file;
     if (!file.open(path, database::work_layout::RecordLength)) {
@@ -63,6 +63,71 @@ bool isWorkFileOrMissing(const std::filesystem::path& path) {
     const auto header = database::WorkHeader::from(file.read(1));
     return header.fileType == database::work_layout::FileType &&
            header.fileVersion == database::work_layout::FileVersion;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+bool isNumber(std::string_view word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+}
+
+// The ID the root words name, or 0 after saying on `io` why there is none.
+std::int16_t rootId(const Options& options, std::int16_t count, Streams io) {
+    const auto& words = options.root;
+    const auto noSuchId = [&](std::string_view id) {
+        failed(io, "no individual " + platform::shown(id) + " in " +
+                       platform::shown(std::string_view(options.nameFile)) + " (it holds " +
+                       std::to_string(count) + ")");
+        return std::int16_t{0};
+    };
+    if (words.size() == 1 && isNumber(words.front())) {
+        int id = 0;
+        const auto& text = words.front();
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (ec != std::errc() || id < 1 || id > count) {
+            return noSuchId(text);
+        }
+        return static_cast<std::int16_t>(id);
+    }
+    std::string error;
+    const auto people = loadPeople(options.nameFile, error);
+    if (!people) {
+        failed(io, error);
+        return 0;
+    }
+    if (words.size() == 1 && words.front().starts_with("@")) {
+        if (!people->hasXrefs) {
+            failed(io, "no " + std::string(dbkit::PeopleListName) + " beside " +
+                           platform::shown(std::string_view(options.nameFile)) + " to look up " +
+                           platform::shown(words.front()) +
+                           " in (the import writes one); give the ID");
+            return 0;
+        }
+        const int id = idOfXref(*people, words.front());
+        return id > 0 ? static_cast<std::int16_t>(id) : noSuchId(words.front());
+    }
+    const auto ids = idsNamed(*people, words);
+    if (ids.size() == 1) {
+        return static_cast<std::int16_t>(ids.front());
+    }
+    const auto asked = "\"" + platform::shown(joined(words)) + "\"";
+    if (ids.empty()) {
+        failed(io, "no one's name in " + platform::shown(std::string_view(options.nameFile)) +
+                       " holds " + asked);
+        return 0;
+    }
+    printPeople(io.out, *people, ids);
+    failed(io, std::to_string(ids.size()) + " names hold " + asked +
+                   ": give the ID or the @XREF@ of one; nothing written");
+    return 0;
 }
 
 int runWorkFile(Arguments args, Streams io) {
@@ -79,10 +144,9 @@ int runWorkFile(Arguments args, Streams io) {
     if (!lineage) {
         return failed(io, error);
     }
-    if (options->root > lineage->count()) {
-        return failed(io, "no individual " + std::to_string(options->root) + " in " +
-                              options->nameFile + " (it holds " + std::to_string(lineage->count()) +
-                              ")");
+    const auto root = rootId(*options, lineage->count(), io);
+    if (root == 0) {
+        return exit_status::Failed;
     }
     if (!mayWrite(options->output, options->force, io.err)) {
         return exit_status::Failed;
@@ -91,7 +155,7 @@ int runWorkFile(Arguments args, Streams io) {
         return failed(io, platform::shown(std::string_view(options->output)) +
                               " is no relationship work file; it is not replaced");
     }
-    const auto built = dbkit::buildWork(*lineage, options->root);
+    const auto built = dbkit::buildWork(*lineage, root);
     const auto image = dbkit::encodeWork(built.spec);
     if (!image.image) {
         return failed(io, image.failure);
@@ -104,13 +168,12 @@ int runWorkFile(Arguments args, Streams io) {
     auto counted = [](long n, const char* one, const char* many) {
         return std::to_string(n) + ' ' + (n == 1 ? one : many);
     };
-    io.out << "wrote " << options->output << ": "
+    io.out << "wrote " << platform::shown(std::string_view(options->output)) << ": "
            << counted(std::max(built.individuals - 1, 0L), "relative", "relatives") << " of "
-           << options->root << " in "
+           << root << " in "
            << counted(static_cast<long>(built.spec.lists.size()), "list", "lists") << '\n';
-    if (built.stoppedBefore != 0) {
-        io.out << "the file stops before generation " << built.stoppedBefore << ": "
-               << built.shortfall << '\n';
+    for (const auto& line : dbkit::shortfallLines(built)) {
+        io.out << line << '\n';
     }
     return exit_status::Ok;
 }
@@ -119,13 +182,17 @@ int runWorkFile(Arguments args, Streams io) {
 
 const Command workFileCommand{
     "work-file",
-    "work-file NAMEFILE ROOT-ID [-o FILE] [--force]",
+    "work-file NAMEFILE ROOT [-o FILE] [--force]",
     "makes the relationship work file of any individual",
-    "List 0 holds the individual ROOT-ID and his or her descendants; then, parents first,\n"
+    "List 0 holds the individual ROOT and his or her descendants; then, parents first,\n"
     "grandparents next and so on, one list per ancestor couple with their descendants. Each\n"
     "relative is listed once, where the RELATION column finds the nearest relationship.\n"
     "\n"
     "  NAMEFILE  the NAME file; the work file gets its stamp\n"
+    "  ROOT      the individual: an ID, an @XREF@ of the GEDCOM file (looked up in the\n"
+    "            PEOPLE.TSV the import writes beside NAMEFILE) or words of the name, as\n"
+    "            'find' takes them; when the words fit several, they are listed and\n"
+    "            nothing is written\n"
     "  -o FILE   where to write it (RELATION.WRK beside NAMEFILE when not given)\n"
     "  --force   replace the work file there; a file of another kind is never replaced\n",
     runWorkFile,

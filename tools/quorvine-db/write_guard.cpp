@@ -41,28 +41,32 @@ WriteArguments takeForce(Arguments args) {
     return result;
 }
 
-std::optional<TwoWordArguments> takeTwoWordsAndOption(Arguments args, std::string_view option,
-                                                      std::string_view optionMark) {
-    const auto request = takeForce(args);
+std::optional<WordsAndOption> takeWordsAndOption(Arguments args, std::string_view option,
+                                                 std::string_view optionMark) {
+    auto request = takeForce(args);
     const auto& words = request.words;
-    TwoWordArguments result;
+    WordsAndOption result;
     result.force = request.force;
-    std::vector<std::string> plain;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == option && i + 1 < words.size() && !result.optionValue) {
             result.optionValue = words[++i];
-        } else if (words[i].starts_with(optionMark) || plain.size() == 2) {
+        } else if (words[i].starts_with(optionMark)) {
             return std::nullopt;
         } else {
-            plain.push_back(words[i]);
+            result.words.push_back(words[i]);
         }
     }
-    if (plain.size() != 2) {
+    return result;
+}
+
+std::optional<TwoWordArguments> takeTwoWordsAndOption(Arguments args, std::string_view option,
+                                                      std::string_view optionMark) {
+    auto taken = takeWordsAndOption(args, option, optionMark);
+    if (!taken || taken->words.size() != 2) {
         return std::nullopt;
     }
-    result.first = plain[0];
-    result.second = plain[1];
-    return result;
+    return TwoWordArguments{std::move(taken->words[0]), std::move(taken->words[1]),
+                            std::move(taken->optionValue), taken->force};
 }
 
 bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err) {

@@ -21,8 +21,17 @@ struct WriteArguments {
 };
 WriteArguments takeForce(Arguments args);
 
-// A writing command of two plain words with `--force` anywhere and at most one `option VALUE`;
-// nothing when there are other words, or a word that begins with `optionMark`.
+// A writing command's plain words with `--force` anywhere and at most one `option VALUE`;
+// nothing when a word begins with `optionMark`.
+struct WordsAndOption {
+    std::vector<std::string> words;
+    std::optional<std::string> optionValue;
+    bool force = false;
+};
+std::optional<WordsAndOption> takeWordsAndOption(Arguments args, std::string_view option,
+                                                 std::string_view optionMark);
+
+// The same for a command of exactly two plain words.
 struct TwoWordArguments {
     std::string first;
     std::string second;

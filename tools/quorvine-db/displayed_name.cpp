@@ -1,0 +1,15 @@
+#include "displayed_name.hpp"
+
+#include "kinship/name_display.hpp"
+#include "platform/code_page_437.hpp"
+
+namespace qdb {
+
+std::string displayedName(const database::IndividualRecord& person) {
+    const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
+                                   person.given.view()};
+    return platform::codePage437ToUtf8(
+        std::string(kinship::formatName(parts, kinship::NameStyle{true, true}).trimmed()));
+}
+
+} // namespace qdb

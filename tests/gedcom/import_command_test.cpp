@@ -77,7 +77,7 @@ TEST(ImportCommand, AnEarlierImportIsReplacedOnlyWithForceAndOnlyWhenItHoldsImpo
     const auto again = runTool({"import", file.string(), target.string()});
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.err, "quorvine-db import: " + target.string() +
-                             " already holds ADDRESS.DAT and 7 other entries; give --force to "
+                             " already holds ADDRESS.DAT and 8 other entries; give --force to "
                              "replace an earlier import\n");
 
     // A failed import with --force leaves the earlier one as it was.

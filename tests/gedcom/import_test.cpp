@@ -537,10 +537,12 @@ TEST(GedcomImport, CommentsTheMiscFileCannotNumberAreLeftOutAndLogged) {
     ASSERT_TRUE(db.ok()) << db.run.err;
     EXPECT_GT(db.individual(1).commentRec, 0);
     EXPECT_EQ(db.individual(2).commentRec, 0);
-    EXPECT_TRUE(has(db.log(), "dropped: the comments of @I2@ \"Long Note\" left out: the MISC "
+    EXPECT_TRUE(has(db.log(), "left out: the comments of @I2@ \"Long Note\" left out: the MISC "
                               "file has no item number left for it"))
         << db.log().substr(0, 2000);
-    EXPECT_TRUE(has(db.run.out, "1 record dropped")) << db.run.out;
+    // No record of the file is dropped: the summary says what was.
+    EXPECT_TRUE(has(db.run.out, "1 detail left out")) << db.run.out;
+    EXPECT_FALSE(has(db.run.out, "dropped")) << db.run.out;
 }
 
 } // namespace

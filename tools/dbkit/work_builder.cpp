@@ -263,11 +263,11 @@ std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::s
 std::vector<std::string> shortfallLines(const BuiltWork& built) {
     std::vector<std::string> lines;
     if (built.stoppedBefore != 0) {
-        lines.push_back("the file stops before generation " + std::to_string(built.stoppedBefore) +
+        lines.push_back("stops before generation " + std::to_string(built.stoppedBefore) +
                         ": " + built.shortfall);
     }
     if (built.stoppedBelow != 0) {
-        lines.push_back("the file leaves out generation " + std::to_string(built.stoppedBelow) +
+        lines.push_back("leaves out generation " + std::to_string(built.stoppedBelow) +
                         " and below: " + built.shortfallBelow);
     }
     return lines;

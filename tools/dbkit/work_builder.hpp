@@ -42,8 +42,8 @@ struct BuiltWork {
     long individuals = 0;
 };
 
-// What the file leaves out, one sentence each ("the file stops before generation -128: ..."),
-// none when it holds everyone.
+// What the file leaves out, one sentence each without its subject ("stops before generation
+// -128: ..."), none when it holds everyone.
 std::vector<std::string> shortfallLines(const BuiltWork& built);
 
 // List 0 holds the root and the root's descendants generation by generation; then, nearest

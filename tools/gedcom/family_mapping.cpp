@@ -382,7 +382,7 @@ class Mapper {
                 if (id > 0 && slot == 0) {
                     slot = id;
                 } else if (id > 0) {
-                    log_.add(line(at), LogKind::RecordDropped,
+                    log_.add(line(at), LogKind::LeftOut,
                              "a second " + std::string(tag == "HUSB" ? "husband" : "wife") +
                                  " in one family is left out");
                 }

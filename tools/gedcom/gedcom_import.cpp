@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_import.hpp"
 
+#include "dbkit/default_root.hpp"
 #include "gedcom/family_mapping.hpp"
 #include "gedcom/record_text.hpp"
 
@@ -71,8 +72,11 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
         result.failure = LineFailure{0, "the file holds no individual (no INDI record)"};
         return result;
     }
-    result.rootId = 1;
-    if (!request.root.empty()) {
+    if (request.root.empty()) {
+        auto chosen = dbkit::defaultRoot(result.family);
+        result.rootId = chosen.id;
+        result.rootChoice = std::move(chosen.why);
+    } else {
         const auto wanted = withoutAts(request.root);
         result.rootId = 0;
         for (std::size_t i = 0; i < result.xrefs.size(); ++i) {

@@ -15,7 +15,7 @@ namespace gedcom {
 
 struct ImportRequest {
     // The XREF of the relationship work file's root, with or without its @ signs; empty for the
-    // first individual.
+    // default root (dbkit/default_root.hpp).
     std::string root;
 };
 
@@ -27,6 +27,7 @@ struct GedcomImport {
     dbkit::Family family;
     std::vector<std::string> xrefs; // [id - 1]
     std::int16_t rootId = 0;
+    std::string rootChoice; // why rootId, when the request names no root
     Charset charset = Charset::Ansel;
     std::string encoding; // how the bytes were read, for the summary
     ImportLog log;

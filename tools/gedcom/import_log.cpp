@@ -18,6 +18,7 @@ constexpr std::array<KindWords, LogKindCount> Words = {{
     {"missing", "link to a missing record", "links to missing records"},
     {"loop", "loop in the data", "loops in the data"},
     {"dropped", "record dropped", "records dropped"},
+    {"left out", "detail left out", "details left out"},
     {"note", "note", "notes"},
 }};
 

@@ -16,10 +16,11 @@ enum class LogKind {
     DateNotUnderstood,
     MissingLink, // a pointer to a record the file does not hold
     Loop,        // someone recorded as their own ancestor
-    RecordDropped,
-    Note, // how something was read, where nothing was lost
+    RecordDropped, // a whole record: a duplicate, or a family that names neither partner
+    LeftOut,       // part of a record: a second partner, or texts the files have no room for
+    Note,          // how something was read, or what was made of it, where the file lost nothing
 };
-inline constexpr std::size_t LogKindCount = 7;
+inline constexpr std::size_t LogKindCount = 8;
 
 struct LogEntry {
     int line = 0; // 0: the file as a whole

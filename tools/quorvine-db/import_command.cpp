@@ -2,6 +2,7 @@
 
 #include "dbkit/database_writer.hpp"
 #include "dbkit/name_index.hpp"
+#include "dbkit/people_list.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
 #include "dbkit/whole_file.hpp"
@@ -71,7 +72,7 @@ void fitItemNumbers(gedcom::GedcomImport& imported, const dbkit::WriteOptions& o
                 continue;
             }
             clear(p);
-            imported.log.add(0, LogKind::RecordDropped,
+            imported.log.add(0, LogKind::LeftOut,
                              std::string(what) + " of " +
                                  label(imported, static_cast<std::int16_t>(i + 1)) +
                                  " left out: the " + (address ? "ADDRESS" : "MISC") +
@@ -84,7 +85,7 @@ void fitItemNumbers(gedcom::GedcomImport& imported, const dbkit::WriteOptions& o
             if (counts.misc > dbkit::MostNumbered && !marriage.comments.empty()) {
                 counts.misc -= static_cast<long>(marriage.comments.size());
                 marriage.comments.clear();
-                imported.log.add(0, LogKind::RecordDropped,
+                imported.log.add(0, LogKind::LeftOut,
                                  "a marriage's comments left out: the MISC file has no item "
                                  "number left for them");
             }
@@ -155,10 +156,10 @@ int runImport(Arguments args, Streams io) {
     }
     const auto work =
         dbkit::buildWork(dbkit::lineageOf(imported.family, writeOptions.stamp), imported.rootId);
-    if (work.stoppedBefore != 0) {
-        imported.log.add(0, LogKind::RecordDropped,
-                         "the relationship work file stops before generation " +
-                             std::to_string(work.stoppedBefore) + ": " + work.shortfall);
+    // Not a loss of the GEDCOM file's: the summary says it in its own words.
+    const auto workShortfall = dbkit::shortfallLines(work);
+    for (const auto& line : workShortfall) {
+        imported.log.add(0, LogKind::Note, "the relationship work file " + line);
     }
     const auto workImage = dbkit::encodeWork(work.spec);
     if (!workImage.image) {
@@ -179,6 +180,8 @@ int runImport(Arguments args, Streams io) {
     files.push_back({names.work, workImage.image->file.bytes()});
     files.push_back({"PRINTER.TBL", dbkit::encodeSetupTable(dbkit::standardSetupEntries())});
     files.push_back({"SESSION.BLK", session::encodeSessionBlock(block)});
+    files.push_back({std::string(dbkit::PeopleListName),
+                     bytesOf(dbkit::peopleListText(imported.family, imported.xrefs))});
     const auto fileName = std::filesystem::path(options->file).filename().string();
     files.push_back({"IMPORT.LOG",
                      bytesOf(imported.log.text("Import of " + fileName + " (" + imported.encoding +
@@ -193,7 +196,7 @@ int runImport(Arguments args, Streams io) {
             return failed(io, error + "; nothing written");
         }
     }
-    if (!staging->moveIntoPlace(error)) {
+    if (!staging->keepProgramFiles(error) || !staging->moveIntoPlace(error)) {
         return failed(io, error + "; nothing written");
     }
 
@@ -205,8 +208,15 @@ int runImport(Arguments args, Streams io) {
            << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
            << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
     const long relatives = std::max(work.individuals - 1, 0L);
-    io.out << "relationship work file for " << label(imported, imported.rootId) << ": "
-           << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
+    io.out << "relationship work file for " << label(imported, imported.rootId);
+    if (!imported.rootChoice.empty()) {
+        io.out << " (" << imported.rootChoice << "; --root XREF chooses another)";
+    }
+    io.out << ": " << counted(static_cast<std::size_t>(relatives), "relative", "relatives")
+           << '\n';
+    for (const auto& line : workShortfall) {
+        io.out << "the relationship work file " << line << '\n';
+    }
     const auto counts = imported.log.countLines();
     if (counts.empty()) {
         io.out << "nothing was cut, changed or left out\n";

@@ -1,8 +1,10 @@
 #include "import_folder.hpp"
 
+#include "dbkit/whole_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,9 +17,16 @@
 namespace qdb {
 namespace {
 
-constexpr std::array<std::string_view, 11> ImportFiles = {
-    "NAME.DAT",    "ADDRESS.DAT", "MISC.DAT",   "INDEX.DAT",  "RELATION.WRK", "SESSION.BLK",
-    "PRINTER.TBL", "IMPORT.LOG",  "SELECT.WRK", "REPORT.TXT", "QUORVINE.OPT"};
+constexpr std::array<std::string_view, 9> ImportFiles = {
+    "NAME.DAT",    "ADDRESS.DAT", "MISC.DAT",   "INDEX.DAT", "RELATION.WRK",
+    "SESSION.BLK", "PRINTER.TBL", "IMPORT.LOG", "PEOPLE.TSV"};
+constexpr std::array<std::string_view, 3> ProgramFiles = {"SELECT.WRK", "REPORT.TXT",
+                                                          "QUORVINE.OPT"};
+
+bool isThere(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
 
 std::string systemReason() {
     return std::strerror(errno);
@@ -34,12 +43,11 @@ std::filesystem::path folderPath(const std::filesystem::path& given) {
 }
 
 bool isImportFileName(std::string_view name) {
-    for (const auto known : ImportFiles) {
-        if (name == known) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(ImportFiles.begin(), ImportFiles.end(), name) != ImportFiles.end();
+}
+
+bool isProgramFileName(std::string_view name) {
+    return std::find(ProgramFiles.begin(), ProgramFiles.end(), name) != ProgramFiles.end();
 }
 
 std::string refusalToReplace(const std::filesystem::path& target, bool force) {
@@ -51,22 +59,24 @@ std::string refusalToReplace(const std::filesystem::path& target, bool force) {
     if (status.type() != std::filesystem::file_type::directory) {
         return platform::shown(target) + " exists and is not a folder";
     }
-    std::filesystem::directory_iterator entries(target, ec);
-    if (ec) {
-        return "cannot look into " + platform::shown(target) + ": " + ec.message();
-    }
     std::string first;
     std::string stranger;
     long count = 0;
-    for (const auto& entry : entries) {
-        const auto name = entry.path().filename().string();
+    std::filesystem::directory_iterator entry(target, ec);
+    for (; !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
+        const auto name = entry->path().filename().string();
         // The first by name, so the message does not change with the folder's own order.
         if (count++ == 0 || name < first) {
             first = name;
         }
-        if (stranger.empty() && (!isImportFileName(name) || !entry.is_regular_file(ec))) {
+        std::error_code kind;
+        if (stranger.empty() && ((!isImportFileName(name) && !isProgramFileName(name)) ||
+                                 !entry->is_regular_file(kind))) {
             stranger = name;
         }
+    }
+    if (ec) {
+        return "cannot look into " + platform::shown(target) + ": " + ec.message();
     }
     if (count == 0) {
         return "";
@@ -124,10 +134,34 @@ bool StagingFolder::save(const std::string& name, std::span<const std::uint8_t> 
     return true;
 }
 
+bool StagingFolder::keepProgramFiles(std::string& error) {
+    for (const auto name : ProgramFiles) {
+        const auto kept = target_ / name;
+        if (!isThere(kept)) {
+            continue;
+        }
+        // A second link leaves the file (or the symbolic link) exactly as it was; where the
+        // file system has none, its bytes are copied.
+        const auto copy = path_ / name;
+        if (::link(kept.c_str(), copy.c_str()) == 0) {
+            continue;
+        }
+        const auto bytes = dbkit::readWholeFile(kept, error);
+        if (!bytes) {
+            error += "; it is kept, and the earlier import with it";
+            return false;
+        }
+        if (!save(std::string(name), std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                               bytes->size()),
+                  error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool StagingFolder::moveIntoPlace(std::string& error) {
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target_, ec));
-    if (!exists) {
+    if (!isThere(target_)) {
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
             error = "cannot move the new database to " + platform::shown(target_) + ": " +
                     systemReason();

@@ -10,9 +10,12 @@
 
 namespace qdb {
 
-// The files an import writes, and those quorvine makes beside them as it is used; a folder
-// that holds anything else is never replaced.
+// The files an import writes, which another import replaces.
 bool isImportFileName(std::string_view name);
+// The files quorvine makes beside them as it is used (the saved selections, the report options,
+// the report file, under the names the import's session block gives them): the user's work,
+// which another import keeps. A folder that holds a file of neither kind is never replaced.
+bool isProgramFileName(std::string_view name);
 
 // Why `target` may not become the imported database, or "" when it may: it is missing or
 // empty, or `force` is given and it holds only files of an import.
@@ -33,6 +36,9 @@ class StagingFolder {
     const std::filesystem::path& path() const { return path_; }
     // Every file of the import is written through here, by the safe save.
     bool save(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error);
+    // Takes the program's files of an earlier import in the target into the new folder, so that
+    // they are there as they were when it is moved into place.
+    bool keepProgramFiles(std::string& error);
     // Puts the folder in the target's place.
     bool moveIntoPlace(std::string& error);
 

@@ -173,7 +173,7 @@ int runWorkFile(Arguments args, Streams io) {
            << root << " in "
            << counted(static_cast<long>(built.spec.lists.size()), "list", "lists") << '\n';
     for (const auto& line : dbkit::shortfallLines(built)) {
-        io.out << line << '\n';
+        io.out << "the file " << line << '\n';
     }
     return exit_status::Ok;
 }

@@ -134,6 +134,32 @@ TEST_F(SampleFiles, Royal92RelativesOfGeorgeV) {
     EXPECT_TRUE(has(listed.out, "\n14\troot\tWINDSOR, George V\n")) << listed.out.substr(0, 200);
 }
 
+// Charles is related to the Kents and to George V's brothers and sisters through both
+// parents, through couples of one generation: each is named through the nearer line.
+TEST_F(SampleFiles, Royal92RelativesOfCharlesAreNamedThroughTheNearestCouple) {
+    ASSERT_TRUE(royal->ok()) << royal->run.err;
+    const auto work = royal->folder() / "CHARLES.WRK";
+    const auto made = tool_tests::runTool(
+        {"work-file", royal->file("NAME.DAT").string(), "@I58@", "-o", work.string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_TRUE(has(made.out, "relatives of 58 ")) << made.out;
+    const auto listed = tool_tests::runTool(
+        {"relatives", work.string(), "--name", royal->file("NAME.DAT").string(), "--tsv"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    // The Kents through George V, not through Philip's grandfather George I of Greece; George
+    // V's brother and sister through Edward VII, not through Christian IX.
+    for (const char* line : {
+             "\n58\troot\tWINDSOR, Charles Philip Arthur\n",
+             "\n67\t1C1R\tWINDSOR, Edward George Nicholas\n",
+             "\n106\t1C1R\tWINDSOR, Alexandra\n",
+             "\n107\t1C1R\tWINDSOR, Michael\n",
+             "\n13\tggUncle\tAlbert Victor Christian\n",
+             "\n15\tggAunt\tLouise Victoria Alexandra\n",
+         }) {
+        EXPECT_TRUE(has(listed.out, line)) << line;
+    }
+}
+
 TEST_F(SampleFiles, KennedyHasItsIndividualsAndMarriagesAndNoDamage) {
     ASSERT_TRUE(kennedy->ok()) << kennedy->run.err;
     EXPECT_EQ(kennedy->count(), 208);

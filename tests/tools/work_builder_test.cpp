@@ -70,6 +70,75 @@ TEST(WorkBuilder, AnAncestorOfTwoLinesIsListedOnceAtTheNearestGeneration) {
     EXPECT_EQ(built.individuals, 5);
 }
 
+TEST(WorkBuilder, TheCouplesOfOneGenerationGoDownSideBySide) {
+    // The root 1's father 3 and mother 2; 3's parents 6, 7 and 2's parents 4, 5, in that order.
+    // The cousin 10 is a grandson of 4 and 5 through 8 and a great-grandson of 6 and 7 through
+    // 9 and 11: 6 and 7 come first, but 4 and 5 reach him in fewer steps.
+    dbkit::FamilyBuilder b;
+    for (int i = 0; i < 11; ++i) {
+        b.add("KIN", std::to_string(i + 1), 'M');
+    }
+    b.setParents(1, 3, 2);
+    b.setParents(3, 6, 7);
+    b.setParents(2, 4, 5);
+    b.setParents(9, 6, 7);
+    b.setParents(11, 9, 0);
+    b.setParents(8, 4, 5);
+    b.setParents(10, 8, 11);
+    const auto built = dbkit::buildWork(dbkit::lineageOf(b.family()), 1);
+    ASSERT_EQ(built.spec.lists.size(), 4u);
+    EXPECT_EQ(built.spec.lists[2].blocks, (Blocks{{6, 7}, {9}, {11}}));
+    EXPECT_EQ(built.spec.lists[3].blocks, (Blocks{{4, 5}, {8}, {10}}));
+    EXPECT_EQ(built.individuals, 11);
+}
+
+TEST(WorkBuilder, DescendantsPastGeneration255AreLeftOutAndSaidSo) {
+    // A chain of 300 generations below the root, and one generation above it.
+    constexpr int Down = 300;
+    dbkit::Lineage lineage;
+    lineage.father.assign(Down + 3, 0);
+    lineage.mother.assign(Down + 3, 0);
+    lineage.father[1] = static_cast<std::int16_t>(Down + 2); // the root's father
+    for (int id = 2; id <= Down + 1; ++id) {
+        lineage.father[static_cast<std::size_t>(id)] = static_cast<std::int16_t>(id - 1);
+    }
+    const auto built = dbkit::buildWork(lineage, 1);
+    EXPECT_EQ(built.stoppedBefore, 0);
+    EXPECT_EQ(built.stoppedBelow, 256);
+    ASSERT_EQ(built.spec.lists.size(), 2u);
+    EXPECT_EQ(built.spec.lists[0].blocks.size(), 256u); // the root and 255 generations
+    EXPECT_EQ(built.spec.lists[0].blocks.back(), std::vector<std::int16_t>{256});
+    EXPECT_EQ(built.spec.lists[1].blocks, (Blocks{{Down + 2}}));
+    EXPECT_EQ(built.individuals, 257);
+    EXPECT_EQ(dbkit::shortfallLines(built),
+              std::vector<std::string>{"leaves out generation 256 and below: the relationship "
+                                       "words count no more than 255 generations down"});
+    EXPECT_TRUE(dbkit::encodeWork(built.spec).image);
+
+    // Exactly 255 generations down are all there.
+    lineage.father.resize(257);
+    lineage.mother.resize(257);
+    const auto whole = dbkit::buildWork(lineage, 1);
+    EXPECT_EQ(whole.stoppedBelow, 0);
+    EXPECT_TRUE(dbkit::shortfallLines(whole).empty());
+}
+
+TEST(WorkBuilder, AncestorsPastGeneration127AreLeftOutAndSaidSo) {
+    // Each individual's father is the next ID: 200 generations above the root 1.
+    dbkit::Lineage lineage;
+    lineage.father.assign(202, 0);
+    lineage.mother.assign(202, 0);
+    for (std::size_t id = 1; id <= 200; ++id) {
+        lineage.father[id] = static_cast<std::int16_t>(id + 1);
+    }
+    const auto built = dbkit::buildWork(lineage, 1);
+    EXPECT_EQ(built.stoppedBefore, -128);
+    EXPECT_EQ(built.spec.lists.size(), 128u);
+    EXPECT_EQ(dbkit::shortfallLines(built),
+              std::vector<std::string>{"stops before generation -128: the relationship words "
+                                       "count no more than 127 generations up"});
+}
+
 TEST(WorkBuilder, AFileThatWouldPassItsRecordNumbersStopsAtAGeneration) {
     // The root's father and grandfather each have 16382 other children: the grandfather's
     // list no longer fits.

@@ -98,10 +98,16 @@ std::optional<People> loadPeople(const std::filesystem::path& nameFile, std::str
 }
 
 std::vector<int> idsNamed(const People& people, std::span<const std::string> words) {
+    // A name given in quotes is its words.
     std::vector<std::string> keys;
-    for (const auto& word : words) {
-        if (auto key = searchKey(word); !key.empty()) {
-            keys.push_back(std::move(key));
+    for (const auto& given : words) {
+        const auto key = searchKey(given);
+        for (std::size_t start = 0; start < key.size();) {
+            const auto end = std::min(key.find(' ', start), key.size());
+            if (end > start) {
+                keys.push_back(key.substr(start, end - start));
+            }
+            start = end + 1;
         }
     }
     std::vector<int> ids;

@@ -4,6 +4,7 @@
 #include "platform/shown_text.hpp"
 
 #include <algorithm>
+#include <exception>
 
 namespace qdb {
 namespace {
@@ -71,7 +72,14 @@ int runTool(Arguments args, Streams io) {
         showHelp(*command, io.out);
         return exit_status::Ok;
     }
-    return command->run(rest, io);
+    // The commands use no throwing calls; should one slip in (or memory run out), the user
+    // still gets one line and a status instead of an abort.
+    try {
+        return command->run(rest, io);
+    } catch (const std::exception& e) {
+        io.err << ToolName << ' ' << command->name << ": " << platform::shown(std::string_view(e.what())) << '\n';
+        return exit_status::Failed;
+    }
 }
 
 } // namespace qdb

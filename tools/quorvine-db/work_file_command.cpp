@@ -111,8 +111,12 @@ std::int16_t rootId(const Options& options, std::int16_t count, Streams io) {
                            " in (the import writes one); give the ID");
             return 0;
         }
-        const int id = idOfXref(*people, words.front());
-        return id > 0 ? static_cast<std::int16_t>(id) : noSuchId(words.front());
+        if (const int id = idOfXref(*people, words.front()); id > 0) {
+            return static_cast<std::int16_t>(id);
+        }
+        failed(io, "no individual " + platform::shown(words.front()) + " in " +
+                       platform::shown(people->nameFile.parent_path() / dbkit::PeopleListName));
+        return 0;
     }
     const auto ids = idsNamed(*people, words);
     if (ids.size() == 1) {

@@ -1,5 +1,6 @@
 // What `quorvine-db import` and `work-file` refuse, and how a failed import leaves the folder.
 #include "imported_database.hpp"
+#include "support/read_only_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,62 @@ TEST(ImportCommand, AnEarlierImportIsReplacedOnlyWithForceAndOnlyWhenItHoldsImpo
               "quorvine-db import: " + plain.string() + " exists and is not a folder\n");
 }
 
+TEST(ImportCommand, ForceReplacesTheImportsFilesAndKeepsThoseTheProgramWrote) {
+    testing_support::TempDir dir;
+    const auto file = ImportedDatabase::written(dir, OnePerson);
+    const auto target = dir / "db";
+    ASSERT_EQ(runTool({"import", file.string(), target.string()}).status, 0);
+    const auto firstName = gedcom_tests::readFile(target / "NAME.DAT");
+    const std::vector<std::pair<std::string, std::string>> userFiles = {
+        {"SELECT.WRK", "saved selections"},
+        {"QUORVINE.OPT", "report options"},
+        {"REPORT.TXT", "the last report"},
+    };
+    for (const auto& [name, text] : userFiles) {
+        std::ofstream(target / name, std::ios::binary) << text;
+    }
+    std::ofstream(target / "SESSION.BLK", std::ios::binary) << "the user's block";
+
+    std::ofstream(dir / "other.ged", std::ios::binary)
+        << gedcomText("0 @I1@ INDI\n1 NAME Bob /Ray/\n0 @I2@ INDI\n");
+    const auto replaced =
+        runTool({"import", (dir / "other.ged").string(), target.string(), "--force"});
+    ASSERT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_NE(gedcom_tests::readFile(target / "NAME.DAT"), firstName);
+    EXPECT_NE(gedcom_tests::readFile(target / "SESSION.BLK"), "the user's block");
+    EXPECT_TRUE(gedcom_tests::readFile(target / "PEOPLE.TSV").find("Ray") != std::string::npos);
+    for (const auto& [name, text] : userFiles) {
+        EXPECT_EQ(gedcom_tests::readFile(target / name), text) << name;
+    }
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"db", "other.ged", "test.ged"}));
+
+    // A link stays a link to the file it names.
+    fs::remove(target / "SELECT.WRK");
+    std::ofstream(dir / "shared.wrk") << "shared selections";
+    fs::create_symlink(dir / "shared.wrk", target / "SELECT.WRK");
+    ASSERT_EQ(runTool({"import", file.string(), target.string(), "--force"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(target / "SELECT.WRK"));
+    EXPECT_EQ(fs::read_symlink(target / "SELECT.WRK"), dir / "shared.wrk");
+
+    // A file that cannot be kept stops the import before anything is replaced.
+    const auto nameBefore = gedcom_tests::readFile(target / "NAME.DAT");
+    fs::permissions(target / "REPORT.TXT", fs::perms::none);
+    {
+        testing_support::ReadOnlyFolder guard(target);
+        const auto unreadable =
+            runTool({"import", (dir / "other.ged").string(), target.string(), "--force"});
+        EXPECT_EQ(unreadable.status, 1);
+        EXPECT_EQ(unreadable.err, "quorvine-db import: cannot read " +
+                                      (target / "REPORT.TXT").string() +
+                                      ": Permission denied; nothing written\n");
+    }
+    fs::permissions(target / "REPORT.TXT", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(gedcom_tests::readFile(target / "NAME.DAT"), nameBefore);
+    EXPECT_EQ(gedcom_tests::readFile(target / "REPORT.TXT"), "the last report");
+    EXPECT_EQ(entries(dir.path()),
+              (std::vector<std::string>{"db", "other.ged", "shared.wrk", "test.ged"}));
+}
+
 TEST(ImportCommand, AnEmptyFolderIsFilledAndAMissingFileIsNamedWithItsReason) {
     testing_support::TempDir dir;
     fs::create_directory(dir / "empty");
@@ -155,6 +212,66 @@ TEST(WorkFileCommand, WritesBesideTheNameFileOrWhereAskedAndRefusesWhatItMustNot
               "quorvine-db work-file: " + (db / "MISC.DAT").string() + " is no NAME file\n");
     EXPECT_EQ(runTool({"work-file", name}).status, 2);
     EXPECT_EQ(runTool({"work-file", name, "-1"}).status, 2);
+}
+
+TEST(WorkFileCommand, ADamagedNameFileOrAnImpossibleNameIsOneLineAndStatus1) {
+    testing_support::TempDir dir;
+    const auto file = ImportedDatabase::written(dir, OnePerson);
+    const auto db = dir / "db";
+    ASSERT_EQ(runTool({"import", file.string(), db.string()}).status, 0);
+    const auto name = (db / "NAME.DAT").string();
+
+    const auto tooLong = (dir / std::string(300, 'w')).string();
+    const auto longName = runTool({"work-file", name, "1", "-o", tooLong});
+    EXPECT_EQ(longName.status, 1);
+    EXPECT_EQ(longName.err,
+              "quorvine-db work-file: cannot write " + tooLong + ": File name too long\n");
+
+    // A header that counts more individuals than the file holds, as the program refuses it.
+    auto bytes = gedcom_tests::readFile(name);
+    bytes[3] = '\xFF';
+    bytes[4] = '\x7F';
+    std::ofstream(name, std::ios::binary) << bytes;
+    const auto damaged = runTool({"work-file", name, "1", "-o", (dir / "x.wrk").string()});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err, "quorvine-db work-file: " + name +
+                               " is a damaged NAME file: the header counts 32767 individuals but "
+                               "the file holds 1\n");
+    EXPECT_FALSE(fs::exists(dir / "x.wrk"));
+}
+
+TEST(WorkFileCommand, GenerationsPastTheWordsAreReportedBothWays) {
+    // 300 generations, each the only child of the one before.
+    std::string records;
+    for (int i = 1; i <= 300; ++i) {
+        records += "0 @I" + std::to_string(i) + "@ INDI\n";
+        records += i > 1 ? "1 FAMC @F" + std::to_string(i - 1) + "@\n" : "";
+        records += i < 300 ? "1 FAMS @F" + std::to_string(i) + "@\n" : "";
+    }
+    for (int i = 1; i < 300; ++i) {
+        records += "0 @F" + std::to_string(i) + "@ FAM\n1 HUSB @I" + std::to_string(i) +
+                   "@\n1 CHIL @I" + std::to_string(i + 1) + "@\n";
+    }
+    testing_support::TempDir dir;
+    const auto file = ImportedDatabase::written(dir, gedcomText(records));
+    const auto db = dir / "db";
+    const auto imported = runTool({"import", file.string(), db.string(), "--root", "@I1@"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_TRUE(imported.outHas(": 255 relatives\nthe relationship work file leaves out "
+                                "generation 256 and below: the relationship words count no "
+                                "more than 255 generations down\n"))
+        << imported.out;
+    EXPECT_TRUE(imported.outHas("\nnothing else was cut, changed or left out\n")) << imported.out;
+    EXPECT_TRUE(gedcom_tests::readFile(db / "IMPORT.LOG")
+                    .find("note: the relationship work file leaves out generation 256") !=
+                std::string::npos);
+
+    const auto up = runTool(
+        {"work-file", (db / "NAME.DAT").string(), "300", "-o", (dir / "up.wrk").string()});
+    EXPECT_EQ(up.status, 0) << up.err;
+    EXPECT_EQ(up.out, "wrote " + (dir / "up.wrk").string() +
+                          ": 127 relatives of 300 in 128 lists\nthe file stops before generation "
+                          "-128: the relationship words count no more than 127 generations up\n");
 }
 
 } // namespace

@@ -219,7 +219,8 @@ int runImport(Arguments args, Streams io) {
     }
     const auto counts = imported.log.countLines();
     if (counts.empty()) {
-        io.out << "nothing was cut, changed or left out\n";
+        io.out << (workShortfall.empty() ? "nothing" : "nothing else")
+               << " was cut, changed or left out\n";
     } else {
         std::string joined;
         for (const auto& line : counts) {

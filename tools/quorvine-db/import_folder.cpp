@@ -137,22 +137,24 @@ bool StagingFolder::save(const std::string& name, std::span<const std::uint8_t> 
 bool StagingFolder::keepProgramFiles(std::string& error) {
     for (const auto name : ProgramFiles) {
         const auto kept = target_ / name;
-        if (!isThere(kept)) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(kept, ec);
+        if (ec || !std::filesystem::exists(status)) {
             continue;
         }
-        // A second link leaves the file (or the symbolic link) exactly as it was; where the
-        // file system has none, its bytes are copied.
-        const auto copy = path_ / name;
-        if (::link(kept.c_str(), copy.c_str()) == 0) {
+        // A link stays a link, so that the program's saves still reach the file it names.
+        if (std::filesystem::is_symlink(status)) {
+            std::filesystem::copy_symlink(kept, path_ / name, ec);
+            if (ec) {
+                error = "cannot keep " + platform::shown(kept) + ": " + ec.message();
+                return false;
+            }
             continue;
         }
         const auto bytes = dbkit::readWholeFile(kept, error);
-        if (!bytes) {
-            error += "; it is kept, and the earlier import with it";
-            return false;
-        }
-        if (!save(std::string(name), std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                               bytes->size()),
+        if (!bytes ||
+            !save(std::string(name),
+                  std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
                   error)) {
             return false;
         }

@@ -36,8 +36,9 @@ class StagingFolder {
     const std::filesystem::path& path() const { return path_; }
     // Every file of the import is written through here, by the safe save.
     bool save(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error);
-    // Takes the program's files of an earlier import in the target into the new folder, so that
-    // they are there as they were when it is moved into place.
+    // Copies the program's files of an earlier import in the target into the new folder (by the
+    // safe save; a symbolic link as a link), so that they are there as they were when it is
+    // moved into place.
     bool keepProgramFiles(std::string& error);
     // Puts the folder in the target's place.
     bool moveIntoPlace(std::string& error);

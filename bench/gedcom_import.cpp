@@ -5,6 +5,7 @@
 #include "gedcom/gedcom_import.hpp"
 
 #include "dbkit/scratch_folder.hpp"
+#include "dbkit/whole_file.hpp"
 #include "dbkit/work_builder.hpp"
 #include "fixtures/family_gedcom.hpp"
 #include "fixtures/large_family.hpp"
@@ -19,20 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
 // The fastest of several whole reads of the file, in milliseconds.
 double readMilliseconds(const fs::path& path) {
     double best = 1e9;
     for (int i = 0; i < 20; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(readWhole(path));
+        std::string error;
+        benchmark::DoNotOptimize(dbkit::readWholeFile(path, error));
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         best = std::min(best, took.count());
@@ -108,23 +102,27 @@ void BM_ImportGenerated32000(benchmark::State& state) {
 BENCHMARK(BM_ImportGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The import without its files: reading, decoding and mapping the GEDCOM text alone.
-void BM_ReadGedcomRoyal92(benchmark::State& state) {
-    const auto bytes = readWhole(Royal92);
+void readGedcomEach(benchmark::State& state, const fs::path& path) {
+    std::string error;
+    const auto bytes = dbkit::readWholeFile(path, error);
+    if (!bytes) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     const LoopClock clock;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(gedcom::readGedcom(bytes));
+        benchmark::DoNotOptimize(gedcom::readGedcom(*bytes));
     }
-    clock.report(state, Royal92);
+    clock.report(state, path);
+}
+
+void BM_ReadGedcomRoyal92(benchmark::State& state) {
+    readGedcomEach(state, Royal92);
 }
 BENCHMARK(BM_ReadGedcomRoyal92)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadGedcomGenerated32000(benchmark::State& state) {
-    const auto bytes = readWhole(largeGedcom());
-    const LoopClock clock;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(gedcom::readGedcom(bytes));
-    }
-    clock.report(state, largeGedcom());
+    readGedcomEach(state, largeGedcom());
 }
 BENCHMARK(BM_ReadGedcomGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

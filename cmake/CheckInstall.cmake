@@ -1,5 +1,6 @@
 # Installs the build into PREFIX and checks what a user of the installed programs finds there:
-# both programs answering --version, and a manual page for each with the version filled in.
+# both programs answering --version, and a manual page for each with the version filled in and
+# nothing else changed.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -17,11 +18,13 @@ foreach(program quorvine quorvine-db)
   if(NOT EXISTS ${page})
     message(FATAL_ERROR "no manual page ${page}")
   endif()
+  # The page as written with the version put in, every other character as it stands.
   file(READ ${page} text)
-  string(FIND "${text}" "@" placeholder)
+  file(READ ${SOURCE_DIR}/man/${program}.1 source)
+  string(REPLACE "@PROJECT_VERSION@" "${VERSION}" expected "${source}")
   string(FIND "${text}" "\"quorvine ${VERSION}\"" versioned)
-  if(NOT placeholder EQUAL -1 OR versioned EQUAL -1)
-    message(FATAL_ERROR "${page} does not carry the version ${VERSION}")
+  if(versioned EQUAL -1 OR NOT text STREQUAL expected)
+    message(FATAL_ERROR "${page} is not man/${program}.1 with the version ${VERSION} put in")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${PREFIX})

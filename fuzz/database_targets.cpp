@@ -13,66 +13,71 @@
 namespace fuzzing {
 
 // The input is the NAME file.
-bool runNameFile(platform::ByteSpan input) {
+Outcome runNameFile(platform::ByteSpan input) {
     MemoryDatabase bench;
-    if (bench.openName(input)) {
-        database::readNameHeader(bench.db);
-        walkIndividuals(bench.db);
+    if (!bench.openName(input)) {
+        return Outcome::Refused;
     }
-    return true;
+    database::readNameHeader(bench.db);
+    walkIndividuals(bench.db);
+    return Outcome::Opened;
 }
 
 // The inputs below are a NAME file and a companion (CompanionInput).
-bool runAddressFile(platform::ByteSpan input) {
+Outcome runAddressFile(platform::ByteSpan input) {
     MemoryDatabase bench;
-    if (bench.openWithCompanion(input, bench.files.address,
-                                database::address_layout::header::FileStampAt) &&
-        database::openAddressFile(MemoryDatabase::storedName(), bench.db)) {
-        walkIndividuals(bench.db);
-        // Every item reads the same way; the first few and one past them are enough.
-        for (std::int16_t n = 1; n <= 17; ++n) {
-            database::readAddress(bench.db, n);
-        }
+    if (!bench.openWithCompanion(input, bench.files.address,
+                                 database::address_layout::header::FileStampAt) ||
+        !database::openAddressFile(MemoryDatabase::storedName(), bench.db)) {
+        return Outcome::Refused;
     }
-    return true;
+    walkIndividuals(bench.db);
+    // Every item reads the same way; the first few and one past them are enough.
+    for (std::int16_t n = 1; n <= 17; ++n) {
+        database::readAddress(bench.db, n);
+    }
+    return Outcome::Opened;
 }
 
-bool runMiscFile(platform::ByteSpan input) {
+Outcome runMiscFile(platform::ByteSpan input) {
     MemoryDatabase bench;
-    if (bench.openWithCompanion(input, bench.files.misc,
-                                database::misc_layout::header::FileStampAt) &&
-        database::openMiscFile(MemoryDatabase::storedName(), bench.db)) {
-        walkIndividuals(bench.db);
+    if (!bench.openWithCompanion(input, bench.files.misc,
+                                 database::misc_layout::header::FileStampAt) ||
+        !database::openMiscFile(MemoryDatabase::storedName(), bench.db)) {
+        return Outcome::Refused;
     }
-    return true;
+    walkIndividuals(bench.db);
+    return Outcome::Opened;
 }
 
-bool runIndexFile(platform::ByteSpan input) {
+Outcome runIndexFile(platform::ByteSpan input) {
     MemoryDatabase bench;
     // An incomplete index is opened as a user who answers yes would have it.
-    if (bench.openWithCompanion(input, bench.files.index,
-                                database::index_layout::header::FileStampAt) &&
-        database::openIndexFile(MemoryDatabase::storedName(), bench.db,
-                                database::WhenIncomplete::Continue)) {
-        const long last = std::min<long>(bench.db.index.entryCount, 256);
-        for (long i = 1; i <= last; ++i) {
-            database::readIndividual(bench.db, database::indexEntry(bench.db, i));
-        }
+    if (!bench.openWithCompanion(input, bench.files.index,
+                                 database::index_layout::header::FileStampAt) ||
+        !database::openIndexFile(MemoryDatabase::storedName(), bench.db,
+                                 database::WhenIncomplete::Continue)) {
+        return Outcome::Refused;
     }
-    return true;
+    const long last = std::min<long>(bench.db.index.entryCount, 256);
+    for (long i = 1; i <= last; ++i) {
+        database::readIndividual(bench.db, database::indexEntry(bench.db, i));
+    }
+    return Outcome::Opened;
 }
 
-bool runRelationshipWorkFile(platform::ByteSpan input) {
+Outcome runRelationshipWorkFile(platform::ByteSpan input) {
     MemoryDatabase bench;
-    if (bench.openWithCompanion(input, bench.files.work,
-                                database::work_layout::header::FileStampAt) &&
-        database::openRelationshipWorkFile(MemoryDatabase::storedName(), bench.db)) {
-        database::readWorkRoot(bench.db);
-        database::forEachMember(bench.db, [&](const database::WorkMember& member) {
-            database::readIndividual(bench.db, member.memberId);
-        });
+    if (!bench.openWithCompanion(input, bench.files.work,
+                                 database::work_layout::header::FileStampAt) ||
+        !database::openRelationshipWorkFile(MemoryDatabase::storedName(), bench.db)) {
+        return Outcome::Refused;
     }
-    return true;
+    database::readWorkRoot(bench.db);
+    database::forEachMember(bench.db, [&](const database::WorkMember& member) {
+        database::readIndividual(bench.db, member.memberId);
+    });
+    return Outcome::Opened;
 }
 
 } // namespace fuzzing

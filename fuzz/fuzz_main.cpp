@@ -25,7 +25,7 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto& target = theTarget();
-    if (!target.run(platform::ByteSpan(data, size))) {
+    if (target.run(platform::ByteSpan(data, size)) == fuzzing::Outcome::CheckFailed) {
         std::fprintf(stderr, "fuzz target %.*s: a check failed\n",
                      static_cast<int>(target.name.size()), target.name.data());
         std::abort();

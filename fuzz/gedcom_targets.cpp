@@ -9,19 +9,22 @@
 
 namespace fuzzing {
 
-bool runGedcom(platform::ByteSpan input) {
+// Opened when the import would write the files: the reader took the input and its family
+// can be numbered in the files.
+Outcome runGedcom(platform::ByteSpan input) {
     const std::string_view bytes(reinterpret_cast<const char*>(input.data()), input.size());
     const auto imported = gedcom::readGedcom(bytes);
     if (imported.failure) {
-        return true;
+        return Outcome::Refused;
     }
     dbkit::WriteOptions options;
     options.shareRecords = true;
-    dbkit::encodeDatabase(imported.family, options);
+    if (!dbkit::encodeDatabase(imported.family, options).image) {
+        return Outcome::Refused;
+    }
     dbkit::encodeIndex(dbkit::indexByName(imported.family));
     const auto work = dbkit::buildWork(dbkit::lineageOf(imported.family), imported.rootId);
-    dbkit::encodeWork(work.spec);
-    return true;
+    return dbkit::encodeWork(work.spec).image ? Outcome::Opened : Outcome::Refused;
 }
 
 } // namespace fuzzing

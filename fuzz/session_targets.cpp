@@ -52,25 +52,25 @@ bool loadedAsTheTableSays(const session::SessionBlock& block, int n) {
 
 // The input is the block's file. A block refused says why; a block taken gives back its own
 // bytes when encoded again, and start-up can read it when nothing it relies on is missing.
-bool runSessionBlock(platform::ByteSpan input) {
+Outcome runSessionBlock(platform::ByteSpan input) {
     const std::vector<std::uint8_t> bytes(input.begin(), input.end());
     std::string error;
     auto block = session::decodeSessionBlock(bytes, error);
     if (!block) {
-        return !error.empty();
+        return error.empty() ? Outcome::CheckFailed : Outcome::Refused;
     }
     if (session::encodeSessionBlock(*block) != bytes) {
-        return false;
+        return Outcome::CheckFailed;
     }
     if (std::string_view(session::missingSessionMember(*block)).empty()) {
         readAsStartUpDoes(*block);
     }
-    return true;
+    return Outcome::Opened;
 }
 
 // The input is the printer setup table. Every SETUP # it holds is loaded into the default
-// block, then a few far past its end.
-bool runPrinterSetupTable(platform::ByteSpan input) {
+// block, then a few far past its end; a table opens when one of them loads.
+Outcome runPrinterSetupTable(platform::ByteSpan input) {
     platform::RecordFile table;
     table.openInMemory(input, startup::setup_record::Length);
     auto block = dbkit::defaultSessionBlock();
@@ -82,20 +82,22 @@ bool runPrinterSetupTable(platform::ByteSpan input) {
         setups.push_back(n);
     }
     setups.insert(setups.end(), FarPastTheEnd.begin(), FarPastTheEnd.end());
+    bool loadedOne = false;
     for (const int n : setups) {
         switch (startup::loadSetupRecord(table, n, block)) {
         case startup::SetupLoad::Loaded:
             if (!loadedAsTheTableSays(block, n)) {
-                return false;
+                return Outcome::CheckFailed;
             }
+            loadedOne = true;
             break;
         case startup::SetupLoad::NotInitialised:
             break;
         case startup::SetupLoad::Unreadable:
-            return false; // bytes in memory always read
+            return Outcome::CheckFailed; // bytes in memory always read
         }
     }
-    return true;
+    return loadedOne ? Outcome::Opened : Outcome::Refused;
 }
 
 } // namespace fuzzing

@@ -7,9 +7,14 @@
 
 namespace fuzzing {
 
-// What one input did to its reader: true when every check the target makes held. A crash, a
-// sanitizer report or a hang is a finding of its own and needs no answer here.
-using TargetRun = bool (*)(platform::ByteSpan input);
+// What one input did to its reader. A crash, a sanitizer report or a hang is a finding of its
+// own and needs no answer here.
+enum class Outcome {
+    Opened,      // the reader took the input, and every check the target makes held
+    Refused,     // the reader refused it, as damage must be refused
+    CheckFailed, // a check the target makes failed: a finding
+};
+using TargetRun = Outcome (*)(platform::ByteSpan input);
 
 // A fuzz target: the reader it drives, by the name of its harness (`<name>_fuzz`), its corpus
 // folder (`fuzz/corpus/<name>`) and its findings (`fuzz/crashes/<name>`).
@@ -18,14 +23,14 @@ struct Target {
     TargetRun run;
 };
 
-bool runNameFile(platform::ByteSpan input);
-bool runAddressFile(platform::ByteSpan input);
-bool runMiscFile(platform::ByteSpan input);
-bool runIndexFile(platform::ByteSpan input);
-bool runRelationshipWorkFile(platform::ByteSpan input);
-bool runSessionBlock(platform::ByteSpan input);
-bool runPrinterSetupTable(platform::ByteSpan input);
-bool runGedcom(platform::ByteSpan input);
+Outcome runNameFile(platform::ByteSpan input);
+Outcome runAddressFile(platform::ByteSpan input);
+Outcome runMiscFile(platform::ByteSpan input);
+Outcome runIndexFile(platform::ByteSpan input);
+Outcome runRelationshipWorkFile(platform::ByteSpan input);
+Outcome runSessionBlock(platform::ByteSpan input);
+Outcome runPrinterSetupTable(platform::ByteSpan input);
+Outcome runGedcom(platform::ByteSpan input);
 
 // Every target, for the harnesses and for the test that replays the corpus and the findings.
 std::span<const Target> targets();

@@ -87,9 +87,16 @@ int main(int argc, char** argv) {
         return refuse(shownBlock + ' ' + problem);
     }
     std::string error;
-    auto block = session::readSessionBlockFile(blockFile, error);
-    if (!block) {
+    const auto bytes = session::readSessionBlockBytes(blockFile, error);
+    if (!bytes) {
         return refuse("cannot read " + shownBlock + ": " + error);
+    }
+    // Most often a database file given in the block's place: say so, rather than what in it
+    // failed first.
+    auto block = session::decodeSessionBlock(*bytes, error);
+    if (!block) {
+        return refuse(platform::shown(blockFile) + " is no session block (" +
+                      std::to_string(bytes->size()) + " bytes; " + error + ")");
     }
     if (block->toneFrequency == 0) {
         return withoutBlock(shownBlock + " holds no session");

@@ -141,8 +141,8 @@ std::optional<SessionBlock> decodeSessionBlock(const std::vector<std::uint8_t>& 
     return block;
 }
 
-std::optional<SessionBlock> readSessionBlockFile(const std::filesystem::path& path,
-                                                 std::string& error) {
+std::optional<std::vector<std::uint8_t>> readSessionBlockBytes(const std::filesystem::path& path,
+                                                               std::string& error) {
     const int fd = platform::openRegularFile(path, O_RDONLY);
     if (fd < 0) {
         error = errno != 0 ? std::strerror(errno) : "not a plain file";
@@ -171,7 +171,16 @@ std::optional<SessionBlock> readSessionBlockFile(const std::filesystem::path& pa
         }
     }
     ::close(fd);
-    return decodeSessionBlock(bytes, error);
+    return bytes;
+}
+
+std::optional<SessionBlock> readSessionBlockFile(const std::filesystem::path& path,
+                                                 std::string& error) {
+    const auto bytes = readSessionBlockBytes(path, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return decodeSessionBlock(*bytes, error);
 }
 
 bool writeSessionBlockFile(const std::filesystem::path& path, const SessionBlock& block,

@@ -17,6 +17,10 @@ std::vector<std::uint8_t> encodeSessionBlock(const SessionBlock& block);
 std::optional<SessionBlock> decodeSessionBlock(const std::vector<std::uint8_t>& bytes,
                                                std::string& error);
 
+// The file's bytes, whatever they hold; `error` gets the system's reason when it cannot be read.
+std::optional<std::vector<std::uint8_t>> readSessionBlockBytes(const std::filesystem::path& path,
+                                                               std::string& error);
+// The bytes, then the block they hold; `error` says which of the two failed and why.
 std::optional<SessionBlock> readSessionBlockFile(const std::filesystem::path& path,
                                                  std::string& error);
 // Saves the block safely (platform::saveFileSafely): the old block stays whole until the new one

@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace startup {
 namespace {
 
 constexpr const char* HandoverFailed = "Put PROGRAM disk in default drive...";
+constexpr std::string_view EscapeHint = " Esc: back to menu";
 constexpr int HandoverFailedColumn = 22;
 constexpr int StatusEndColumn = 78;
 
@@ -85,12 +87,16 @@ void runCommand(Program& program, int scanCode) {
     }
 }
 
-// The message at its column with the system's reason after it; the whole moves left as far as
-// the reason needs, so that it ends by the last column the status line blanks.
+// The message at its column with the system's reason after it, and that Escape leaves the
+// retries when the row has room for it; the whole moves left as far as it needs, so that it ends
+// by the last column the status line blanks.
 void showHandoverFailure(forms::Console& console, const std::string& reason) {
     std::string text = HandoverFailed;
     if (!reason.empty()) {
         text += " " + reason;
+    }
+    if (text.size() + EscapeHint.size() <= StatusEndColumn) {
+        text += EscapeHint;
     }
     text.resize(std::min<std::size_t>(text.size(), StatusEndColumn));
     const int column =

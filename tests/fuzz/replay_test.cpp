@@ -30,14 +30,17 @@ std::vector<fs::path> entriesOf(const fs::path& folder) {
     return entries;
 }
 
-// Runs every file of each target's folder under `kind`; the number of files run.
-int replayAll(const std::string& kind) {
-    int replayed = 0;
+struct Replayed {
+    fs::path file;
+    fuzzing::Outcome outcome;
+};
+
+// Runs every file of each target's folder under `kind`.
+std::vector<Replayed> replayAll(const std::string& kind) {
+    std::vector<Replayed> replayed;
     for (const auto& target : fuzzing::targets()) {
         for (const auto& file : entriesOf(FuzzFolder / kind / target.name)) {
-            const auto input = contentOf(file);
-            EXPECT_TRUE(target.run(input)) << file;
-            ++replayed;
+            replayed.push_back({file, target.run(contentOf(file))});
         }
     }
     return replayed;
@@ -62,12 +65,24 @@ TEST(FuzzReplay, EveryTargetHasASeedCorpusAndEveryFolderNamesATarget) {
     }
 }
 
+// A fixed finding may be refused or opened, but must not fail a check again.
 TEST(FuzzReplay, EveryPastFindingStaysFixed) {
-    replayAll("crashes");
+    const auto replayed = replayAll("crashes");
+    if (replayed.empty()) {
+        GTEST_SKIP() << "no past findings in fuzz/crashes yet";
+    }
+    for (const auto& [file, outcome] : replayed) {
+        EXPECT_NE(outcome, fuzzing::Outcome::CheckFailed) << file;
+    }
 }
 
-TEST(FuzzReplay, TheSeedCorpusReadsCleanly) {
-    EXPECT_GT(replayAll("corpus"), 0);
+// The seeds are good files: each must open, or the fuzzer starts from the refusal paths alone.
+TEST(FuzzReplay, EverySeedOpens) {
+    const auto replayed = replayAll("corpus");
+    EXPECT_FALSE(replayed.empty());
+    for (const auto& [file, outcome] : replayed) {
+        EXPECT_EQ(outcome, fuzzing::Outcome::Opened) << file;
+    }
 }
 
 } // namespace

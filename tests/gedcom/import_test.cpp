@@ -256,6 +256,50 @@ TEST(GedcomImport, SeveralMarriagesAreChainedLatestFirst) {
     EXPECT_TRUE(has(db.run.out, "3 marriages")) << db.run.out;
 }
 
+// The children listed latest first: a family is dated by its first-born, not by its first
+// CHIL line nor by its latest child.
+TEST(GedcomImport, AnUndatedFamilyIsDatedByItsFirstChildsBirth) {
+    TextImport t(gedcomText(R"(0 @I1@ INDI
+1 NAME Henry /Tudor/
+1 SEX M
+1 FAMS @F1@
+1 FAMS @F2@
+0 @I2@ INDI
+1 NAME Anne /Cleves/
+1 SEX F
+1 FAMS @F1@
+0 @I3@ INDI
+1 NAME Katherine /Parr/
+1 SEX F
+1 FAMS @F2@
+0 @I4@ INDI
+1 NAME Younger /Tudor/
+1 BIRT
+2 DATE 1560
+1 FAMC @F2@
+0 @I5@ INDI
+1 NAME Elder /Tudor/
+1 BIRT
+2 DATE 1540
+1 FAMC @F2@
+0 @F1@ FAM
+1 HUSB @I1@
+1 WIFE @I2@
+1 MARR
+2 DATE 1550
+0 @F2@ FAM
+1 HUSB @I1@
+1 WIFE @I3@
+1 CHIL @I4@
+1 CHIL @I5@
+)"));
+    auto& db = t.imported;
+    ASSERT_TRUE(db.ok()) << db.run.err;
+    // Latest first: the marriage of 1550 after the family whose first child came in 1540.
+    EXPECT_EQ(db.describe(1), "Tudor|Henry|M|0/0000@|0/0000@|0,0|4,5|"
+                              "2:1550/0000-0/0000@;3:0/0000-0/0000@||||");
+}
+
 TEST(GedcomImport, FamiliesWithoutAPartnerStillLinkTheirChildren) {
     TextImport t(gedcomText(R"(0 @I1@ INDI
 1 NAME Ellen /Walsh/
@@ -464,7 +508,7 @@ TEST(GedcomImport, AWomanKeepsHerNameWhenHerRecordsSaySoOrHerHusbandHasNone) {
     EXPECT_FALSE(db.individual(4).keepsOwnSurname());
 }
 
-TEST(GedcomImport, TheIndexOrdersSurnamesThenGivenNamesWithAccentsFolded) {
+TEST(GedcomImport, TheIndexOrdersSurnamesThenGivenNamesWithAccentsAndSharpSFolded) {
     TextImport t(gedcomText(R"(0 @I1@ INDI
 1 NAME Zoe /Zeller/
 0 @I2@ INDI
@@ -479,6 +523,12 @@ TEST(GedcomImport, TheIndexOrdersSurnamesThenGivenNamesWithAccentsFolded) {
 1 NAME Ábel /Muller/
 0 @I7@ INDI
 1 NAME anna /muller/
+0 @I8@ INDI
+1 NAME Anna /Weiß/
+0 @I9@ INDI
+1 NAME Anna /Weist/
+0 @I10@ INDI
+1 NAME Anna /Weiss/
 )"));
     auto& db = t.imported;
     ASSERT_TRUE(db.ok()) << db.run.err;
@@ -490,8 +540,9 @@ TEST(GedcomImport, TheIndexOrdersSurnamesThenGivenNamesWithAccentsFolded) {
         order.push_back(database::indexEntry(db.db(), i));
     }
     // No surname first; MUELLER before MULLER; Ábel as ABEL; Müller after Muller and muller
-    // as given names tie, then by the names as stored.
-    EXPECT_EQ(order, (std::vector<std::int16_t>{5, 4, 6, 2, 7, 3, 1}));
+    // as given names tie, then by the names as stored; Weiß as WEISS, before WEIST and after
+    // Weiss, whose stored letters come first.
+    EXPECT_EQ(order, (std::vector<std::int16_t>{5, 4, 6, 2, 7, 3, 10, 8, 9, 1}));
 }
 
 TEST(GedcomImport, TheWorkFileRootIsTheFirstIndividualOrTheOneAsked) {

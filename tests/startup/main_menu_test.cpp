@@ -104,9 +104,10 @@ TEST(MainMenu, AFailedHandOverShowsTheReasonAndIsRetriedAfterAnyKeyButEscape) {
     retried.handover.reason = "Permission denied";
     retried.keys.scan(scan::F9);
     EXPECT_FALSE(retried.run());
-    EXPECT_EQ(retried.status(),
-              std::string(21, ' ') + "Put PROGRAM disk in default drive... Permission denied");
-    EXPECT_EQ(retried.elementAt(25, 22), 1);
+    EXPECT_EQ(retried.status(), std::string(6, ' ') +
+                                    "Put PROGRAM disk in default drive... Permission denied"
+                                    " Esc: back to menu");
+    EXPECT_EQ(retried.elementAt(25, 7), 1);
 
     ProgramFixture retrying;
     retrying.handover.failures = 3;
@@ -116,7 +117,7 @@ TEST(MainMenu, AFailedHandOverShowsTheReasonAndIsRetriedAfterAnyKeyButEscape) {
     EXPECT_EQ(retrying.status(), "");
 
     // A reason that does not fit after the message moves the whole to the left, never past
-    // the end of the status line.
+    // the end of the status line; the way back to the menu is said only where it fits whole.
     struct Case {
         std::string reason;
         std::string shown;
@@ -124,13 +125,16 @@ TEST(MainMenu, AFailedHandOverShowsTheReasonAndIsRetriedAfterAnyKeyButEscape) {
     const std::string longReason(60, 'r');
     for (const auto& c :
          {Case{"No space left on device",
-               std::string(18, ' ') +
-                   "Put PROGRAM disk in default drive... No space left on device"},
+               "Put PROGRAM disk in default drive... No space left on device Esc: back to menu"},
+          Case{"No space left on device!",
+               std::string(17, ' ') +
+                   "Put PROGRAM disk in default drive... No space left on device!"},
           Case{"TELVARO: Exec format error", std::string(15, ' ') +
                                                  "Put PROGRAM disk in default drive... TELVARO: "
                                                  "Exec format error"},
           Case{longReason, ("Put PROGRAM disk in default drive... " + longReason).substr(0, 78)},
-          Case{"", std::string(21, ' ') + "Put PROGRAM disk in default drive..."}}) {
+          Case{"",
+               std::string(21, ' ') + "Put PROGRAM disk in default drive... Esc: back to menu"}}) {
         ProgramFixture waiting;
         waiting.handover.failures = 1;
         waiting.handover.reason = c.reason;

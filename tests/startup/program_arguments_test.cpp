@@ -1,3 +1,5 @@
+#include "dbkit/database_writer.hpp"
+#include "dbkit/family.hpp"
 #include "support/temp_dir.hpp"
 
 #include <fstream>
@@ -34,10 +36,15 @@ Run quorvine(const testing_support::TempDir& dir, const std::string& argument) {
 constexpr const char* HowToMakeABlock =
     "; make one with 'quorvine-db session init SESSION.BLK' and run 'quorvine SESSION.BLK'\n";
 
-TEST(ProgramArguments, ABlockThatCannotBeReadIsRefusedWithTheReasonAndStatus2) {
+TEST(ProgramArguments, ABlockThatCannotBeReadOrIsNoBlockIsRefusedWithTheReasonAndStatus2) {
     testing_support::TempDir dir;
     std::filesystem::create_directory(dir / "FOLDER.BLK");
     std::ofstream(dir / "EMPTY.BLK");
+    // A NAME file given in the block's place, as a new user might.
+    dbkit::FamilyBuilder family;
+    family.add("SMITH", "Ann", 'F');
+    ASSERT_TRUE(dbkit::writeDatabase(dir.path(), family.family()));
+    const auto nameFileSize = std::to_string(std::filesystem::file_size(dir / "NAME.DAT"));
     const struct {
         std::string argument;
         std::string message;
@@ -45,6 +52,8 @@ TEST(ProgramArguments, ABlockThatCannotBeReadIsRefusedWithTheReasonAndStatus2) {
         {"NOSUCH.BLK", "cannot read the session block NOSUCH.BLK: No such file or directory"},
         {"FOLDER.BLK", "the session block FOLDER.BLK is a directory"},
         {"EMPTY.BLK", "the session block EMPTY.BLK is empty"},
+        {"NAME.DAT",
+         "NAME.DAT is no session block (" + nameFileSize + " bytes; the file ends inside a text)"},
         // The name is echoed, so it must not be able to act on the terminal.
         {"A\x1B[2JB\x9B",
          "cannot read the session block A\\x1B[2JB\\x9B: No such file or directory"},

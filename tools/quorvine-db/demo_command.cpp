@@ -1,28 +1,21 @@
 #include "demo_command.hpp"
 
 #include "dbkit/demo_database.hpp"
-#include "platform/shown_text.hpp"
+#include "path_write_command.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
 namespace {
 
 int runDemo(Arguments args, Streams io) {
-    const auto request = takeForce(args);
-    if (request.words.size() != 1 || request.words[0].starts_with("--")) {
-        return usageError(demoCommand, io);
-    }
-    const std::filesystem::path folder = request.words[0];
-    if (!mayWriteInto(folder, dbkit::demoFileNames(), request.force, io.err)) {
-        return exit_status::Failed;
-    }
-    std::string error;
-    if (!dbkit::writeDemoDatabase(folder, error)) {
-        io.err << "quorvine-db: cannot write the demo into " << platform::shown(folder) << ": "
-               << error << '\n';
-        return exit_status::Failed;
-    }
-    return exit_status::Ok;
+    return runPathWrite(
+        demoCommand, args, io,
+        {.mayWrite =
+             [](const std::filesystem::path& folder, bool force, std::ostream& err) {
+                 return mayWriteInto(folder, dbkit::demoFileNames(), force, err);
+             },
+         .write = dbkit::writeDemoDatabase,
+         .failure = "cannot write the demo into "});
 }
 
 } // namespace

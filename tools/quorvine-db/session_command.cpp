@@ -1,7 +1,7 @@
 #include "session_command.hpp"
 
 #include "dbkit/session_defaults.hpp"
-#include "platform/shown_text.hpp"
+#include "path_write_command.hpp"
 #include "session/session_block_file.hpp"
 #include "write_guard.hpp"
 
@@ -9,21 +9,14 @@ namespace qdb {
 namespace {
 
 int runSession(Arguments args, Streams io) {
-    const auto request = takeForce(args);
-    if (request.words.size() != 2 || request.words[0] != "init" ||
-        request.words[1].starts_with("--")) {
-        return usageError(sessionCommand, io);
-    }
-    const std::filesystem::path file = request.words[1];
-    if (!mayWrite(file, request.force, io.err)) {
-        return exit_status::Failed;
-    }
-    std::string error;
-    if (!session::writeSessionBlockFile(file, dbkit::defaultSessionBlock(), error)) {
-        io.err << "quorvine-db: cannot write " << platform::shown(file) << ": " << error << '\n';
-        return exit_status::Failed;
-    }
-    return exit_status::Ok;
+    return runPathWrite(sessionCommand, args, io,
+                        {.mayWrite = mayWrite,
+                         .write =
+                             [](const std::filesystem::path& file, std::string& error) {
+                                 return session::writeSessionBlockFile(
+                                     file, dbkit::defaultSessionBlock(), error);
+                             }},
+                        "init");
 }
 
 } // namespace

@@ -1,27 +1,18 @@
 #include "setup_table_command.hpp"
 
 #include "dbkit/setup_table.hpp"
-#include "platform/shown_text.hpp"
+#include "path_write_command.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
 namespace {
 
 int runSetupTable(Arguments args, Streams io) {
-    const auto request = takeForce(args);
-    if (request.words.size() != 1 || request.words[0].starts_with("--")) {
-        return usageError(setupTableCommand, io);
-    }
-    const std::filesystem::path file = request.words[0];
-    if (!mayWrite(file, request.force, io.err)) {
-        return exit_status::Failed;
-    }
-    std::string error;
-    if (!dbkit::writeSetupTable(file, dbkit::standardSetupEntries(), error)) {
-        io.err << "quorvine-db: cannot write " << platform::shown(file) << ": " << error << '\n';
-        return exit_status::Failed;
-    }
-    return exit_status::Ok;
+    return runPathWrite(
+        setupTableCommand, args, io,
+        {.mayWrite = mayWrite, .write = [](const std::filesystem::path& file, std::string& error) {
+             return dbkit::writeSetupTable(file, dbkit::standardSetupEntries(), error);
+         }});
 }
 
 } // namespace

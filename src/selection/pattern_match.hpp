@@ -43,6 +43,9 @@ class PatternMatcher {
     bool soundAlike_ = false;
     std::string searched_;
     SoundCode target_;
+    // The characters the text is coded from, in the order they are tried.
+    std::array<char, 4> initials_{};
+    std::size_t initialCount_ = 0;
 };
 
 // Whether `text`, the record field of `fieldLength` characters, matches `pattern`.

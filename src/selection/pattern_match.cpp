@@ -59,21 +59,29 @@ PatternMatcher::PatternMatcher(std::string_view pattern, int fieldLength)
             initial = static_cast<unsigned char>(initial + LowerCaseOffset);
             initials_[initialCount_++] = static_cast<char>(initial);
         }
-        return;
+    } else {
+        const auto firstBlank = std::find(pattern_.begin(), pattern_.end(), ' ');
+        std::size_t end = firstBlank == pattern_.end()
+                              ? EndWithoutBlank
+                              : std::size_t(firstBlank - pattern_.begin());
+        if (end == start_) {
+            end = start_ + static_cast<std::size_t>(length_); // nothing typed: the field's blanks
+        }
+        searched_.assign(end - start_, ' ');
+        for (std::size_t k = start_; k < end && k < pattern_.size(); ++k) {
+            searched_[k - start_] = pattern_[k];
+        }
     }
-    const auto firstBlank = std::find(pattern_.begin(), pattern_.end(), ' ');
-    std::size_t end =
-        firstBlank == pattern_.end() ? EndWithoutBlank : std::size_t(firstBlank - pattern_.begin());
-    if (end == start_) {
-        end = start_ + static_cast<std::size_t>(length_); // nothing typed: the field's blanks
-    }
-    searched_.assign(end - start_, ' ');
-    for (std::size_t k = start_; k < end && k < pattern_.size(); ++k) {
-        searched_[k - start_] = pattern_[k];
-    }
+    // A field that is not there (a record of places not linked) is all blanks: its answer is
+    // the same for every candidate.
+    blankMatches_ = matchesPadded({});
 }
 
 bool PatternMatcher::matches(std::string_view text) const {
+    return text.empty() ? blankMatches_ : matchesPadded(text);
+}
+
+bool PatternMatcher::matchesPadded(std::string_view text) const {
     // The text is compared as if blank-padded to the buffer's width; a record field is at
     // least as long as its length, so it is padded only when a shorter text is given.
     Buffer padding;

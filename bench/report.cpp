@@ -1,7 +1,8 @@
 // The whole report run (F5) on the selection benchmark's 32767 people: everyone selected, every
 // column, a spouse line for every marriage with its comments, places, residences and
-// relationships, written to the REPORT file. Beside it, one whole read of the NAME, MISC and
-// ADDRESS files measured in the same run, and the heap the run needs at its peak.
+// relationships, written to the REPORT file. Beside it, sampled as often in the same run, the
+// floors a disk sets: a bare read of the NAME, MISC and ADDRESS files, and the same number of
+// bytes written through the same safe save; and the heap the run needs at its peak.
 
 #include "database/address_file.hpp"
 #include "database/misc_file.hpp"
@@ -10,80 +11,29 @@
 #include "dbkit/scratch_folder.hpp"
 #include "dbkit/work_writer.hpp"
 #include "fixtures/large_family.hpp"
+#include "fixtures/heap_count.hpp"
 #include "fixtures/offscreen_console.hpp"
 #include "fixtures/written_family.hpp"
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
-#include "platform/safe_save.hpp"
 #include "report/report_run.hpp"
 #include "selection/selection_state.hpp"
 #include "selection_family.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <malloc.h>
-#include <new>
 #include <sys/resource.h>
 #include <vector>
-
-// Every allocation of the program is counted, so a run's peak heap can be told apart from what
-// the benchmark itself holds (the family it wrote the files from).
-namespace {
-std::atomic<std::size_t> heapInUse{0};
-std::atomic<std::size_t> heapPeak{0};
-
-void* counted(void* p) {
-    if (p != nullptr) {
-        const auto now = heapInUse += malloc_usable_size(p);
-        auto peak = heapPeak.load();
-        while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-        }
-    }
-    return p;
-}
-
-// The counted heap is malloc's underneath; kept apart so that the compiler does not take the
-// replaced operator delete's free for one of memory that new gave.
-[[gnu::noinline]] void uncounted(void* p) {
-    heapInUse -= malloc_usable_size(p);
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(std::malloc(n == 0 ? 1 : n))) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    if (p != nullptr) {
-        uncounted(p);
-    }
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
 
 namespace {
 
 using bench::Clock;
+using bench::median;
 using bench::millisecondsSince;
 
 // A work file numbers its records in 16 bits too, its list and block headers among them: the
@@ -123,40 +73,14 @@ const bench::WrittenFamily& reportDatabase() {
     return written;
 }
 
-// The best of ten passes: a pass takes about a millisecond, so one preempted pass would
-// otherwise move the ratio by half.
-template <typename Pass> double bestOfTen(Pass pass) {
-    double best = 0;
-    for (int n = 0; n < 10; ++n) {
-        const double ms = pass();
-        best = n == 0 ? ms : std::min(best, ms);
-    }
-    return best;
-}
-
-// One whole read of the three files.
-double wholeReadMilliseconds() {
-    return bestOfTen([] { return bench::readFilesOnceMs(reportDatabase()); });
-}
-
-// The bytes of the finished report written again through the same safe save, in the pieces a
-// report writes, and put in place: what a run costs before it has formatted anything.
-double reportWriteMilliseconds() {
+// The finished REPORT file's bytes, to be written again as the write floor.
+std::vector<std::uint8_t> reportBytes() {
     std::ifstream in("REPORT.TXT", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    constexpr std::size_t Piece = 64 * 1024;
-    return bestOfTen([&] {
-        const auto start = Clock::now();
-        platform::SafeSaveStream stream;
-        bool written = static_cast<bool>(stream.begin("REPORT.TXT"));
-        for (std::size_t at = 0; written && at < bytes.size(); at += Piece) {
-            const auto piece = std::min(Piece, bytes.size() - at);
-            written = static_cast<bool>(stream.write({bytes.data() + at, piece}));
-        }
-        return written && stream.commit() ? millisecondsSince(start) : 0.0;
-    });
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The pieces a report is written in.
+constexpr std::size_t ReportPiece = 64 * 1024;
 
 // Everything on: every column (the phone and address then go to a line of their own), every
 // marriage with its comments, places, residences and relationships, on a 255-character page.
@@ -178,11 +102,6 @@ void BM_ReportToFile(benchmark::State& state) {
     }
     // The program finds its files by name in the working folder, the REPORT file too.
     std::filesystem::current_path(large.folder());
-    const double readMs = wholeReadMilliseconds();
-    if (readMs <= 0) {
-        state.SkipWithError("the files could not be read");
-        return;
-    }
 
     bench::OffscreenConsole screen;
     auto& block = screen.block;
@@ -217,37 +136,52 @@ void BM_ReportToFile(benchmark::State& state) {
     report::ReportContext context{screen.console, block, db,    selection,   clock,  devices,
                                   range,          title, today, {80, 66, 0}, nullptr};
 
-    double runMs = 0;
+    std::vector<double> runMs;
+    std::vector<double> readMs;
+    std::vector<double> writeMs;
+    std::vector<std::uint8_t> written;
     std::size_t heapPeakAboveStart = 0;
     for (auto _ : state) {
         screen.keys.rewind();
-        const auto heapAtStart = heapInUse.load();
-        heapPeak = heapAtStart;
+        const bench::HeapPeakWatch heap;
         const auto start = Clock::now();
         report::runReport(context);
-        runMs += millisecondsSince(start);
-        heapPeakAboveStart = std::max(heapPeakAboveStart, heapPeak.load() - heapAtStart);
+        const double ms = millisecondsSince(start);
+        heapPeakAboveStart = std::max(heapPeakAboveStart, heap.peakAboveStart());
+        state.SetIterationTime(ms / 1000.0);
         if (screen.keys.ranDry() || screen.keys.used() != std::size(script)) {
             state.SkipWithError("the report asked something the script does not answer");
             return;
         }
+        if (written.empty()) {
+            written = reportBytes();
+        }
+        runMs.push_back(ms);
+        readMs.push_back(bench::readFilesOnceMs(large));
+        writeMs.push_back(bench::safeSaveFloorMs("REPORT.TXT", written, ReportPiece));
     }
-    std::error_code ec;
-    const auto reportBytes = std::filesystem::file_size("REPORT.TXT", ec);
-    const double perRun = runMs / static_cast<double>(state.iterations());
-    const double writeMs = reportWriteMilliseconds();
+    const auto failed = [](double ms) { return ms <= 0; };
+    if (std::ranges::any_of(readMs, failed) || std::ranges::any_of(writeMs, failed)) {
+        state.SkipWithError("the files could not be read or the report written again");
+        return;
+    }
+    const double run = median(runMs);
+    const double read = median(readMs);
+    const double write = median(writeMs);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["read_ms"] = readMs;
-    state.counters["ratio_to_read"] = perRun / readMs;
-    state.counters["write_ms"] = writeMs;
-    state.counters["ratio_without_write"] = (perRun - writeMs) / readMs;
+    state.counters["run_ms"] = run;
+    state.counters["read_ms"] = read;
+    state.counters["ratio_to_read"] = run / read;
+    state.counters["write_floor_ms"] = write;
+    state.counters["ratio_to_floor"] = run / (read + write);
+    state.counters["ratio_without_write"] = (run - write) / read;
     state.counters["report_heap_peak_MB"] = static_cast<double>(heapPeakAboveStart) / 1048576.0;
     state.counters["process_max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    state.counters["report_MB"] = ec ? 0 : static_cast<double>(reportBytes) / 1048576.0;
+    state.counters["report_MB"] = static_cast<double>(written.size()) / 1048576.0;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                             selection.individualCount);
 }
-BENCHMARK(BM_ReportToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportToFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,18 +1,17 @@
 // Applying nine selection rules with every secondary option to a 32767-person database,
-// beside one whole read of the three files the pass reads, measured in the same run.
+// beside a bare read of the three files the pass reads, sampled as often in the same run, and
+// the heap the pass needs at its peak.
 
-#include "database/address_record.hpp"
-#include "database/misc_layout.hpp"
-#include "database/name_record.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/scratch_folder.hpp"
 #include "dbkit/session_defaults.hpp"
+#include "fixtures/heap_count.hpp"
 #include "fixtures/written_family.hpp"
-#include "platform/record_file.hpp"
 #include "platform/tone.hpp"
 #include "selection/apply_rules.hpp"
 #include "selection_family.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +24,7 @@
 namespace {
 
 using bench::Clock;
+using bench::median;
 using bench::millisecondsSince;
 using bench::readFilesOnceMs;
 using selection::SelectionRule;
@@ -126,11 +126,9 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     selection::RuleApplication run{
         console, clock, db, rules, selection, options, kinship::DateFormat::MonthDayYear};
 
-    for (int warm = 0; warm < 3; ++warm) {
-        readFilesOnceMs(database);
-    }
-    double passMs = 0;
-    long passes = 0;
+    std::vector<double> passMs;
+    std::vector<double> readMs;
+    std::size_t heapPeakAboveStart = 0;
     long selected = 0;
     long secondary = 0;
     for (auto _ : state) {
@@ -138,30 +136,31 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
         selection.selectAll();
         selection.selectionBase = selection::Base::FullFile;
         keys.rewind();
+        const bench::HeapPeakWatch heap;
         const auto start = Clock::now();
         selection::applyRules(run);
         const double ms = millisecondsSince(start);
+        heapPeakAboveStart = std::max(heapPeakAboveStart, heap.peakAboveStart());
         state.SetIterationTime(ms / 1000.0);
-        passMs += ms;
-        ++passes;
+        passMs.push_back(ms);
+        readMs.push_back(readFilesOnceMs(database));
         selected = selection.selectedCount;
         secondary = selection.secondaryCount;
     }
-    constexpr int Reads = 20;
-    double readMs = 0;
-    for (int r = 0; r < Reads; ++r) {
-        readMs += readFilesOnceMs(database);
-    }
-    readMs /= Reads;
     std::filesystem::current_path(previousFolder);
 
     if (selection.selectionBase != selection::Base::FullFile || selected == 0) {
         state.SkipWithError("the rules selected nobody");
         return;
     }
-    const double meanPassMs = passMs / static_cast<double>(passes);
-    state.counters["read_ms"] = readMs;
-    state.counters["ratio_to_read"] = meanPassMs / readMs;
+    if (std::ranges::any_of(readMs, [](double ms) { return ms <= 0; })) {
+        state.SkipWithError("the files could not be read");
+        return;
+    }
+    state.counters["read_ms"] = median(readMs);
+    state.counters["pass_ms"] = median(passMs);
+    state.counters["ratio_to_read"] = median(passMs) / median(readMs);
+    state.counters["pass_heap_peak_MB"] = static_cast<double>(heapPeakAboveStart) / 1048576.0;
     state.counters["selected"] = static_cast<double>(selected);
     state.counters["secondary"] = static_cast<double>(secondary);
     state.counters["key_polls"] =

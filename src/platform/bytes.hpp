@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,14 @@ inline std::uint8_t readByte(ByteSpan bytes, std::size_t offset) {
 }
 
 inline std::int16_t readInt16(ByteSpan bytes, std::size_t offset) {
+    // A whole field in the record is one load on a little-endian machine.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (offset < bytes.size() && bytes.size() - offset >= 2) {
+            std::uint16_t word;
+            std::memcpy(&word, bytes.data() + offset, sizeof word);
+            return static_cast<std::int16_t>(word);
+        }
+    }
     const auto low = readByte(bytes, offset);
     const auto high = readByte(bytes, offset + 1);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));

@@ -240,31 +240,10 @@ bool RecordFile::read(long n, std::vector<std::uint8_t>& record) const {
     return got.has_value();
 }
 
-ByteSpan RecordFile::recordInMemory(long n) const {
-    if (!inMemory_ || n < 1) {
-        return {};
-    }
-    const auto length = static_cast<std::uint64_t>(recordLength_);
-    const auto start = static_cast<std::uint64_t>(n - 1) * length;
-    if (start + length > size_) {
-        return {};
-    }
-    return {image_.get() + start, static_cast<std::size_t>(length)};
-}
-
 std::vector<std::uint8_t> RecordFile::read(long n) const {
     std::vector<std::uint8_t> record;
     read(n, record);
     return record;
-}
-
-long RecordFile::recordCount() const {
-    if (recordLength_ <= 0) {
-        return 0;
-    }
-    const auto size = sizeInBytes();
-    return static_cast<long>((size + static_cast<std::uint64_t>(recordLength_) - 1) /
-                             static_cast<std::uint64_t>(recordLength_));
 }
 
 } // namespace platform

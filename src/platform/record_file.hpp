@@ -53,10 +53,20 @@ class RecordFile {
     std::vector<std::uint8_t> read(long n) const;
     // Record n where it stands in memory, without a copy, while the file is served from memory
     // and holds the whole record; empty otherwise, when read() gives it.
-    ByteSpan recordInMemory(long n) const;
+    ByteSpan recordInMemory(long n) const {
+        const auto length = static_cast<std::uint64_t>(recordLength_);
+        const auto start = static_cast<std::uint64_t>(n - 1) * length;
+        if (!inMemory_ || n < 1 || start + length > size_) {
+            return {};
+        }
+        return {image_.get() + start, static_cast<std::size_t>(length)};
+    }
     // Whole and partial records in the file. The size is taken at the open, so the chain walks
     // that ask for it on every step start cost no system call.
-    long recordCount() const;
+    long recordCount() const {
+        const auto length = static_cast<std::uint64_t>(recordLength_);
+        return recordLength_ <= 0 ? 0 : static_cast<long>((size_ + length - 1) / length);
+    }
     std::uint64_t sizeInBytes() const { return size_; }
 
     // Files larger than this are read record by record, as no family file comes near it.

@@ -51,21 +51,37 @@ PatternMatcher::PatternMatcher(std::string_view pattern, int fieldLength)
     if (soundAlike_) {
         // The prefix characters are no letters, so the code skips them.
         target_ = soundexCode({pattern_.data(), pattern_.size()}, length_);
-        return;
+        // The initial, and with the case retry each character 32 above it while the last one
+        // stays below the retry's end.
+        auto initial = static_cast<unsigned char>(target_.initial());
+        initials_[initialCount_++] = static_cast<char>(initial);
+        while (caseRetry_ && initial < RetriedInitialBelow) {
+            initial = static_cast<unsigned char>(initial + LowerCaseOffset);
+            initials_[initialCount_++] = static_cast<char>(initial);
+        }
+    } else {
+        const auto firstBlank = std::find(pattern_.begin(), pattern_.end(), ' ');
+        std::size_t end = firstBlank == pattern_.end()
+                              ? EndWithoutBlank
+                              : std::size_t(firstBlank - pattern_.begin());
+        if (end == start_) {
+            end = start_ + static_cast<std::size_t>(length_); // nothing typed: the field's blanks
+        }
+        searched_.assign(end - start_, ' ');
+        for (std::size_t k = start_; k < end && k < pattern_.size(); ++k) {
+            searched_[k - start_] = pattern_[k];
+        }
     }
-    const auto firstBlank = std::find(pattern_.begin(), pattern_.end(), ' ');
-    std::size_t end =
-        firstBlank == pattern_.end() ? EndWithoutBlank : std::size_t(firstBlank - pattern_.begin());
-    if (end == start_) {
-        end = start_ + static_cast<std::size_t>(length_); // nothing typed: the field's blanks
-    }
-    searched_.assign(end - start_, ' ');
-    for (std::size_t k = start_; k < end && k < pattern_.size(); ++k) {
-        searched_[k - start_] = pattern_[k];
-    }
+    // A field that is not there (a record of places not linked) is all blanks: its answer is
+    // the same for every candidate.
+    blankMatches_ = matchesPadded({});
 }
 
 bool PatternMatcher::matches(std::string_view text) const {
+    return text.empty() ? blankMatches_ : matchesPadded(text);
+}
+
+bool PatternMatcher::matchesPadded(std::string_view text) const {
     // The text is compared as if blank-padded to the buffer's width; a record field is at
     // least as long as its length, so it is padded only when a shorter text is given.
     Buffer padding;
@@ -133,20 +149,8 @@ bool PatternMatcher::occursIn(std::string_view field, char first) const {
 }
 
 bool PatternMatcher::soundAlikeMatch(std::string_view text) const {
-    char initial = target_.initial();
-    if (soundAlikeFrom(text, initial)) {
-        return true;
-    }
-    if (!caseRetry_) {
-        return false;
-    }
-    while (static_cast<unsigned char>(initial) < RetriedInitialBelow) {
-        initial = static_cast<char>(initial + LowerCaseOffset);
-        if (soundAlikeFrom(text, initial)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(std::string_view(initials_.data(), initialCount_),
+                               [&](char initial) { return soundAlikeFrom(text, initial); });
 }
 
 // The text is coded from each occurrence of the initial; an occurrence in the buffer's last
@@ -160,8 +164,7 @@ bool PatternMatcher::soundAlikeFrom(std::string_view text, char initial) const {
             return false;
         }
         q = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-        if (soundexCode(text.substr(q, CodedWidth), length_, target_, prefixSoundAlike_) ==
-            target_) {
+        if (soundsLike(text.substr(q, CodedWidth), length_, target_, prefixSoundAlike_)) {
             return true;
         }
     }

@@ -26,6 +26,7 @@ class PatternMatcher {
   private:
     using Buffer = std::array<char, PatternBufferWidth>;
 
+    bool matchesPadded(std::string_view text) const;
     bool exactMatch(std::string_view text) const;
     bool substringMatch(std::string_view text) const;
     bool occursIn(std::string_view field, char first) const;
@@ -43,6 +44,10 @@ class PatternMatcher {
     bool soundAlike_ = false;
     std::string searched_;
     SoundCode target_;
+    // The characters the text is coded from, in the order they are tried.
+    std::array<char, 4> initials_{};
+    std::size_t initialCount_ = 0;
+    bool blankMatches_ = false;
 };
 
 // Whether `text`, the record field of `fieldLength` characters, matches `pattern`.

@@ -13,7 +13,14 @@ constexpr int FirstAccented = 130 - 64 - 32;
 constexpr int LastAccented = 162 - 64 - 32;
 constexpr int LetterA = 1;
 
-SoundCode scan(std::string_view buffer, int length, const SoundCode* target) {
+// Where a scan may stop before the field ends: at the code `target` (prefix mode), or at the
+// first stored character that differs from target's there, after which no code can equal it.
+struct Stops {
+    const SoundCode* atTarget = nullptr;
+    const SoundCode* atMismatch = nullptr;
+};
+
+SoundCode scan(std::string_view buffer, int length, Stops stops) {
     SoundCode code;
     std::size_t stored = 0;
     int previousLetter = 0;
@@ -42,14 +49,21 @@ SoundCode scan(std::string_view buffer, int length, const SoundCode* target) {
             code.chars[0] = static_cast<char>('A' + c - 1);
             previousDigit = digit;
             stored = 1;
+            if (stops.atMismatch != nullptr && code.chars[0] != stops.atMismatch->chars[0]) {
+                break;
+            }
             continue;
         }
         if (digit == '0' || digit == previousDigit) {
             continue;
         }
-        code.chars[stored++] = digit;
+        code.chars[stored] = digit;
         previousDigit = digit;
-        if (target != nullptr && code == *target) {
+        if (stops.atMismatch != nullptr && digit != stops.atMismatch->chars[stored]) {
+            break;
+        }
+        ++stored;
+        if (stops.atTarget != nullptr && code == *stops.atTarget) {
             break;
         }
     }
@@ -59,12 +73,16 @@ SoundCode scan(std::string_view buffer, int length, const SoundCode* target) {
 } // namespace
 
 SoundCode soundexCode(std::string_view buffer, int length) {
-    return scan(buffer, length, nullptr);
+    return scan(buffer, length, {});
 }
 
 SoundCode soundexCode(std::string_view buffer, int length, const SoundCode& target,
                       bool prefixMode) {
-    return scan(buffer, length, prefixMode ? &target : nullptr);
+    return scan(buffer, length, {prefixMode ? &target : nullptr, nullptr});
+}
+
+bool soundsLike(std::string_view buffer, int length, const SoundCode& target, bool prefixMode) {
+    return scan(buffer, length, {prefixMode ? &target : nullptr, &target}) == target;
 }
 
 } // namespace selection

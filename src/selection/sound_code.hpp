@@ -25,5 +25,7 @@ inline constexpr std::string_view SoundexDigits = "01230120022455012623010202";
 SoundCode soundexCode(std::string_view buffer, int length);
 SoundCode soundexCode(std::string_view buffer, int length, const SoundCode& target,
                       bool prefixMode);
+// Whether that code equals `target`; the scan ends at the first character that tells.
+bool soundsLike(std::string_view buffer, int length, const SoundCode& target, bool prefixMode);
 
 } // namespace selection

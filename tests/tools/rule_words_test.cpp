@@ -71,7 +71,7 @@ TEST(RuleWords, AWordThatDoesNotFitItsFieldNamesTheWordAndWhy) {
         {"surname=", "'surname=': no pattern"},
         {"surname='van der", "'surname='van der': the quote is not closed"},
         {"given=Ζeus", "a character that the field cannot hold"},
-        {"given=a\x07b", "a character that the field cannot hold"},
+        {"given=a\x07" "b", "a character that the field cannot hold"},
         {"born=1850-13", "'born=1850-13': a date is YYYY, YYYY-MM or YYYY-MM-DD"},
         {"born=1850-06-32", "a date is"},
         {"born=185", "a date is"},

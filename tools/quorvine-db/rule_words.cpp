@@ -1,8 +1,7 @@
 #include "rule_words.hpp"
 
-#include "platform/code_page_437.hpp"
 #include "platform/shown_text.hpp"
-#include "platform/utf8.hpp"
+#include "typed_text.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -171,31 +170,8 @@ std::string setDeath(std::string_view value, SelectionRule& rule) {
     return setDates(value, rule.lowdeath, rule.hideath);
 }
 
-// The text as the PC character set holds it, as typing it into a field would give it; empty
-// when a character has no place there.
-std::optional<std::string> pcText(std::string_view text) {
-    std::string pc;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        char32_t character = c;
-        std::size_t length = 1;
-        if (c >= 0x80) {
-            const auto decoded = platform::decodeUtf8(text.substr(at));
-            character = decoded.character;
-            length = decoded.length;
-        }
-        const auto byte = length == 0 ? std::nullopt : platform::codePage437Byte(character);
-        if (!byte || *byte < 0x20) {
-            return std::nullopt;
-        }
-        pc += static_cast<char>(*byte);
-        at += length;
-    }
-    return pc;
-}
-
 std::string setText(std::string_view value, platform::FixedText& field, std::size_t width) {
-    const auto pc = pcText(value);
+    const auto pc = typedText(value);
     if (!pc) {
         return "a character that the field cannot hold";
     }

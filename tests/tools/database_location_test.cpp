@@ -1,0 +1,77 @@
+#include "dbkit/demo_database.hpp"
+#include "dbkit/session_defaults.hpp"
+#include "quorvine-db/database_location.hpp"
+#include "session/session_block_file.hpp"
+#include "support/temp_dir.hpp"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace names = session::names;
+using testing_support::TempDir;
+
+std::optional<qdb::DatabaseLocation> located(const std::filesystem::path& given,
+                                             std::string& error) {
+    error.clear();
+    return qdb::locateDatabase(given, error);
+}
+
+TEST(DatabaseLocation, AFolderOrItsBlockNamesTheFilesInThatFolder) {
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(dbkit::writeDemoDatabase(dir.path(), error)) << error;
+    for (const auto& given : {dir.path(), dir / "SESSION.BLK"}) {
+        const auto location = located(given, error);
+        ASSERT_TRUE(location) << error;
+        EXPECT_EQ(location->file(names::NameFile), dir / "NAME.DAT");
+        EXPECT_EQ(location->file(names::IndexFile), dir / "INDEX.DAT");
+        EXPECT_EQ(location->file(names::SelectWorkFile), dir / "SELECT.WRK");
+        // The printer destination names a device, not a file of the folder.
+        EXPECT_EQ(location->file(names::PrinterDestination), "LPT1:");
+    }
+}
+
+TEST(DatabaseLocation, AFolderWithoutABlockHasTheStandardNamesAndCaseDoesNotMatter) {
+    TempDir dir;
+    std::ofstream(dir / "name.dat") << "x";
+    std::string error;
+    const auto location = located(dir.path(), error);
+    ASSERT_TRUE(location) << error;
+    EXPECT_EQ(location->file(names::NameFile), dir / "name.dat");
+    EXPECT_EQ(location->file(names::MiscFile), dir / "MISC.DAT");
+}
+
+TEST(DatabaseLocation, AnAbsoluteNameInTheBlockStaysAsItIs) {
+    TempDir dir;
+    auto block = dbkit::defaultSessionBlock();
+    block.fileNames[names::NameFile] = platform::FixedText::of("/elsewhere/N.DAT");
+    std::string error;
+    ASSERT_TRUE(session::writeSessionBlockFile(dir / "MY.BLK", block, error)) << error;
+    const auto location = located(dir / "MY.BLK", error);
+    ASSERT_TRUE(location) << error;
+    EXPECT_EQ(location->file(names::NameFile), "/elsewhere/N.DAT");
+}
+
+TEST(DatabaseLocation, NothingThereOrNoBlockIsOneLine) {
+    TempDir dir;
+    std::ofstream(dir / "NOT.BLK") << "no block at all";
+    std::filesystem::create_directory(dir / "WITH");
+    std::ofstream(dir / "WITH" / "SESSION.BLK") << "broken";
+    struct Case {
+        std::filesystem::path given;
+        std::string error;
+    };
+    for (const auto& c : {Case{dir / "MISSING", "cannot read " + (dir / "MISSING").string()},
+                          Case{dir / "NOT.BLK", (dir / "NOT.BLK").string() + " is no session block"},
+                          Case{dir / "WITH", (dir / "WITH" / "SESSION.BLK").string() +
+                                                 " is no session block"}}) {
+        std::string error;
+        EXPECT_FALSE(located(c.given, error));
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "command.hpp"
+#include "option_words.hpp"
+#include "selection/selection_rule.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qdb {
+
+// How a saved set is combined with the selection, as F6 offers it.
+enum class SetStep { Load, Merge, And, Exclude };
+
+// What `select` is asked to do, in the order the keys would be pressed: the base, the rules
+// applied, the saved sets combined in the order given, the save.
+struct SelectArguments {
+    std::string database;
+    char base = 'A';
+    std::vector<selection::SelectionRule> rules;
+    // The secondary options' bits, when --also is given.
+    std::optional<std::int16_t> also;
+    struct SetFile {
+        SetStep step;
+        std::string file;
+    };
+    std::vector<SetFile> sets;
+    std::optional<std::string> save;
+    bool force = false;
+    bool list = false;
+    bool tsv = false;
+};
+
+using SelectParse = ParsedArguments<SelectArguments>;
+[[nodiscard]] SelectParse parseSelectArguments(Arguments args);
+
+} // namespace qdb

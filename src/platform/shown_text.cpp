@@ -15,11 +15,18 @@ void appendEscaped(std::string& text, std::uint8_t byte) {
     text += Digits[byte & 0x0F];
 }
 
+// The embeddings, overrides and isolates that turn the text after them around on screen, so
+// that a name can show as another one.
+bool isBidiControl(char32_t character) {
+    return (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
 // The length of the well-formed UTF-8 sequence at the start of `text` that is not a C1
-// control, or 0.
+// control nor a bidirectional control, or 0.
 std::size_t printableSequence(std::string_view text) {
     const auto found = decodeUtf8(text);
-    return found.character > 0x9F ? found.length : 0;
+    return found.character > 0x9F && !isBidiControl(found.character) ? found.length : 0;
 }
 
 } // namespace

@@ -25,10 +25,17 @@ struct Guard {
 
 Guard guard;
 
-constexpr std::array orderlySignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array fatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
-std::array<struct sigaction, orderlySignals.size()> previousOrderly{};
-std::array<struct sigaction, fatalSignals.size()> previousFatal{};
+// Every signal whose default ends the program is caught, so that none leaves the terminal
+// raw. Those from outside end it at its next key wait, through exit(), so that the temporary
+// files of saves under way go too; those of a fault end it at once, as the signal would.
+constexpr std::array orderlySignals = {SIGINT,    SIGTERM, SIGHUP, SIGUSR1, SIGUSR2,   SIGALRM,
+                                       SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSTKFLT, SIGXCPU};
+constexpr std::array fatalSignals = {SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,
+                                     SIGILL,  SIGQUIT, SIGTRAP, SIGSYS};
+// A write to a closed pipe or past the file size limit fails with its error instead, and the
+// program's own handling of a failed write runs.
+constexpr std::array ignoredSignals = {SIGPIPE, SIGXFSZ};
+std::array<struct sigaction, NSIG> previous{};
 
 // A stack overflow leaves no stack for the handler, so the fatal handlers run on their own.
 std::array<char, 64 * 1024> alternateStack{};
@@ -75,27 +82,36 @@ void restoreAtExit() {
     emergencyRestore();
 }
 
-template <std::size_t N>
-void install(const std::array<int, N>& signals, std::array<struct sigaction, N>& previous,
-             void (*handler)(int), int flags, bool keepIgnored) {
-    for (std::size_t i = 0; i < N; ++i) {
-        ::sigaction(signals[i], nullptr, &previous[i]);
-        // A signal the program was started with ignored (nohup) stays ignored.
-        if (keepIgnored && previous[i].sa_handler == SIG_IGN) {
-            continue;
-        }
-        struct sigaction action {};
-        action.sa_handler = handler;
-        action.sa_flags = flags;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(signals[i], &action, nullptr);
+void install(int signal, void (*handler)(int), int flags, bool keepIgnored) {
+    ::sigaction(signal, nullptr, &previous[static_cast<std::size_t>(signal)]);
+    // A signal the program was started with ignored (nohup) stays ignored.
+    if (keepIgnored && previous[static_cast<std::size_t>(signal)].sa_handler == SIG_IGN) {
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+}
+
+template <typename Visit> void forEachOrderlySignal(Visit visit) {
+    for (const int signal : orderlySignals) {
+        visit(signal);
+    }
+    // The real-time signals too: their default also ends the program.
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        visit(signal);
     }
 }
 
-template <std::size_t N>
-void uninstall(const std::array<int, N>& signals, const std::array<struct sigaction, N>& previous) {
-    for (std::size_t i = 0; i < N; ++i) {
-        ::sigaction(signals[i], &previous[i], nullptr);
+template <typename Visit> void forEachGuardedSignal(Visit visit) {
+    forEachOrderlySignal(visit);
+    for (const int signal : fatalSignals) {
+        visit(signal);
+    }
+    for (const int signal : ignoredSignals) {
+        visit(signal);
     }
 }
 
@@ -116,9 +132,13 @@ bool arm(int fd) {
     stack.ss_sp = alternateStack.data();
     stack.ss_size = alternateStack.size();
     ::sigaltstack(&stack, &previousStack);
-    install(orderlySignals, previousOrderly, onOrderlySignal, 0, true);
-    install(fatalSignals, previousFatal, onFatalSignal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK,
-            false);
+    forEachOrderlySignal([](int signal) { install(signal, onOrderlySignal, 0, true); });
+    for (const int signal : fatalSignals) {
+        install(signal, onFatalSignal, SA_RESETHAND | SA_NODEFER | SA_ONSTACK, false);
+    }
+    for (const int signal : ignoredSignals) {
+        install(signal, SIG_IGN, 0, false);
+    }
     guard.armed = 1;
     return true;
 }
@@ -134,8 +154,9 @@ void disarm() {
         return;
     }
     guard.armed = 0;
-    uninstall(fatalSignals, previousFatal);
-    uninstall(orderlySignals, previousOrderly);
+    forEachGuardedSignal([](int signal) {
+        ::sigaction(signal, &previous[static_cast<std::size_t>(signal)], nullptr);
+    });
     ::sigaltstack(&previousStack, nullptr);
     if (guard.haveModes) {
         ::tcsetattr(guard.fd, TCSANOW, &guard.modes);

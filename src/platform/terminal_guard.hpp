@@ -4,8 +4,9 @@
 
 namespace platform::terminal_guard {
 
-// Takes the terminal on `fd` for the program: remembers its modes and catches the signals that
-// would otherwise leave it raw. False when the terminal is already taken.
+// Takes the terminal on `fd` for the program: remembers its modes and catches every signal
+// that would otherwise end the program with the terminal raw; SIGPIPE and SIGXFSZ are ignored,
+// so that the write fails instead. False when the terminal is already taken.
 bool arm(int fd);
 
 // What to write to the terminal when it must be restored in a hurry (leave the alternate
@@ -15,7 +16,8 @@ void setRestoreSequence(std::string_view bytes);
 // Puts the terminal modes and the signal handlers back as `arm` found them.
 void disarm();
 
-// SIGINT, SIGTERM or SIGHUP when one arrived since `arm`, else 0. The caller restores the
+// The signal from outside (SIGINT, SIGTERM, SIGHUP, SIGUSR1 and the like) that arrived since
+// `arm`, else 0. The caller restores the
 // terminal and ends the program with status 128 + the signal.
 int pendingSignal();
 

@@ -1,6 +1,7 @@
 #include "platform/text_output.hpp"
 
 #include "platform/fixed_text.hpp"
+#include "platform/message_tail.hpp"
 #include "platform/program_launch.hpp"
 #include "platform/record_file.hpp"
 #include "platform/safe_save.hpp"
@@ -13,9 +14,10 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,9 +30,8 @@ OutputResult failed(int error, std::size_t written = 0) {
     return OutputResult{false, std::strerror(error != 0 ? error : EIO), written};
 }
 
-// Writes all of `bytes` to a descriptor, carrying on after interruptions and short writes;
-// `error` gets the system's error number of a failure.
-OutputResult writeAll(int fd, std::span<const std::uint8_t> bytes, int* error = nullptr) {
+// Writes all of `bytes` to a descriptor, carrying on after interruptions and short writes.
+OutputResult writeAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -40,11 +41,7 @@ OutputResult writeAll(int fd, std::span<const std::uint8_t> bytes, int* error = 
             continue;
         }
         if (put <= 0) {
-            const int why = put < 0 ? errno : ENOSPC;
-            if (error != nullptr) {
-                *error = why;
-            }
-            return failed(why, done);
+            return failed(put < 0 ? errno : ENOSPC, done);
         }
         done += static_cast<std::size_t>(put);
     }
@@ -140,33 +137,51 @@ std::vector<std::string> splitAtBlanks(std::string_view command) {
     return words;
 }
 
-// The last line with anything on it, without control bytes, as a spooler's explanation.
-std::string lastLineOf(int fd) {
-    std::string text;
-    if (::lseek(fd, 0, SEEK_SET) == 0) {
-        std::array<char, 4096> chunk{};
-        ssize_t got = 0;
-        while ((got = ::read(fd, chunk.data(), chunk.size())) > 0 && text.size() < (1u << 16)) {
-            text.append(chunk.data(), static_cast<std::size_t>(got));
+// The spooler's own messages, read while it runs so that it never waits on them; only their
+// end is kept.
+class SpoolerMessages {
+  public:
+    explicit SpoolerMessages(int fd) : fd_(fd) {}
+    SpoolerMessages(const SpoolerMessages&) = delete;
+    SpoolerMessages& operator=(const SpoolerMessages&) = delete;
+    ~SpoolerMessages() { stop(); }
+
+    int fd() const { return fd_; }
+    // Takes what is there now, without waiting; the end of the messages closes the pipe.
+    void drain() {
+        std::array<char, 16384> chunk{};
+        while (fd_ >= 0) {
+            const ssize_t got = ::read(fd_, chunk.data(), chunk.size());
+            if (got > 0) {
+                tail_.add(std::span<const char>(chunk.data(), static_cast<std::size_t>(got)));
+            } else if (got < 0 && errno == EINTR) {
+                continue;
+            } else {
+                if (got == 0 || errno != EAGAIN) {
+                    stop();
+                }
+                return;
+            }
         }
     }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
-        text.pop_back();
-    }
-    auto line =
-        text.substr(text.find_last_of('\n') == std::string::npos ? 0 : text.find_last_of('\n') + 1);
-    for (auto& c : line) {
-        if (static_cast<unsigned char>(c) < 32 || c == 127) {
-            c = ' ';
+    void stop() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
         }
     }
-    return line.size() > 200 ? line.substr(0, 200) : line;
-}
+    std::string lastLine() const { return tail_.lastLine(); }
+
+  private:
+    int fd_;
+    MessageTail tail_;
+};
 
 class SpoolerOutput final : public TextOutput {
   public:
     SpoolerOutput(std::string program, pid_t child, int input, int messages)
-        : program_(std::move(program)), child_(child), input_(input), messages_(messages) {}
+        : program_(std::move(program)), child_(child), input_(input), messages_(messages),
+          exited_(static_cast<int>(::syscall(SYS_pidfd_open, child, 0))) {}
     ~SpoolerOutput() override { close(); }
     // Stopped before its input ends, so that no job of the start codes alone is queued.
     void abandon() override {
@@ -181,13 +196,33 @@ class SpoolerOutput final : public TextOutput {
             return failed(EBADF);
         }
         HeldBrokenPipe held;
-        int error = 0;
-        auto result = writeAll(input_, bytes, &error);
-        if (error == EPIPE) {
-            held.raised();
-            result.reason = program_ + " stopped reading";
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            pollfd ready[] = {{input_, POLLOUT, 0}, {messages_.fd(), POLLIN, 0}};
+            if (::poll(ready, 2, -1) < 0) {
+                // As for any device: Ctrl+C ends a write the spooler does not take.
+                if (errno == EINTR && terminal_guard::pendingSignal() == 0) {
+                    continue;
+                }
+                return failed(errno, done);
+            }
+            if (ready[1].revents != 0) {
+                messages_.drain();
+            }
+            if (ready[0].revents == 0) {
+                continue;
+            }
+            const ssize_t put = ::write(input_, bytes.data() + done, bytes.size() - done);
+            if (put >= 0) {
+                done += static_cast<std::size_t>(put);
+            } else if (errno == EPIPE) {
+                held.raised();
+                return OutputResult{false, program_ + " stopped reading", done};
+            } else if (errno != EAGAIN && errno != EINTR) {
+                return failed(errno, done);
+            }
         }
-        return result;
+        return OutputResult{true, {}, done};
     }
 
     OutputResult close() override {
@@ -198,12 +233,23 @@ class SpoolerOutput final : public TextOutput {
         input_ = -1;
         int status = 0;
         pid_t waited = 0;
-        while ((waited = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
-            if (terminal_guard::pendingSignal() != 0) {
+        while ((waited = ::waitpid(child_, &status, WNOHANG)) == 0 ||
+               (waited < 0 && errno == EINTR)) {
+            // Without a process descriptor (an old kernel) the end is looked for now and then.
+            pollfd ready[] = {{exited_, POLLIN, 0}, {messages_.fd(), POLLIN, 0}};
+            if (::poll(ready, 2, exited_ < 0 ? 50 : -1) < 0 && errno == EINTR &&
+                terminal_guard::pendingSignal() != 0) {
                 ::kill(child_, SIGTERM); // the user is leaving: a spooler that hangs goes too
+            }
+            if (ready[1].revents != 0) {
+                messages_.drain();
             }
         }
         child_ = -1;
+        if (exited_ >= 0) {
+            ::close(exited_);
+            exited_ = -1;
+        }
         OutputResult result;
         if (waited < 0) {
             result = failed(errno);
@@ -214,14 +260,15 @@ class SpoolerOutput final : public TextOutput {
             result.ok = false;
             result.reason = program_ + " was ended by signal " + std::to_string(WTERMSIG(status));
         }
+        // What it said last; a program it left running may go on holding the pipe.
+        messages_.drain();
+        messages_.stop();
         if (!result.ok) {
-            const auto said = lastLineOf(messages_);
+            const auto said = messages_.lastLine();
             if (!said.empty()) {
                 result.reason += ": " + said;
             }
         }
-        ::close(messages_);
-        messages_ = -1;
         return result;
     }
 
@@ -229,7 +276,8 @@ class SpoolerOutput final : public TextOutput {
     std::string program_;
     pid_t child_;
     int input_;
-    int messages_;
+    SpoolerMessages messages_;
+    int exited_;
 };
 
 class ScreenOutput final : public TextOutput {
@@ -341,23 +389,26 @@ OpenedOutput openSpoolerOutput(std::string_view command) {
         }
         program = *found;
     }
+    // Our ends do not wait: the spooler's messages are read while its input is written.
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
         return OpenedOutput{nullptr, std::strerror(errno)};
     }
-    // What the spooler says would land on the screen; it is kept to explain a failure.
-    const int messages = ::memfd_create("spooler-messages", MFD_CLOEXEC);
-    if (messages < 0) {
+    // What the spooler says would land on the screen; its end is kept to explain a failure.
+    int messageFds[2];
+    if (::pipe2(messageFds, O_CLOEXEC) != 0) {
         const int error = errno;
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);
         return OpenedOutput{nullptr, std::strerror(error)};
     }
+    ::fcntl(pipeFds[1], F_SETFL, O_NONBLOCK);
+    ::fcntl(messageFds[0], F_SETFL, O_NONBLOCK);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, messages, 1);
-    posix_spawn_file_actions_adddup2(&actions, messages, 2);
+    posix_spawn_file_actions_adddup2(&actions, messageFds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, messageFds[1], 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t all;
@@ -379,13 +430,14 @@ OpenedOutput openSpoolerOutput(std::string_view command) {
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(pipeFds[0]);
+    ::close(messageFds[1]);
     if (spawned != 0) {
         ::close(pipeFds[1]);
-        ::close(messages);
+        ::close(messageFds[0]);
         return OpenedOutput{nullptr, words.front() + ": " + std::strerror(spawned)};
     }
-    return OpenedOutput{std::make_unique<SpoolerOutput>(words.front(), child, pipeFds[1], messages),
-                        {}};
+    return OpenedOutput{
+        std::make_unique<SpoolerOutput>(words.front(), child, pipeFds[1], messageFds[0]), {}};
 }
 
 std::unique_ptr<TextOutput> openScreenOutput(ScreenBuffer& screen) {

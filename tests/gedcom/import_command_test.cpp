@@ -275,3 +275,39 @@ TEST(WorkFileCommand, GenerationsPastTheWordsAreReportedBothWays) {
 }
 
 } // namespace
+
+// A GEDCOM file is outside input: its xrefs, its own name, the --root asked for and the
+// characters it holds reach the terminal and IMPORT.LOG only escaped.
+TEST(ImportCommand, TextFromTheFileOrTheCommandLineIsPrintedEscaped) {
+    const std::string title = "\x1B]2;PWN\x1B\\";
+    const std::string records = "0 @I" + title +
+                                "@ INDI\n1 NAME Ann\xC2\x9B\xE2\x80\xAE /Lee/\n"
+                                "1 FAMC @X\x1B[2J@\n";
+    testing_support::TempDir dir;
+    const auto file = dir / ("\x1B[2J" + std::string("test.ged"));
+    std::ofstream(file, std::ios::binary) << gedcomText(records);
+    auto noEscape = [](const std::string& text) {
+        return text.find('\x1B') == std::string::npos &&
+               text.find("\xC2\x9B") == std::string::npos &&
+               text.find("\xE2\x80\xAE") == std::string::npos;
+    };
+
+    const auto run = runTool({"import", file.string(), (dir / "db").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(noEscape(run.out)) << run.out;
+    EXPECT_NE(run.out.find("from \\x1B[2Jtest.ged"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("for @I\\x1B]2;PWN\\x1B\\@"), std::string::npos) << run.out;
+    const auto log = gedcom_tests::readFile(dir / "db" / "IMPORT.LOG");
+    EXPECT_TRUE(noEscape(log)) << log;
+    EXPECT_NE(log.find("Import of \\x1B[2Jtest.ged"), std::string::npos) << log;
+    EXPECT_NE(log.find("@X\\x1B[2J@"), std::string::npos) << log;
+    EXPECT_NE(log.find("\\xC2\\x9B as "), std::string::npos) << log;
+    EXPECT_NE(log.find("\\xE2\\x80\\xAE as "), std::string::npos) << log;
+
+    const auto badRoot =
+        runTool({"import", file.string(), (dir / "other").string(), "--root", "@Z\x1B]0;x\x07@"});
+    EXPECT_EQ(badRoot.status, 1);
+    EXPECT_TRUE(noEscape(badRoot.err)) << badRoot.err;
+    EXPECT_NE(badRoot.err.find("no individual @Z\\x1B]0;x\\x07@ in the file"), std::string::npos)
+        << badRoot.err;
+}

@@ -1,3 +1,4 @@
+#include "platform/message_tail.hpp"
 #include "platform/text_output.hpp"
 #include "support/temp_dir.hpp"
 
@@ -236,3 +237,39 @@ TEST(TextOutput, TheScreenIsATeletypeOnRowsOneToTwentyFourThatScrolls) {
 }
 
 } // namespace
+
+// A spooler may talk without end (a `yes` given as the printer): only the end of what it says
+// is held, and only its last line explains a failure.
+TEST(TextOutput, WhatASpoolerSaysIsHeldOnlyAsItsLastFewKilobytes) {
+    platform::MessageTail tail;
+    const std::string chatter(100000, 'y');
+    for (int i = 0; i < 100; ++i) {
+        tail.add(chatter);
+        tail.add(std::string_view("\r\nline "));
+        EXPECT_LT(tail.held(), 2 * platform::MessageTail::Kept);
+    }
+    tail.add(std::string_view("the last\x1B[2J\n\n"));
+    EXPECT_EQ(tail.lastLine(), "line the last [2J");
+    platform::MessageTail longLine;
+    longLine.add(std::string(300, 'z'));
+    EXPECT_EQ(longLine.lastLine(), std::string(200, 'z'));
+    EXPECT_EQ(platform::MessageTail().lastLine(), "");
+
+    // `yes` run directly for a moment writes far more than a pipe holds, and reads nothing:
+    // a page fits the pipe, more fails when it is stopped, and its last word explains it.
+    auto chatty = platform::openSpoolerOutput("timeout 0.3 yes");
+    ASSERT_TRUE(chatty) << chatty.reason;
+    EXPECT_TRUE(chatty.output->write(std::string(2000, 'x')));
+    EXPECT_EQ(chatty.output->write(std::string(200000, 'x')).reason, "timeout stopped reading");
+    EXPECT_EQ(chatty.output->close().reason, "timeout exited with status 124: y");
+
+    // One that says more than a pipe holds before it reads: its words are taken as they come.
+    TempDir dir;
+    writeScript(dir / "talk", "head -c 300000 /dev/zero\ncat > \"$(dirname \"$0\")/received\"\n");
+    auto talker = platform::openSpoolerOutput((dir / "talk").string());
+    ASSERT_TRUE(talker) << talker.reason;
+    const std::string report(300000, 'r');
+    EXPECT_TRUE(talker.output->write(report));
+    EXPECT_TRUE(talker.output->close());
+    EXPECT_EQ(contentOf(dir / "received"), report);
+}

@@ -3,6 +3,8 @@
 #include "terminal/imported_family.hpp"
 #include "terminal/tmux_session.hpp"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -127,6 +129,67 @@ TEST(ReportInTerminal, AKeyPressedWhileALongListingRunsPausesItAndEscapeEndsIt) 
         << session.dump();
     session.press({"F9"});
     ASSERT_TRUE(session.waitFor("status 0")) << session.dump();
+}
+
+} // namespace
+
+namespace {
+
+// The folder's entries but those it started with, so a test sees a temporary file left behind.
+std::vector<std::string> newEntries(const std::filesystem::path& folder,
+                                    const std::vector<std::string>& before) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        if (std::find(before.begin(), before.end(), name) == before.end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Past the file size limit the write fails and is shown as a write error, not the end of the
+// program; a signal from outside at that question gives the terminal back and leaves no file.
+TEST(ReportInTerminal, AReportPastTheFileSizeLimitIsAWriteErrorAndASignalThereLeavesNoFile) {
+    testing_support::TempDir folder;
+    const auto demo = folder.path() / "demo";
+    ASSERT_EQ(
+        std::system(("'" QUORVINE_DB_BINARY "' demo '" + demo.string() + "' >/dev/null").c_str()),
+        0);
+    std::vector<std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(demo)) {
+        before.push_back(entry.path().filename().string());
+    }
+    TmuxSession session(checkingTerminalModes(
+                            {"sh", "-c", "ulimit -f 4; exec \"$0\" SESSION.BLK", QUORVINE_BINARY}),
+                        TmuxOptions{80, 25, "tmux-256color", demo});
+    ASSERT_TRUE(session.started()) << session.failure();
+    ASSERT_TRUE(session.waitForRow(3, "* * *  Search/Select LIST Program  * * *"))
+        << session.dump();
+    session.press({"F3"});
+    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
+    session.type("1");
+    ASSERT_TRUE(session.waitForRow(25, "A) Full File")) << session.dump();
+    session.type("a");
+    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
+    session.press({"Escape"});
+    ASSERT_TRUE(session.waitForRow(13, "Information to LIST")) << session.dump();
+    startReportTo(session, "3");
+    ASSERT_TRUE(session.waitForRow(25, "Enter REPORT File Name: REPORT.TXT")) << session.dump();
+    session.press({"Enter"});
+    answerTheQuestions(session);
+    ASSERT_TRUE(session.waitForRow(25, "Error writing to")) << session.dump();
+
+    std::ifstream children("/proc/" + std::to_string(session.programProcess()) + "/task/" +
+                           std::to_string(session.programProcess()) + "/children");
+    pid_t program = 0;
+    children >> program;
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(::kill(program, SIGUSR1), 0);
+    ASSERT_TRUE(session.waitFor("restored 138")) << session.dump();
+    EXPECT_EQ(session.query("#{cursor_flag}#{alternate_on}#{keypad_cursor_flag}#{keypad_flag}"),
+              "1000");
+    EXPECT_EQ(newEntries(demo, before), std::vector<std::string>{}) << session.dump();
 }
 
 } // namespace

@@ -32,6 +32,11 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
         {"Ctrl+C at a key wait", "C-c", 0, "restored 130"},
         {"SIGTERM", nullptr, SIGTERM, "restored 143"},
         {"SIGHUP", nullptr, SIGHUP, "restored 129"},
+        // Any other signal whose default would end the program ends it the same way.
+        {"SIGUSR1", nullptr, SIGUSR1, "restored 138"},
+        {"SIGALRM", nullptr, SIGALRM, "restored 142"},
+        {"SIGVTALRM", nullptr, SIGVTALRM, "restored 154"},
+        {"SIGRTMAX", nullptr, SIGRTMAX, ""},
         // Fatal signals restore, then end the program as the signal would. Ctrl+\ is a key, so
         // SIGQUIT can only come from outside.
         {"SIGQUIT", nullptr, SIGQUIT, "restored 131"},
@@ -49,12 +54,30 @@ TEST(TerminalRestore, EveryWayOutGivesTheTerminalBack) {
             ASSERT_GT(probe, 0) << c.what;
             ASSERT_EQ(::kill(probe, c.signal), 0) << c.what;
         }
-        ASSERT_TRUE(session.waitFor(c.reported)) << c.what << session.dump();
+        const std::string reported =
+            *c.reported != '\0' ? c.reported : "restored " + std::to_string(128 + c.signal);
+        ASSERT_TRUE(session.waitFor(reported)) << c.what << session.dump();
         // Cursor shown, normal screen, cursor keys and keypad back in normal mode.
         EXPECT_EQ(session.query("#{cursor_flag}#{alternate_on}#{keypad_cursor_flag}#{keypad_flag}"),
                   "1000")
             << c.what;
     }
+}
+
+// A broken pipe or the file size limit makes a write fail, which the program handles; the
+// signal itself does nothing.
+TEST(TerminalRestore, BrokenPipesAndTheFileSizeLimitEndNothing) {
+    TmuxSession session(checkingTerminalModes(probeCommand()));
+    ASSERT_TRUE(session.started()) << session.failure();
+    ASSERT_TRUE(session.waitForRow(1, " terminal probe")) << session.dump();
+    const pid_t probe = probeProcess(session);
+    ASSERT_GT(probe, 0);
+    ASSERT_EQ(::kill(probe, SIGPIPE), 0);
+    ASSERT_EQ(::kill(probe, SIGXFSZ), 0);
+    session.press({"x"});
+    ASSERT_TRUE(session.waitForRow(ProbeKeyRow, "key 1: char 120")) << session.dump();
+    session.press({"Q"});
+    EXPECT_TRUE(session.waitFor("restored 0")) << session.dump();
 }
 
 TEST(TerminalRestore, TheTerminalCanBeTakenAgainAfterItWasGivenBack) {

@@ -103,6 +103,13 @@ TEST(Tool, CommandLineTextIsEchoedWithItsControlBytesEscaped) {
         {"bare\x9B", "bare\\x9B"},          // no UTF-8 at all
         {"cut\xE2\x98", "cut\\xE2\\x98"},   // a sequence cut short
         {"long\xC0\xAF", "long\\xC0\\xAF"}, // an overlong form
+        {"txt.\xE2\x80\xAE"
+         "exe",
+         "txt.\\xE2\\x80\\xAEexe"}, // right-to-left override
+        {"a\xE2\x81\xA6"
+         "b\xE2\x81\xA9",
+         "a\\xE2\\x81\\xA6b\\xE2\\x81\\xA9"},                     // isolates
+        {"\xE2\x80\xA9\xE2\x80\xAF", "\xE2\x80\xA9\xE2\x80\xAF"}, // their neighbours stay
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::shown(c.text), c.shown);

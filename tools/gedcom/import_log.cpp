@@ -1,5 +1,7 @@
 #include "gedcom/import_log.hpp"
 
+#include "platform/shown_text.hpp"
+
 #include <algorithm>
 
 namespace gedcom {
@@ -35,7 +37,8 @@ void ImportLog::add(int line, LogKind kind, std::string text, int count) {
 }
 
 std::string ImportLog::text(std::string_view heading) const {
-    std::string out(heading);
+    // The log is read with cat: names, xrefs and characters from the file are shown escaped.
+    std::string out = platform::shown(heading);
     out += '\n';
     auto ordered = entries_;
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -45,7 +48,7 @@ std::string ImportLog::text(std::string_view heading) const {
         out += ": ";
         out += Words[static_cast<std::size_t>(entry.kind)].tag;
         out += ": ";
-        out += entry.text;
+        out += platform::shown(entry.text);
         out += '\n';
     }
     out += "\nin all:\n";

@@ -114,8 +114,9 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+// Messages carry names, xrefs and the --root value as given: they are shown escaped.
 int failed(Streams io, const std::string& message) {
-    io.err << "quorvine-db import: " << message << '\n';
+    io.err << "quorvine-db import: " << platform::shown(message) << '\n';
     return exit_status::Failed;
 }
 
@@ -139,7 +140,7 @@ int runImport(Arguments args, Streams io) {
     auto imported = gedcom::readGedcom(*bytes, {options->root});
     if (imported.failure) {
         const auto& failure = *imported.failure;
-        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
+        return failed(io, options->file + ": " +
                               (failure.line > 0 ? "line " + std::to_string(failure.line) + ": "
                                                 : std::string()) +
                               failure.what + "; nothing written");
@@ -151,8 +152,7 @@ int runImport(Arguments args, Streams io) {
     fitItemNumbers(imported, writeOptions);
     const auto database = dbkit::encodeDatabase(imported.family, writeOptions);
     if (!database.image) {
-        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
-                              database.failure + "; nothing written");
+        return failed(io, options->file + ": " + database.failure + "; nothing written");
     }
     const auto work =
         dbkit::buildWork(dbkit::lineageOf(imported.family, writeOptions.stamp), imported.rootId);
@@ -163,8 +163,7 @@ int runImport(Arguments args, Streams io) {
     }
     const auto workImage = dbkit::encodeWork(work.spec);
     if (!workImage.image) {
-        return failed(io, platform::shown(std::string_view(options->file)) + ": " +
-                              workImage.failure + "; nothing written");
+        return failed(io, options->file + ": " + workImage.failure + "; nothing written");
     }
 
     const auto block = dbkit::defaultSessionBlock();
@@ -204,29 +203,29 @@ int runImport(Arguments args, Streams io) {
     auto counted = [](std::size_t n, const char* one, const char* many) {
         return std::to_string(n) + ' ' + (n == 1 ? one : many);
     };
-    io.out << "imported " << counted(family.people.size(), "individual", "individuals") << " and "
-           << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
-           << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
+    auto print = [&](const std::string& line) { io.out << platform::shown(line) << '\n'; };
+    print("imported " + counted(family.people.size(), "individual", "individuals") + " and " +
+          counted(family.marriages.size(), "marriage", "marriages") + " from " + fileName + " (" +
+          imported.encoding + ") into " + target.string());
     const long relatives = std::max(work.individuals - 1, 0L);
-    io.out << "relationship work file for " << label(imported, imported.rootId);
+    std::string rootLine = "relationship work file for " + label(imported, imported.rootId);
     if (!imported.rootChoice.empty()) {
-        io.out << " (" << imported.rootChoice << "; --root XREF chooses another)";
+        rootLine += " (" + imported.rootChoice + "; --root XREF chooses another)";
     }
-    io.out << ": " << counted(static_cast<std::size_t>(relatives), "relative", "relatives")
-           << '\n';
+    print(rootLine + ": " + counted(static_cast<std::size_t>(relatives), "relative", "relatives"));
     for (const auto& line : workShortfall) {
-        io.out << "the relationship work file " << line << '\n';
+        print("the relationship work file " + line);
     }
     const auto counts = imported.log.countLines();
     if (counts.empty()) {
-        io.out << (workShortfall.empty() ? "nothing" : "nothing else")
-               << " was cut, changed or left out\n";
+        print(std::string(workShortfall.empty() ? "nothing" : "nothing else") +
+              " was cut, changed or left out");
     } else {
         std::string joined;
         for (const auto& line : counts) {
             joined += (joined.empty() ? "" : ", ") + line;
         }
-        io.out << joined << " (see " << platform::shown(target / "IMPORT.LOG") << ")\n";
+        print(joined + " (see " + (target / "IMPORT.LOG").string() + ")");
     }
     return exit_status::Ok;
 }

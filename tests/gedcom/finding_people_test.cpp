@@ -85,8 +85,8 @@ TEST(FindingPeople, FindIgnoresCaseAndAccentsAndNeedsEveryWord) {
     EXPECT_EQ(runTool({"find", folder}).status, 2);
     const auto missing = runTool({"find", (t.dir / "none").string(), "x"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(missing.err.starts_with("quorvine-db find: NAME file " +
-                                        (t.dir / "none").string() + ": "))
+    EXPECT_TRUE(
+        missing.err.starts_with("quorvine-db find: NAME file " + (t.dir / "none").string() + ": "))
         << missing.err;
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
 }

@@ -212,8 +212,7 @@ int runImport(Arguments args, Streams io) {
     if (!imported.rootChoice.empty()) {
         io.out << " (" << imported.rootChoice << "; --root XREF chooses another)";
     }
-    io.out << ": " << counted(static_cast<std::size_t>(relatives), "relative", "relatives")
-           << '\n';
+    io.out << ": " << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
     for (const auto& line : workShortfall) {
         io.out << "the relationship work file " << line << '\n';
     }

@@ -121,6 +121,8 @@ const Command workFileCommand{
     "List 0 holds the individual ROOT and his or her descendants; then, parents first,\n"
     "grandparents next and so on, one list per ancestor couple with their descendants. Each\n"
     "relative is listed once, where the RELATION column finds the nearest relationship.\n"
+    "Generations the relationship words cannot count (more than 127 above the root or 255\n"
+    "below it) are left out, and the summary says so.\n"
     "\n"
     "  NAMEFILE  the NAME file; the work file gets its stamp\n"
     "  ROOT      the individual: an ID, an @XREF@ of the GEDCOM file (looked up in the\n"

@@ -85,8 +85,8 @@ TEST(FindingPeople, FindIgnoresCaseAndAccentsAndNeedsEveryWord) {
     EXPECT_EQ(runTool({"find", folder}).status, 2);
     const auto missing = runTool({"find", (t.dir / "none").string(), "x"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(missing.err.starts_with("quorvine-db find: NAME file " +
-                                        (t.dir / "none").string() + ": "))
+    EXPECT_TRUE(
+        missing.err.starts_with("quorvine-db find: NAME file " + (t.dir / "none").string() + ": "))
         << missing.err;
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
 }
@@ -130,11 +130,19 @@ TEST(FindingPeople, APeopleListMissingOrOfAnotherDatabaseIsNamed) {
     const auto list = t.imported.file("PEOPLE.TSV");
     const auto work = (t.dir / "ROOT.WRK").string();
 
+    const auto written = gedcom_tests::readFile(list);
     std::ofstream(list, std::ios::binary) << "id\txref\tsurname\tgiven\tbirth\tdeath\n"
                                              "1\tI1\tPerson\tStray\t\t\n";
     auto run = runTool({"work-file", name, "@I1@", "-o", work});
     EXPECT_EQ(run.err, "quorvine-db work-file: " + list.string() + " lists 1 individuals where " +
                            name + " holds 5: it belongs to another database\n");
+    auto otherNames = written;
+    otherNames.replace(otherNames.find("Miller"), 6, "Baker");
+    std::ofstream(list, std::ios::binary) << otherNames;
+    run = runTool({"work-file", name, "@I1@", "-o", work});
+    EXPECT_EQ(run.err, "quorvine-db work-file: " + list.string() +
+                           " names another surname for ID 5 than " + name +
+                           ": it belongs to another database\n");
     std::ofstream(list, std::ios::binary) << "id\txref\tsurname\n1\tI1\n";
     run = runTool({"find", name, "anna"});
     EXPECT_EQ(run.status, 1);

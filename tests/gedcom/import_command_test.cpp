@@ -266,8 +266,8 @@ TEST(WorkFileCommand, GenerationsPastTheWordsAreReportedBothWays) {
                     .find("note: the relationship work file leaves out generation 256") !=
                 std::string::npos);
 
-    const auto up = runTool(
-        {"work-file", (db / "NAME.DAT").string(), "300", "-o", (dir / "up.wrk").string()});
+    const auto up =
+        runTool({"work-file", (db / "NAME.DAT").string(), "300", "-o", (dir / "up.wrk").string()});
     EXPECT_EQ(up.status, 0) << up.err;
     EXPECT_EQ(up.out, "wrote " + (dir / "up.wrk").string() +
                           ": 127 relatives of 300 in 128 lists\nthe file stops before generation "

@@ -1,5 +1,6 @@
 // The two public GEDCOM files of the test data imported whole, their individuals checked by hand
 // against the GEDCOM text, and the relatives of one root against the tree.
+#include "dbkit/work_builder.hpp"
 #include "imported_database.hpp"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,95 @@ TEST_F(SampleFiles, Royal92RelativesOfCharlesAreNamedThroughTheNearestCouple) {
              "\n15\tggAunt\tLouise Victoria Alexandra\n",
          }) {
         EXPECT_TRUE(has(listed.out, line)) << line;
+    }
+}
+
+// Each relative's (common generation, own generation) as the RELATION column reads the lists:
+// the first list's place, but an ancestor generation's own.
+std::map<int, std::pair<int, int>> relativeIndexOf(const dbkit::WorkSpec& spec) {
+    std::map<int, std::pair<int, int>> index;
+    for (const auto& list : spec.lists) {
+        const int g = list.ancestorGeneration;
+        for (std::size_t k = 0; k < list.blocks.size(); ++k) {
+            for (const auto id : list.blocks[k]) {
+                if (k == 0 || !index.contains(id)) {
+                    index[id] = {g, g + static_cast<int>(k)};
+                }
+            }
+        }
+    }
+    index.erase(spec.rootId);
+    return index;
+}
+
+// The same by brute force: of every ancestor (by the fewest generations up) and the root, the
+// nearest, then the one that reaches the relative in the fewest generations down.
+std::map<int, std::pair<int, int>> nearestByEveryAncestor(const dbkit::Lineage& lineage, int root) {
+    const int n = lineage.count();
+    std::vector<std::vector<int>> children(static_cast<std::size_t>(n) + 1);
+    for (int id = 1; id <= n; ++id) {
+        for (const int parent : {int{lineage.father[id]}, int{lineage.mother[id]}}) {
+            auto& list = children[static_cast<std::size_t>(std::max(parent, 0))];
+            // One entry where father and mother are the same.
+            if (parent > 0 && parent <= n && (list.empty() || list.back() != id)) {
+                list.push_back(id);
+            }
+        }
+    }
+    auto distances = [](int from, auto&& next) {
+        std::map<int, int> distance{{from, 0}};
+        std::vector<int> level{from};
+        for (int d = 1; !level.empty(); ++d) {
+            std::vector<int> below;
+            for (const int id : level) {
+                next(id, [&](int other) {
+                    if (distance.emplace(other, d).second) {
+                        below.push_back(other);
+                    }
+                });
+            }
+            level = std::move(below);
+        }
+        return distance;
+    };
+    const auto up = distances(root, [&](int id, auto&& visit) {
+        for (const int parent : {int{lineage.father[id]}, int{lineage.mother[id]}}) {
+            if (parent > 0 && parent <= n) {
+                visit(parent);
+            }
+        }
+    });
+    std::map<int, std::pair<int, int>> best; // (up, down)
+    for (const auto& [ancestor, steps] : up) {
+        const auto down = distances(ancestor, [&](int id, auto&& visit) {
+            for (const int child : children[static_cast<std::size_t>(id)]) {
+                visit(child);
+            }
+        });
+        for (const auto& [id, k] : down) {
+            const auto key = up.contains(id) ? std::pair{up.at(id), 0} : std::pair{steps, k};
+            if (!best.contains(id) || key < best[id]) {
+                best[id] = key;
+            }
+        }
+    }
+    std::map<int, std::pair<int, int>> index;
+    for (const auto& [id, key] : best) {
+        if (id != root) {
+            index[id] = {-key.first, -key.first + key.second};
+        }
+    }
+    return index;
+}
+
+TEST_F(SampleFiles, Royal92WorkFilesGiveEveryoneTheNearestRelationship) {
+    ASSERT_TRUE(royal->ok()) << royal->run.err;
+    std::string error;
+    const auto lineage = dbkit::readLineage(royal->file("NAME.DAT"), error);
+    ASSERT_TRUE(lineage) << error;
+    for (const int root : {1, 14, 58, 300, 700, 1000, 2000, 2500}) {
+        const auto built = dbkit::buildWork(*lineage, static_cast<std::int16_t>(root));
+        EXPECT_EQ(relativeIndexOf(built.spec), nearestByEveryAncestor(*lineage, root)) << root;
     }
 }
 

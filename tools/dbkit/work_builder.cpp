@@ -169,9 +169,9 @@ class Builder {
             }
         }
         if (records_ + needed > MostNumbered) {
-            stop(lists.front().ancestorGeneration,
-                 "its records would pass the " + std::to_string(MostNumbered) +
-                     " a 16-bit record number can reach");
+            stop(lists.front().ancestorGeneration, "its records would pass the " +
+                                                       std::to_string(MostNumbered) +
+                                                       " a 16-bit record number can reach");
             return false;
         }
         records_ += needed;
@@ -263,8 +263,8 @@ std::optional<Lineage> readLineage(const std::filesystem::path& nameFile, std::s
 std::vector<std::string> shortfallLines(const BuiltWork& built) {
     std::vector<std::string> lines;
     if (built.stoppedBefore != 0) {
-        lines.push_back("stops before generation " + std::to_string(built.stoppedBefore) +
-                        ": " + built.shortfall);
+        lines.push_back("stops before generation " + std::to_string(built.stoppedBefore) + ": " +
+                        built.shortfall);
     }
     if (built.stoppedBelow != 0) {
         lines.push_back("leaves out generation " + std::to_string(built.stoppedBelow) +

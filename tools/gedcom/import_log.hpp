@@ -14,8 +14,8 @@ enum class LogKind {
     TextCut,        // a text longer than its field
     Transliterated, // characters code page 437 cannot hold
     DateNotUnderstood,
-    MissingLink, // a pointer to a record the file does not hold
-    Loop,        // someone recorded as their own ancestor
+    MissingLink,   // a pointer to a record the file does not hold
+    Loop,          // someone recorded as their own ancestor
     RecordDropped, // a whole record: a duplicate, or a family that names neither partner
     LeftOut,       // part of a record: a second partner, or texts the files have no room for
     Note,          // how something was read, or what was made of it, where the file lost nothing

@@ -5,18 +5,8 @@
 #include "people_table.hpp"
 #include "platform/shown_text.hpp"
 
-#include <vector>
-
 namespace qdb {
 namespace {
-
-std::string joined(Arguments words) {
-    std::string text;
-    for (const auto& word : words) {
-        text += (text.empty() ? "" : " ") + word;
-    }
-    return text;
-}
 
 int runFind(Arguments args, Streams io) {
     if (args.size() < 2 || args.front().starts_with("-")) {
@@ -31,7 +21,7 @@ int runFind(Arguments args, Streams io) {
     }
     const auto ids = idsNamed(*people, words);
     if (ids.empty()) {
-        io.out << "no one's name holds \"" << platform::shown(joined(words)) << "\"\n";
+        io.out << "no one's name holds \"" << platform::shown(wordsAsGiven(words)) << "\"\n";
         return exit_status::Ok;
     }
     printPeople(io.out, *people, ids);

@@ -125,6 +125,14 @@ std::vector<int> idsNamed(const People& people, std::span<const std::string> wor
     return ids;
 }
 
+std::string wordsAsGiven(std::span<const std::string> words) {
+    std::string text;
+    for (const auto& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
 int idOfXref(const People& people, std::string_view xref) {
     if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@') {
         xref = xref.substr(1, xref.size() - 2);

@@ -34,6 +34,9 @@ std::optional<People> loadPeople(const std::filesystem::path& nameFile, std::str
 // accents aside: müller, MÜLLER and Muller all hold "muller".
 std::vector<int> idsNamed(const People& people, std::span<const std::string> words);
 
+// The words as one text, as a message repeats them.
+std::string wordsAsGiven(std::span<const std::string> words);
+
 // The ID of the cross-reference, given with or without its @ signs, or 0.
 int idOfXref(const People& people, std::string_view xref);
 

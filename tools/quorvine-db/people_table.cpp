@@ -36,8 +36,8 @@ void printPeople(std::ostream& out, const People& people, std::span<const int> i
         const auto& person = people.individuals[static_cast<std::size_t>(ids[i] - 1)].record;
         out << forms::rightAligned(ids[i], 5) << "  "
             << (people.hasXrefs ? padded(xrefs[i], xrefWidth) + "  " : "")
-            << column(person.birthDate.year, 4) << "  " << column(person.deathDate.year, 4)
-            << "  " << column(person.fatherId, 6) << "  " << column(person.motherId, 6) << "  "
+            << column(person.birthDate.year, 4) << "  " << column(person.deathDate.year, 4) << "  "
+            << column(person.fatherId, 6) << "  " << column(person.motherId, 6) << "  "
             << displayedName(person) << '\n';
     }
 }

@@ -77,7 +77,8 @@ int runTool(Arguments args, Streams io) {
     try {
         return command->run(rest, io);
     } catch (const std::exception& e) {
-        io.err << ToolName << ' ' << command->name << ": " << platform::shown(std::string_view(e.what())) << '\n';
+        io.err << ToolName << ' ' << command->name << ": "
+               << platform::shown(std::string_view(e.what())) << '\n';
         return exit_status::Failed;
     }
 }

@@ -1,18 +1,15 @@
 #include "work_file_command.hpp"
 
 #include "database/work_records.hpp"
-#include "dbkit/people_list.hpp"
 #include "dbkit/work_builder.hpp"
-#include "people_lookup.hpp"
-#include "people_table.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
+#include "root_argument.hpp"
 #include "write_guard.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -32,8 +29,10 @@ std::optional<Options> parse(Arguments given) {
     if (!args || args->words.size() < 2) {
         return std::nullopt;
     }
-    Options options{args->words.front(), {args->words.begin() + 1, args->words.end()},
-                    args->optionValue.value_or(""), args->force};
+    Options options{args->words.front(),
+                    {args->words.begin() + 1, args->words.end()},
+                    args->optionValue.value_or(""),
+                    args->force};
     if (options.output.empty()) {
         options.output =
             (std::filesystem::path(options.nameFile).parent_path() / "RELATION.WRK").string();
@@ -65,75 +64,6 @@ bool isWorkFileOrMissing(const std::filesystem::path& path) {
            header.fileVersion == database::work_layout::FileVersion;
 }
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) {
-        text += (text.empty() ? "" : " ") + word;
-    }
-    return text;
-}
-
-bool isNumber(std::string_view word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
-}
-
-// The ID the root words name, or 0 after saying on `io` why there is none.
-std::int16_t rootId(const Options& options, std::int16_t count, Streams io) {
-    const auto& words = options.root;
-    const auto noSuchId = [&](std::string_view id) {
-        failed(io, "no individual " + platform::shown(id) + " in " +
-                       platform::shown(std::string_view(options.nameFile)) + " (it holds " +
-                       std::to_string(count) + ")");
-        return std::int16_t{0};
-    };
-    if (words.size() == 1 && isNumber(words.front())) {
-        int id = 0;
-        const auto& text = words.front();
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc() || id < 1 || id > count) {
-            return noSuchId(text);
-        }
-        return static_cast<std::int16_t>(id);
-    }
-    std::string error;
-    const auto people = loadPeople(options.nameFile, error);
-    if (!people) {
-        failed(io, error);
-        return 0;
-    }
-    if (words.size() == 1 && words.front().starts_with("@")) {
-        if (!people->hasXrefs) {
-            failed(io, "no " + std::string(dbkit::PeopleListName) + " beside " +
-                           platform::shown(std::string_view(options.nameFile)) + " to look up " +
-                           platform::shown(words.front()) +
-                           " in (the import writes one); give the ID");
-            return 0;
-        }
-        if (const int id = idOfXref(*people, words.front()); id > 0) {
-            return static_cast<std::int16_t>(id);
-        }
-        failed(io, "no individual " + platform::shown(words.front()) + " in " +
-                       platform::shown(people->nameFile.parent_path() / dbkit::PeopleListName));
-        return 0;
-    }
-    const auto ids = idsNamed(*people, words);
-    if (ids.size() == 1) {
-        return static_cast<std::int16_t>(ids.front());
-    }
-    const auto asked = "\"" + platform::shown(joined(words)) + "\"";
-    if (ids.empty()) {
-        failed(io, "no one's name in " + platform::shown(std::string_view(options.nameFile)) +
-                       " holds " + asked);
-        return 0;
-    }
-    printPeople(io.out, *people, ids);
-    failed(io, std::to_string(ids.size()) + " names hold " + asked +
-                   ": give the ID or the @XREF@ of one; nothing written");
-    return 0;
-}
-
 int runWorkFile(Arguments args, Streams io) {
     const auto options = parse(args);
     if (!options) {
@@ -148,9 +78,9 @@ int runWorkFile(Arguments args, Streams io) {
     if (!lineage) {
         return failed(io, error);
     }
-    const auto root = rootId(*options, lineage->count(), io);
+    const auto root = chooseRoot(options->root, options->nameFile, lineage->count(), io.out, error);
     if (root == 0) {
-        return exit_status::Failed;
+        return failed(io, error);
     }
     if (!mayWrite(options->output, options->force, io.err)) {
         return exit_status::Failed;
@@ -174,8 +104,8 @@ int runWorkFile(Arguments args, Streams io) {
     };
     io.out << "wrote " << platform::shown(std::string_view(options->output)) << ": "
            << counted(std::max(built.individuals - 1, 0L), "relative", "relatives") << " of "
-           << root << " in "
-           << counted(static_cast<long>(built.spec.lists.size()), "list", "lists") << '\n';
+           << root << " in " << counted(static_cast<long>(built.spec.lists.size()), "list", "lists")
+           << '\n';
     for (const auto& line : dbkit::shortfallLines(built)) {
         io.out << "the file " << line << '\n';
     }
@@ -191,6 +121,8 @@ const Command workFileCommand{
     "List 0 holds the individual ROOT and his or her descendants; then, parents first,\n"
     "grandparents next and so on, one list per ancestor couple with their descendants. Each\n"
     "relative is listed once, where the RELATION column finds the nearest relationship.\n"
+    "Generations the relationship words cannot count (more than 127 above the root or 255\n"
+    "below it) are left out, and the summary says so.\n"
     "\n"
     "  NAMEFILE  the NAME file; the work file gets its stamp\n"
     "  ROOT      the individual: an ID, an @XREF@ of the GEDCOM file (looked up in the\n"

@@ -9,6 +9,7 @@
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
 #include "kinship/years_between.hpp"
+#include "platform/decimal_digits.hpp"
 #include "platform/inline_text.hpp"
 #include "report/page_layout.hpp"
 #include "report/run_state.hpp"
@@ -27,12 +28,11 @@ void ReportLine::putNumber(int column, int n, int width) {
         // Whole on the line, as every column is: the digits are written from the right end
         // of the field, then the sign or a blank, then blanks.
         char* const first = text_.data() + (column - 1);
-        char* at = first + width;
-        auto magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-        do {
-            *--at = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude > 0 && at > first);
+        const auto magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+        char* at = platform::putDigitsBefore(first + width, magnitude, width);
+        if (magnitude == 0) {
+            *--at = '0';
+        }
         if (at > first) {
             *--at = n < 0 ? '-' : ' ';
         }

@@ -77,10 +77,6 @@ PatternMatcher::PatternMatcher(std::string_view pattern, int fieldLength)
     blankMatches_ = matchesPadded({});
 }
 
-bool PatternMatcher::matches(std::string_view text) const {
-    return text.empty() ? blankMatches_ : matchesPadded(text);
-}
-
 bool PatternMatcher::matchesPadded(std::string_view text) const {
     // The text is compared as if blank-padded to the buffer's width; a record field is at
     // least as long as its length, so it is padded only when a shorter text is given.

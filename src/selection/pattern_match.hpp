@@ -21,7 +21,9 @@ class PatternMatcher {
     // a surname, 30 for given names, 22 for a place.
     PatternMatcher(std::string_view pattern, int fieldLength);
 
-    bool matches(std::string_view text) const;
+    bool matches(std::string_view text) const {
+        return text.empty() ? blankMatches_ : matchesPadded(text);
+    }
 
   private:
     using Buffer = std::array<char, PatternBufferWidth>;

@@ -38,10 +38,6 @@ RuleTest::RuleTest(const SelectionRule& rule)
       given_(rule.given.view(), layout::GivenWidth), birthPlace_(rule.bplace.view(), PlaceLength),
       deathPlace_(rule.dplace.view(), PlaceLength) {}
 
-bool RuleTest::acceptsId(std::int16_t id) const {
-    return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
-}
-
 bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) const {
     if (uses(field::Sex) && rule_.sex[0] != person.sex()) {
         return false;

@@ -16,7 +16,9 @@ class RuleTest {
     explicit RuleTest(const SelectionRule& rule);
 
     // The ID range is tested before anything is read.
-    bool acceptsId(std::int16_t id) const;
+    bool acceptsId(std::int16_t id) const {
+        return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
+    }
     // The conditions after the ID range, for the candidate whose NAME record is `person`; the
     // NAME buffer is not read again.
     bool holdsFor(database::Database& db, const database::NameView& person) const;

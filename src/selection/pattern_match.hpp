@@ -33,7 +33,6 @@ class PatternMatcher {
     bool substringMatch(std::string_view text) const;
     bool occursIn(std::string_view field, char first) const;
     bool soundAlikeMatch(std::string_view text) const;
-    bool soundAlikeFrom(std::string_view text, char initial) const;
 
     Buffer pattern_{};
     int length_ = 0;

@@ -38,6 +38,13 @@ RuleTest::RuleTest(const SelectionRule& rule)
       given_(rule.given.view(), layout::GivenWidth), birthPlace_(rule.bplace.view(), PlaceLength),
       deathPlace_(rule.dplace.view(), PlaceLength) {}
 
+int RuleTest::cost() const {
+    if (uses(field::Surname) || uses(field::Given)) {
+        return 2;
+    }
+    return uses(field::StatusCodes) || uses(field::BirthPlace) || uses(field::DeathPlace) ? 1 : 0;
+}
+
 bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) const {
     if (uses(field::Sex) && rule_.sex[0] != person.sex()) {
         return false;

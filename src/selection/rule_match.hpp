@@ -23,6 +23,10 @@ class RuleTest {
     // NAME buffer is not read again.
     bool holdsFor(database::Database& db, const database::NameView& person) const;
     bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
+    // What testing the rule costs, lowest first: the NAME record's own numbers and dates, then
+    // the status codes and places, which read MISC and ADDRESS records, then the names, which
+    // are matched as text. A pass tries cheap rules first; which one holds does not matter.
+    int cost() const;
 
   private:
     bool statusHolds(database::Database& db, const database::NameView& person) const;

@@ -77,6 +77,7 @@ bool scan(database::Database& db, const RuleSet& rules, int ruleCount, Selection
     for (int r = 1; r <= ruleCount; ++r) {
         tests.emplace_back(rules[r]);
     }
+    std::ranges::stable_sort(tests, {}, &RuleTest::cost);
     for (int i = range.low; i <= range.high; ++i) {
         const auto id = static_cast<std::int16_t>(i);
         auto& entry = state.table[static_cast<std::size_t>(i)];

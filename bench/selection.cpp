@@ -2,13 +2,20 @@
 // beside a bare read of the three files the pass reads, sampled as often in the same run, and
 // the heap the pass needs at its peak.
 
+#include "database/address_file.hpp"
+#include "database/address_record.hpp"
+#include "database/misc_file.hpp"
+#include "database/misc_layout.hpp"
+#include "database/name_file.hpp"
+#include "database/name_record.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/scratch_folder.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "fixtures/heap_count.hpp"
 #include "fixtures/written_family.hpp"
-#include "platform/tone.hpp"
-#include "selection/apply_rules.hpp"
+#include "platform/record_file.hpp"
+#include "selection/rule_match.hpp"
+#include "selection/rule_pass.hpp"
 #include "selection_family.hpp"
 
 #include <algorithm>
@@ -37,24 +44,23 @@ const bench::WrittenFamily& selectionDatabase() {
     return written;
 }
 
-// The answers of one application, again from the start for each; the pass finds no key.
-class ApplicationKeys final : public platform::KeySource {
+// The batch control, counting how often the pass asks it.
+class CountingControl final : public selection::PassControl {
   public:
-    std::optional<platform::Key> poll() override {
-        ++polls;
-        return std::nullopt;
+    bool stopAfter(int) override {
+        ++asks;
+        return false;
     }
-    platform::Key wait() override {
-        constexpr std::string_view Answers = "yabcde\r ";
-        const char c = next_ < Answers.size() ? Answers[next_++] : ' ';
-        return platform::Key::character(static_cast<unsigned char>(c));
-    }
-    void rewind() { next_ = 0; }
-    long polls = 0;
-
-  private:
-    std::size_t next_ = 0;
+    long asks = 0;
 };
+
+// The files the pass reads, opened as a caller of the engine opens them; false when one fails.
+bool openPassFiles(const session::SessionBlock& block, database::Database& db) {
+    const auto& names = block.fileNames;
+    return database::openNameFile(names[session::names::NameFile], db) &&
+           database::openAddressFile(names[session::names::AddressFile], db) &&
+           database::openMiscFile(names[session::names::MiscFile], db);
+}
 
 SelectionRule ruleWith(const std::function<void(SelectionRule&)>& edit) {
     SelectionRule rule;
@@ -113,18 +119,18 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     std::filesystem::current_path(database.folder());
 
     auto block = dbkit::defaultSessionBlock();
-    platform::ScreenBuffer screen;
-    ApplicationKeys keys;
-    platform::SilentTone tone;
-    forms::Console console{screen, keys, tone, block};
-    const platform::SystemClock clock;
+    block.fileNames[session::names::NameFile] = database.names().name;
+    block.fileNames[session::names::AddressFile] = database.names().address;
+    block.fileNames[session::names::MiscFile] = database.names().misc;
     platform::FileHandles files;
     database::Database db(files);
-    auto rules = nineRules();
+    const auto rules = nineRules();
     selection::SelectionState selection;
     selection::SecondaryOptions options;
-    selection::RuleApplication run{
-        console, clock, db, rules, selection, options, kinship::DateFormat::MonthDayYear};
+    for (const char letter : {'A', 'B', 'C', 'D', 'E'}) {
+        options.bits |= selection::SecondaryOptions::bitOf(letter);
+    }
+    CountingControl control;
 
     std::vector<double> passMs;
     std::vector<double> readMs;
@@ -135,10 +141,15 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
         selection.recreate(bench::SelectionFamilyPeople);
         selection.selectAll();
         selection.selectionBase = selection::Base::FullFile;
-        keys.rewind();
         const bench::HeapPeakWatch heap;
         const auto start = Clock::now();
-        selection::applyRules(run);
+        if (!openPassFiles(block, db)) {
+            state.SkipWithError("the files could not be opened");
+            return;
+        }
+        auto pass = selection::applyRulePass(db, rules, std::move(selection), options, control);
+        selection = std::move(pass.selection);
+        db.files.closeAll();
         const double ms = millisecondsSince(start);
         heapPeakAboveStart = std::max(heapPeakAboveStart, heap.peakAboveStart());
         state.SetIterationTime(ms / 1000.0);
@@ -163,8 +174,8 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     state.counters["pass_heap_peak_MB"] = static_cast<double>(heapPeakAboveStart) / 1048576.0;
     state.counters["selected"] = static_cast<double>(selected);
     state.counters["secondary"] = static_cast<double>(secondary);
-    state.counters["key_polls"] =
-        benchmark::Counter(static_cast<double>(keys.polls), benchmark::Counter::kAvgIterations);
+    state.counters["control_asks"] =
+        benchmark::Counter(static_cast<double>(control.asks), benchmark::Counter::kAvgIterations);
     state.counters["peak_memory_mb"] = peakMemoryMb();
     state.counters["files_mb"] = filesMb(database);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *

@@ -1,19 +1,10 @@
 #include "kinship/long_date.hpp"
 
+#include "platform/decimal_digits.hpp"
+
 #include <algorithm>
 
 namespace kinship {
-
-namespace {
-
-// Positive n right-aligned in the `width` characters from `at`, which n's digits fit.
-void putRightAligned(char* at, int n, int width) {
-    for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10) {
-        at[i] = static_cast<char>('0' + n % 10);
-    }
-}
-
-} // namespace
 
 void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out) {
     std::fill(out.begin(), out.end(), ' ');
@@ -26,8 +17,9 @@ void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out)
     if (month < 0 || month > 12) {
         month = 0;
     }
+    // The day in characters 1 and 2 and the year in 8 to 11, right-aligned.
     if (day > 0) {
-        putRightAligned(&out[0], day, 2);
+        platform::putDigitsBefore(out.data() + 2, static_cast<unsigned>(day), 2);
     }
     const auto abbreviation = MonthAbbreviations[static_cast<std::size_t>(month)];
     // Three characters each, copied as such rather than through a copy of any length.
@@ -35,7 +27,7 @@ void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out)
         out[3 + i] = abbreviation[i];
     }
     if (date.year > 0 && date.year < 9999) {
-        putRightAligned(&out[7], date.year, 4);
+        platform::putDigitsBefore(out.data() + out.size(), static_cast<unsigned>(date.year), 4);
     }
 }
 

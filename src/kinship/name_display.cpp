@@ -46,11 +46,11 @@ class NameLine {
     }
 
     void capitalise(std::size_t first, std::size_t last) {
-        for (std::size_t at = first; at <= last && at <= NameTextWidth; ++at) {
+        // Without a branch a character, so that the compiler can take many at a time.
+        const std::size_t stop = std::min(last, NameTextWidth);
+        for (std::size_t at = first; at <= stop; ++at) {
             char& c = text_[at - 1];
-            if (c >= 'a' && c <= 'z') {
-                c = static_cast<char>(c - 'a' + 'A');
-            }
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         }
     }
 

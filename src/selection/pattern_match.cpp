@@ -77,10 +77,6 @@ PatternMatcher::PatternMatcher(std::string_view pattern, int fieldLength)
     blankMatches_ = matchesPadded({});
 }
 
-bool PatternMatcher::matches(std::string_view text) const {
-    return text.empty() ? blankMatches_ : matchesPadded(text);
-}
-
 bool PatternMatcher::matchesPadded(std::string_view text) const {
     // The text is compared as if blank-padded to the buffer's width; a record field is at
     // least as long as its length, so it is padded only when a shorter text is given.
@@ -148,24 +144,21 @@ bool PatternMatcher::occursIn(std::string_view field, char first) const {
     return false;
 }
 
-bool PatternMatcher::soundAlikeMatch(std::string_view text) const {
-    return std::ranges::any_of(std::string_view(initials_.data(), initialCount_),
-                               [&](char initial) { return soundAlikeFrom(text, initial); });
-}
-
-// The text is coded from each occurrence of the initial; an occurrence in the buffer's last
+// The text is coded from each occurrence of each initial; an occurrence in the buffer's last
 // position ends the search untested. The blanks that pad the text to the buffer's width hold
 // no initial and end a code, so the text is searched as it is.
-bool PatternMatcher::soundAlikeFrom(std::string_view text, char initial) const {
+bool PatternMatcher::soundAlikeMatch(std::string_view text) const {
     const std::size_t searched = std::min(text.size(), PatternBufferWidth - 1);
-    for (std::size_t q = 0; q < searched; ++q) {
-        const void* found = std::memchr(text.data() + q, initial, searched - q);
-        if (found == nullptr) {
-            return false;
-        }
-        q = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
-        if (soundsLike(text.substr(q, CodedWidth), length_, target_, prefixSoundAlike_)) {
-            return true;
+    for (std::size_t i = 0; i < initialCount_; ++i) {
+        for (std::size_t q = 0; q < searched; ++q) {
+            const void* found = std::memchr(text.data() + q, initials_[i], searched - q);
+            if (found == nullptr) {
+                break;
+            }
+            q = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+            if (soundsLike(text.substr(q, CodedWidth), length_, target_, prefixSoundAlike_)) {
+                return true;
+            }
         }
     }
     return false;

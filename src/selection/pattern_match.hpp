@@ -21,7 +21,9 @@ class PatternMatcher {
     // a surname, 30 for given names, 22 for a place.
     PatternMatcher(std::string_view pattern, int fieldLength);
 
-    bool matches(std::string_view text) const;
+    bool matches(std::string_view text) const {
+        return text.empty() ? blankMatches_ : matchesPadded(text);
+    }
 
   private:
     using Buffer = std::array<char, PatternBufferWidth>;
@@ -31,7 +33,6 @@ class PatternMatcher {
     bool substringMatch(std::string_view text) const;
     bool occursIn(std::string_view field, char first) const;
     bool soundAlikeMatch(std::string_view text) const;
-    bool soundAlikeFrom(std::string_view text, char initial) const;
 
     Buffer pattern_{};
     int length_ = 0;

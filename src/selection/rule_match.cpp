@@ -37,8 +37,11 @@ RuleTest::RuleTest(const SelectionRule& rule)
       given_(rule.given.view(), layout::GivenWidth), birthPlace_(rule.bplace.view(), PlaceLength),
       deathPlace_(rule.dplace.view(), PlaceLength) {}
 
-bool RuleTest::acceptsId(std::int16_t id) const {
-    return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
+int RuleTest::cost() const {
+    if (uses(field::Surname) || uses(field::Given)) {
+        return 2;
+    }
+    return uses(field::StatusCodes) || uses(field::BirthPlace) || uses(field::DeathPlace) ? 1 : 0;
 }
 
 bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) const {

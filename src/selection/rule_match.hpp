@@ -16,11 +16,17 @@ class RuleTest {
     explicit RuleTest(const SelectionRule& rule);
 
     // The ID range is tested before anything is read.
-    bool acceptsId(std::int16_t id) const;
+    bool acceptsId(std::int16_t id) const {
+        return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
+    }
     // The conditions after the ID range, for the candidate whose NAME record is `person`; the
     // NAME buffer is not read again.
     bool holdsFor(database::Database& db, const database::NameView& person) const;
     bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
+    // What testing the rule costs, lowest first: the NAME record's own numbers and dates, then
+    // the status codes and places, which read MISC and ADDRESS records, then the names, which
+    // are matched as text. A pass tries cheap rules first; which one holds does not matter.
+    int cost() const;
 
   private:
     bool statusHolds(database::Database& db, const database::NameView& person) const;

@@ -58,6 +58,22 @@ TEST(SoundCode, ReadsOnlyTheFieldLengthAndStopsEarlyOnlyInPrefixMode) {
     EXPECT_EQ(soundexCode("LEWIS", SurnameLength, letterOnly, true).view(), "L200");
 }
 
+// The test that ends at the first character that tells gives the answer of the whole code.
+TEST(SoundCode, SoundsLikeAgreesWithTheWholeCode) {
+    const char* const names[] = {"SMITH", "SMITHSON", "Smythe", "SCHMIDT", "SNYDER", "LEE",
+                                 "LEWIS", "THOMPSON", "THOMAS", " 'smith", "M\x9aLLER", ""};
+    for (const char* targetName : {"SMITH", "THOM", "LEE", "MILLER", ""}) {
+        const auto target = soundexCode(targetName, SurnameLength);
+        for (const char* name : names) {
+            for (const bool prefix : {false, true}) {
+                EXPECT_EQ(selection::soundsLike(name, SurnameLength, target, prefix),
+                          soundexCode(name, SurnameLength, target, prefix) == target)
+                    << name << " against " << targetName << (prefix ? " in prefix mode" : "");
+            }
+        }
+    }
+}
+
 struct PatternCase {
     const char* pattern;
     const char* text;

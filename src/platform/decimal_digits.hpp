@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace platform {
+
+// "00" to "99", so that numbers are written two digits to a division.
+inline constexpr std::string_view DigitPairs = "00010203040506070809"
+                                               "10111213141516171819"
+                                               "20212223242526272829"
+                                               "30313233343536373839"
+                                               "40414243444546474849"
+                                               "50515253545556575859"
+                                               "60616263646566676869"
+                                               "70717273747576777879"
+                                               "80818283848586878889"
+                                               "90919293949596979899";
+
+// Writes the decimal digits of n so that the last one lands just before `end`, no more than
+// `room` of them (the lowest, when n has more); n = 0 writes none. Returns where the first
+// digit written is (`end` when none).
+inline char* putDigitsBefore(char* end, unsigned n, std::ptrdiff_t room) {
+    char* at = end;
+    while (n >= 10 && end - at + 2 <= room) {
+        at -= 2;
+        std::memcpy(at, DigitPairs.data() + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    if (n > 0 && end - at < room) {
+        *--at = static_cast<char>('0' + n % 10);
+    }
+    return at;
+}
+
+} // namespace platform

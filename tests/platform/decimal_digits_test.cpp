@@ -1,0 +1,31 @@
+#include "platform/decimal_digits.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// The digits land right-aligned before the end, two at a time or one, and only the lowest fit
+// when there is less room than digits; what they do not reach stays as it was.
+TEST(DecimalDigits, PutsTheLowestDigitsThatFitBeforeTheEnd) {
+    const struct {
+        unsigned n;
+        int room;
+        const char* shown;
+        int written;
+    } cases[] = {
+        {0, 5, ".....", 0},    {7, 5, "....7", 1},     {42, 5, "...42", 2},
+        {305, 5, "..305", 3},  {1850, 5, ".1850", 4},  {32767, 5, "32767", 5},
+        {1234, 3, "..234", 3}, {1234, 2, "...34", 2},  {1234, 1, "....4", 1},
+        {100, 5, "..100", 3},  {12345, 0, ".....", 0}, {4294967295U, 5, "67295", 5},
+    };
+    for (const auto& c : cases) {
+        std::string text(5, '.');
+        char* const end = text.data() + text.size();
+        const char* first = platform::putDigitsBefore(end, c.n, c.room);
+        EXPECT_EQ(text, c.shown) << c.n << " in " << c.room;
+        EXPECT_EQ(end - first, c.written) << c.n << " in " << c.room;
+    }
+}
+
+} // namespace

@@ -109,6 +109,18 @@ TEST(OutputDevice, APrinterThatCannotBeOpenedIsNamedWithTheReason) {
     }
 }
 
+TEST(OutputDevice, APrinterSetToAFileNotMadeYetMakesIt) {
+    ReportProgram p;
+    p.write(onePerson());
+    p.startWith(Small);
+    printerGoesTo(p, (p.folder / "printed.prn").string());
+    p.keys.scan(scan::F5).type("22Y\r ");
+    p.runKeys();
+    EXPECT_EQ(p.outputKeys.statusAt(-2), EndOfReport);
+    EXPECT_NE(report_testing::fileText(p.folder / "printed.prn").find("KELLER, Anna"),
+              std::string::npos);
+}
+
 TEST(OutputDevice, ASpoolerGetsTheExactBytesAndItsArgumentsAsWritten) {
     ReportProgram p;
     p.write(twoPeople());

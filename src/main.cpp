@@ -25,10 +25,11 @@ constexpr const char* ReportDevices =
     "\nA report goes to the screen, a file or the printer destination set with F2:\n"
     "LPT1: and LPT2: are the printer ports, COM1: and COM2: the serial ports, SCRN: the\n"
     "screen; any other name is a file. QUORVINE_LPT1, QUORVINE_LPT2, QUORVINE_COM1 and\n"
-    "QUORVINE_COM2 say where each port leads: a device path, or '|' and a print spooler\n"
-    "command such as '|lp -d office', split at blanks, run without a shell and fed the\n"
-    "report. Unset, the printer ports go to lp when it is installed, else to /dev/lp0 and\n"
-    "/dev/lp1, and the serial ports to /dev/ttyS0 and /dev/ttyS1.\n";
+    "QUORVINE_COM2 say where each port leads: a device or file path (a missing file is\n"
+    "made, a missing device under /dev is not), or '|' and a print spooler command such\n"
+    "as '|lp -d office', split at blanks, run without a shell and fed the report. Unset,\n"
+    "the printer ports go to lp when it is installed, else to /dev/lp0 and /dev/lp1, and\n"
+    "the serial ports to /dev/ttyS0 and /dev/ttyS1.\n";
 
 // Started without a block, the suite's initialiser takes over when it is installed; otherwise
 // the user is told how to make one. The screen is never touched.

@@ -2,6 +2,7 @@
 
 #include "platform/text_helpers.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace forms {
@@ -18,6 +19,18 @@ void showStatus(Console& console, int column, std::string_view message) {
     }
     console.screen.write(StatusRow, 1, row);
     console.screen.moveCursor(StatusRow, column + static_cast<int>(message.size()));
+}
+
+void showStatusWithDetail(Console& console, int column, std::string_view message,
+                          std::string_view detail) {
+    std::string text(message);
+    if (!detail.empty()) {
+        text += ' ';
+        text += detail;
+    }
+    text.resize(std::min<std::size_t>(text.size(), LastBlankedColumn));
+    showStatus(console, std::min(column, LastBlankedColumn - static_cast<int>(text.size()) + 1),
+               text);
 }
 
 void clearStatusLine(Console& console) {

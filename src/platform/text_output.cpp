@@ -26,6 +26,14 @@ extern char** environ;
 namespace platform {
 namespace {
 
+// A printer or serial port is a node of /dev; a missing one is a missing port.
+bool amongDevices(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(path, ec).lexically_normal();
+    auto part = absolute.begin();
+    return !ec && part != absolute.end() && ++part != absolute.end() && *part == "dev";
+}
+
 OutputResult failed(int error, std::size_t written = 0) {
     return OutputResult{false, std::strerror(error != 0 ? error : EIO), written};
 }
@@ -361,9 +369,11 @@ OpenedOutput openFileOutput(const std::filesystem::path& path) {
 
 OpenedOutput openDeviceOutput(const std::filesystem::path& path) {
     // A device setting that names an ordinary file is a file: replaced whole, never
-    // overwritten in place with the end of an older report left behind.
+    // overwritten in place with the end of an older report left behind. So is one that names
+    // a file not made yet, anywhere but among the devices.
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    const bool there = ::stat(path.c_str(), &info) == 0;
+    if ((there && S_ISREG(info.st_mode)) || (!there && errno == ENOENT && !amongDevices(path))) {
         return openFileOutput(path);
     }
     // Never created: a missing printer port must not become a file. Opened without waiting,

@@ -23,7 +23,7 @@ void ChannelWriter::writeChecked(std::string_view bytes, bool evenWhenAbandoned)
             return;
         }
         bytes.remove_prefix(std::min(result.written, bytes.size()));
-        if (control_.writeFailed(channel_.channelName) == WriteErrorAnswer::GiveUp) {
+        if (control_.writeFailed(channel_.channelName, result.reason) == WriteErrorAnswer::GiveUp) {
             abandoned_ = true;
             channel_.bytesDropped = true;
             return;
@@ -119,7 +119,7 @@ void ChannelWriter::close() {
     const auto closed = channel_.output->close();
     channel_.output.reset();
     if (!closed) {
-        control_.closeFailed(channel_.channelName);
+        control_.closeFailed(channel_.channelName, closed.reason);
     }
 }
 

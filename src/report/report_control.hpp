@@ -30,12 +30,12 @@ class ReportControl {
     // Asked once after every line sent: true to pause there.
     virtual bool wantsPause() = 0;
     virtual PauseAnswer pause(const PausePoint& where) = 0;
-    // A write to `channelName` failed. Retry writes what is left of it again; GiveUp drops it
-    // and abandons the report.
-    virtual WriteErrorAnswer writeFailed(std::string_view channelName) = 0;
+    // A write to `channelName` failed for the system's `reason`. Retry writes what is left of it
+    // again; GiveUp drops it and abandons the report.
+    virtual WriteErrorAnswer writeFailed(std::string_view channelName, std::string_view reason) = 0;
     // The channel failed at its close (a spooler's end, the file put in place): nothing is left
     // to decide, only to tell.
-    virtual void closeFailed(std::string_view channelName) = 0;
+    virtual void closeFailed(std::string_view channelName, std::string_view reason) = 0;
 };
 
 // For a run nobody watches: it never pauses and gives up at the first write error, and keeps
@@ -44,24 +44,29 @@ class BatchReportControl final : public ReportControl {
   public:
     bool wantsPause() override { return false; }
     PauseAnswer pause(const PausePoint&) override { return PauseAnswer::GoOn; }
-    WriteErrorAnswer writeFailed(std::string_view channelName) override {
-        note(channelName);
+    WriteErrorAnswer writeFailed(std::string_view channelName, std::string_view reason) override {
+        note(channelName, reason);
         return WriteErrorAnswer::GiveUp;
     }
-    void closeFailed(std::string_view channelName) override { note(channelName); }
+    void closeFailed(std::string_view channelName, std::string_view reason) override {
+        note(channelName, reason);
+    }
 
     bool failed() const { return failed_; }
-    // The channel name of the failed write or close.
+    // The channel name of the failed write or close, and the system's reason.
     const std::string& failedChannel() const { return failedChannel_; }
+    const std::string& failureReason() const { return failureReason_; }
 
   private:
-    void note(std::string_view channelName) {
+    void note(std::string_view channelName, std::string_view reason) {
         failed_ = true;
         failedChannel_ = channelName;
+        failureReason_ = reason;
     }
 
     bool failed_ = false;
     std::string failedChannel_;
+    std::string failureReason_;
 };
 
 } // namespace report

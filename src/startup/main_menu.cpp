@@ -12,7 +12,6 @@
 #include "startup/main_screen.hpp"
 #include "startup/printer_parameters_command.hpp"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,7 @@ namespace startup {
 namespace {
 
 constexpr const char* HandoverFailed = "Put PROGRAM disk in default drive...";
-constexpr std::string_view EscapeHint = " Esc: back to menu";
+constexpr std::string_view EscapeHint = "Esc: back to menu";
 constexpr int HandoverFailedColumn = 22;
 constexpr int StatusEndColumn = 78;
 
@@ -87,21 +86,14 @@ void runCommand(Program& program, int scanCode) {
     }
 }
 
-// The message at its column with the system's reason after it, and that Escape leaves the
-// retries when the row has room for it; the whole moves left as far as it needs, so that it ends
-// by the last column the status line blanks.
+// The message with the system's reason after it, and that Escape leaves the retries when the
+// row has room for it.
 void showHandoverFailure(forms::Console& console, const std::string& reason) {
-    std::string text = HandoverFailed;
-    if (!reason.empty()) {
-        text += " " + reason;
-    }
-    if (text.size() + EscapeHint.size() <= StatusEndColumn) {
-        text += EscapeHint;
-    }
-    text.resize(std::min<std::size_t>(text.size(), StatusEndColumn));
-    const int column =
-        std::min(HandoverFailedColumn, StatusEndColumn - static_cast<int>(text.size()) + 1);
-    forms::showStatus(console, column, text);
+    const std::string withHint = (reason.empty() ? "" : reason + " ") + std::string(EscapeHint);
+    const bool roomForHint =
+        std::string_view(HandoverFailed).size() + 1 + withHint.size() <= StatusEndColumn;
+    forms::showStatusWithDetail(console, HandoverFailedColumn, HandoverFailed,
+                                roomForHint ? withHint : reason);
 }
 
 // True when the program may end; false when the user chose to stay.

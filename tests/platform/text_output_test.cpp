@@ -138,7 +138,7 @@ TEST(TextOutput, ASpoolerThatFailsIsAWriteErrorWithItsReason) {
     EXPECT_FALSE(platform::openSpoolerOutput("   "));
 }
 
-TEST(TextOutput, ADeviceReportsWriteErrorsAndIsNeverCreated) {
+TEST(TextOutput, ADeviceReportsWriteErrorsAndAMissingPortIsNeverCreated) {
     auto full = platform::openDeviceOutput("/dev/full");
     ASSERT_TRUE(full) << full.reason;
     const auto written = full.output->write("a line\r\n");
@@ -146,11 +146,23 @@ TEST(TextOutput, ADeviceReportsWriteErrorsAndIsNeverCreated) {
     EXPECT_EQ(written.reason, "No space left on device");
     EXPECT_TRUE(full.output->close());
 
-    TempDir dir;
-    const auto missing = platform::openDeviceOutput(dir / "lp0");
+    const fs::path port = "/dev/quorvine-no-such-port";
+    const auto missing = platform::openDeviceOutput(port);
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.reason, "No such file or directory");
-    EXPECT_FALSE(fs::exists(dir / "lp0"));
+    EXPECT_FALSE(fs::exists(port));
+
+    // A new file named in a device setting is made, as any file destination is, when the
+    // output closes; a folder that is not there is named as missing.
+    TempDir dir;
+    auto made = platform::openDeviceOutput(dir / "new.prn");
+    ASSERT_TRUE(made) << made.reason;
+    EXPECT_TRUE(made.output->write("FIRST"));
+    EXPECT_TRUE(made.output->close());
+    EXPECT_EQ(contentOf(dir / "new.prn"), "FIRST");
+    const auto nowhere = platform::openDeviceOutput(dir / "nodir" / "new.prn");
+    EXPECT_FALSE(nowhere);
+    EXPECT_FALSE(fs::exists(dir / "nodir"));
 
     // A device setting that names an ordinary file replaces it whole: nothing of the longer
     // report before it is left at the end.

@@ -51,15 +51,17 @@ void printerGoesTo(ReportProgram& p, std::string value) {
                                     [](const std::string&) { return false; }};
 }
 
-// A spooler that keeps what it is given and its arguments, one a line, and ends with `status`.
-fs::path writeSpooler(const fs::path& folder, int status) {
+// A spooler that keeps what it is given and its arguments, one a line, says `complaint` on its
+// standard error and ends with `status`.
+fs::path writeSpooler(const fs::path& folder, int status, const std::string& complaint = "") {
     const auto script = folder / "spool";
     std::ofstream(script) << "#!/bin/sh\n"
                              "here=$(dirname \"$0\")\n"
                              "printf '%s\\n' \"$@\" > \"$here/arguments\"\n"
                              "cat > \"$here/received\"\n"
-                             "exit "
-                          << status << "\n";
+                             "echo '"
+                          << complaint << "' >&2\n"
+                          << "exit " << status << "\n";
     fs::permissions(script, fs::perms::owner_all);
     return script;
 }
@@ -71,7 +73,9 @@ TEST(OutputDevice, AFileThatCannotBeMadeIsNamedAndTheDestinationAskedAgain) {
     p.keys.scan(scan::F5).type("23").scan(scan::CtrlEnd).type("nodir/r.txt\r");
     p.keys.type(" ").escape();
     p.runKeys();
-    EXPECT_EQ(p.outputKeys.statusAt(-3), atColumn(26, "Unable to open file NODIR/R.TXT   ..."));
+    // The message moves left for the system's reason.
+    EXPECT_EQ(p.outputKeys.statusAt(-3),
+              atColumn(16, "Unable to open file NODIR/R.TXT   ... No such file or directory"));
     EXPECT_EQ(p.outputKeys.statusAt(-2), DestinationQuestion);
     EXPECT_EQ(p.tone.count(), 1u);
     // The name keeps the user's edit.
@@ -79,18 +83,42 @@ TEST(OutputDevice, AFileThatCannotBeMadeIsNamedAndTheDestinationAskedAgain) {
     EXPECT_FALSE(fs::exists(p.folder / "NODIR"));
 }
 
-TEST(OutputDevice, APrinterWhoseStartCannotBeSentIsNotOpened) {
-    if (!fs::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full here";
+// A spooler that cannot start, and a printer whose start sequence cannot be sent, are not
+// opened; the message says why.
+TEST(OutputDevice, APrinterThatCannotBeOpenedIsNamedWithTheReason) {
+    struct Case {
+        std::string destination;
+        std::string shown;
+    };
+    for (const auto& c :
+         {Case{"|nosuchlp", atColumn(15, "Unable to open file LPT1:... nosuchlp: No such file or "
+                                         "directory")},
+          Case{"/dev/full",
+               atColumn(26, "Unable to open file LPT1:... No space left on device")}}) {
+        if (c.destination.starts_with('/') && !fs::exists(c.destination)) {
+            continue; // no /dev/full here
+        }
+        ReportProgram p;
+        p.write(onePerson());
+        p.startWith(Small);
+        printerGoesTo(p, c.destination);
+        p.keys.scan(scan::F5).type("22 ").escape();
+        p.runKeys();
+        EXPECT_EQ(p.outputKeys.statusAt(-3), c.shown) << c.destination;
+        EXPECT_EQ(p.outputKeys.statusAt(-2), DestinationQuestion) << c.destination;
     }
+}
+
+TEST(OutputDevice, APrinterSetToAFileNotMadeYetMakesIt) {
     ReportProgram p;
     p.write(onePerson());
     p.startWith(Small);
-    printerGoesTo(p, "/dev/full");
-    p.keys.scan(scan::F5).type("22 ").escape();
+    printerGoesTo(p, (p.folder / "printed.prn").string());
+    p.keys.scan(scan::F5).type("22Y\r ");
     p.runKeys();
-    EXPECT_EQ(p.outputKeys.statusAt(-3), atColumn(26, "Unable to open file LPT1:..."));
-    EXPECT_EQ(p.outputKeys.statusAt(-2), DestinationQuestion);
+    EXPECT_EQ(p.outputKeys.statusAt(-2), EndOfReport);
+    EXPECT_NE(report_testing::fileText(p.folder / "printed.prn").find("KELLER, Anna"),
+              std::string::npos);
 }
 
 TEST(OutputDevice, ASpoolerGetsTheExactBytesAndItsArgumentsAsWritten) {
@@ -146,10 +174,15 @@ TEST(OutputDevice, ASpoolerThatFailsIsAWriteError) {
     ReportProgram p;
     p.write(onePerson());
     p.startWith(Small);
-    printerGoesTo(p, "|" + writeSpooler(p.folder.path(), 1).string());
+    writeSpooler(p.folder.path(), 3, "printer on fire");
+    // Named from the working folder, so that the reason fits the row whole.
+    printerGoesTo(p, "|./spool");
     p.keys.scan(scan::F5).type("22Y\r  ");
     p.runKeys();
-    EXPECT_EQ(p.outputKeys.statusAt(-3), atColumn(28, "Error writing to LPT1:..."));
+    // The reason is the spooler's exit status and the last line it said.
+    EXPECT_EQ(
+        p.outputKeys.statusAt(-3),
+        atColumn(8, "Error writing to LPT1:... ./spool exited with status 3: printer on fire"));
     EXPECT_EQ(p.outputKeys.statusAt(-2), EndOfReport);
 }
 
@@ -163,7 +196,8 @@ TEST(OutputDevice, AFullDeviceIsRetriedOnAKeyAndAbandonedOnEscape) {
     p.keys.scan(scan::F5).type("23").scan(scan::CtrlEnd).type("/dev/full\rY\r");
     p.keys.type("r").escape().type(" ");
     p.runKeys();
-    const std::string error = atColumn(28, "Error writing to /DEV/FULL     ...");
+    const std::string error =
+        atColumn(21, "Error writing to /DEV/FULL     ... No space left on device");
     // The last waits: two errors, the end, the menu again.
     EXPECT_EQ(p.outputKeys.statusAt(-5), atColumn(4, "Title: Search/Select Listing"));
     EXPECT_EQ(p.outputKeys.statusAt(-4), error);

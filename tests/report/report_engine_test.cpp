@@ -166,10 +166,10 @@ class PausingControl final : public report::ReportControl {
         pausedAt.push_back(where);
         return answers_.at(pausedAt.size() - 1);
     }
-    report::WriteErrorAnswer writeFailed(std::string_view) override {
+    report::WriteErrorAnswer writeFailed(std::string_view, std::string_view) override {
         return report::WriteErrorAnswer::GiveUp;
     }
-    void closeFailed(std::string_view) override {}
+    void closeFailed(std::string_view, std::string_view) override {}
 
     std::vector<report::PausePoint> pausedAt;
 

@@ -100,14 +100,17 @@ class WriteErrorControl final : public report::ReportControl {
     report::PauseAnswer pause(const report::PausePoint&) override {
         return report::PauseAnswer::GoOn;
     }
-    report::WriteErrorAnswer writeFailed(std::string_view channelName) override {
+    report::WriteErrorAnswer writeFailed(std::string_view channelName,
+                                         std::string_view reason) override {
         failedOn = channelName;
+        failedFor = reason;
         ++errors;
         return answer_;
     }
-    void closeFailed(std::string_view) override { ++closeErrors; }
+    void closeFailed(std::string_view, std::string_view) override { ++closeErrors; }
 
     std::string failedOn;
+    std::string failedFor;
     int errors = 0;
     int closeErrors = 0;
 

@@ -65,7 +65,7 @@ std::string atColumn(int column, const std::string& message) {
 // Cain (3) and Abel (4) are Adam and Eve's; Cain married Awan (10) and later Azura (11); Eve's
 // parents are Enos (6) and Ada (7); Lone (5) is nobody's relative.
 namespace id {
-inline constexpr int Adam = 1, Eve = 2, Cain = 3, Abel = 4, Enos = 6, Ada = 7, Zillah = 8,
+inline constexpr int Adam = 1, Eve = 2, Cain = 3, Abel = 4, Lone = 5, Enos = 6, Ada = 7, Zillah = 8,
                      Naamah = 9, Awan = 10, Azura = 11;
 }
 

@@ -41,13 +41,15 @@ PauseAnswer KeyboardReportControl::pause(const PausePoint& where) {
     return answer;
 }
 
-void KeyboardReportControl::showWriteError(std::string_view channelName) {
+void KeyboardReportControl::showWriteError(std::string_view channelName, std::string_view reason) {
     forms::useElement(console_, session::element::Normal);
-    forms::showStatus(console_, 28, "Error writing to " + std::string(channelName) + "...");
+    forms::showStatusWithDetail(console_, 28,
+                                "Error writing to " + std::string(channelName) + "...", reason);
 }
 
-WriteErrorAnswer KeyboardReportControl::writeFailed(std::string_view channelName) {
-    showWriteError(channelName);
+WriteErrorAnswer KeyboardReportControl::writeFailed(std::string_view channelName,
+                                                    std::string_view reason) {
+    showWriteError(channelName, reason);
     const auto key = console_.keys.wait();
     forms::clearStatusLine(console_);
     if (key.isEscape()) {
@@ -57,8 +59,8 @@ WriteErrorAnswer KeyboardReportControl::writeFailed(std::string_view channelName
     return WriteErrorAnswer::Retry;
 }
 
-void KeyboardReportControl::closeFailed(std::string_view channelName) {
-    showWriteError(channelName);
+void KeyboardReportControl::closeFailed(std::string_view channelName, std::string_view reason) {
+    showWriteError(channelName, reason);
     console_.keys.wait();
     forms::clearStatusLine(console_);
 }

@@ -14,11 +14,11 @@ class KeyboardReportControl final : public ReportControl {
 
     bool wantsPause() override;
     PauseAnswer pause(const PausePoint& where) override;
-    WriteErrorAnswer writeFailed(std::string_view channelName) override;
-    void closeFailed(std::string_view channelName) override;
+    WriteErrorAnswer writeFailed(std::string_view channelName, std::string_view reason) override;
+    void closeFailed(std::string_view channelName, std::string_view reason) override;
 
   private:
-    void showWriteError(std::string_view channelName);
+    void showWriteError(std::string_view channelName, std::string_view reason);
 
     forms::Console& console_;
 };

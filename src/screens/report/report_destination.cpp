@@ -86,11 +86,17 @@ bool askAndOpenChannel(ReportContext& context, OutputChannel& channel) {
         }
         forms::useElement(console, session::element::Normal);
         forms::showStatus(console, 31, "Opening file " + channel.channelName);
-        if (openChannel(channel, context.devices, context.block, console.screen)) {
+        const auto opened = openChannel(channel, context.devices, context.block, console.screen);
+        if (opened) {
             return true;
         }
         forms::errorTone(console);
-        showShortStatus(console, 26, "Unable to open file " + channel.channelName + "...");
+        const std::string message = "Unable to open file " + channel.channelName + "...";
+        if (opened.reason.empty()) {
+            showShortStatus(console, 26, message);
+        } else {
+            forms::showStatusWithDetail(console, 26, message, opened.reason);
+        }
         forms::waitAnyKey(console);
         if (channel.destination == ReportDestination::Screen) {
             channel.destination = ReportDestination::None;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -124,9 +125,34 @@ bool StagingFolder::save(const std::string& name, std::span<const std::uint8_t> 
     return true;
 }
 
+bool StagingFolder::carryOver(const std::string& name, std::string& error) {
+    const auto from = target_ / name;
+    const auto to = path_ / name;
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(from, ec).type();
+    if (type == std::filesystem::file_type::symlink) {
+        std::filesystem::copy_symlink(from, to, ec);
+    } else if (type == std::filesystem::file_type::regular) {
+        std::filesystem::create_hard_link(from, to, ec);
+    } else {
+        error = platform::shown(from) + " is no file and cannot be kept in the new folder";
+        return false;
+    }
+    if (ec) {
+        error = "cannot keep " + platform::shown(from) + " in the new folder: " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 bool StagingFolder::moveIntoPlace(std::string& error) {
     std::error_code ec;
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(target_, ec));
+    struct stat before {};
+    // The new folder was made private; it takes over the rights of the one it replaces.
+    if (exists && ::lstat(target_.c_str(), &before) == 0 && S_ISDIR(before.st_mode)) {
+        ::chmod(path_.c_str(), before.st_mode & 07777);
+    }
     if (!exists) {
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
             error = "cannot move the new database to " + platform::shown(target_) + ": " +

@@ -200,7 +200,6 @@ void pageHeading(ReportRun& run) {
 void emitLine(ReportRun& run) {
     auto& page = run.page;
     auto& line = run.line;
-    auto& channel = run.channel;
     if (++page.lineOnPage == 0) {
         pageHeading(run);
         ++page.lineOnPage;

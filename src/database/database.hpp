@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/address_record.hpp"
+#include "database/chain_guard.hpp"
 #include "database/file_stamp.hpp"
 #include "database/index_header.hpp"
 #include "database/name_record.hpp"
@@ -44,9 +45,16 @@ struct Database {
     // From the ADDRESS header at the last successful open.
     std::int16_t layoutVersion = 0;
     IndexState index;
+    // The records met by the walk under way along each kind of chain. Walks of one kind never
+    // nest; those of different kinds may (a marriage's comments while its marriages are walked).
+    VisitedRecords childWalk;
+    VisitedRecords marriageWalk;
+    VisitedRecords commentWalk;
 
     AddressLayout addressLayout() const { return addressLayoutOf(layoutVersion); }
     AddressRecord address() const { return AddressRecord::from(addressBuffer, addressLayout()); }
+    // The MISC file's item numbers run from 1 to this; record 1 is its header.
+    long miscItems() const { return files.misc.recordCount() - 1; }
 };
 
 } // namespace database

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "database/chain_guard.hpp"
 #include "database/comment_record.hpp"
 #include "database/database.hpp"
 #include "database/marriage_record.hpp"
@@ -41,11 +40,12 @@ inline OccupationRecord readOccupation(Database& db, std::int16_t n) {
 // latest first, following the individual's own side of every record. The individual's record
 // is read first. The spouse ID comes from the file as it stands: it may be 0 (not recorded) or,
 // in a damaged file, outside 1..individualCount, so callers must check it before they use it.
+// A chain that loops ends at the first marriage met again.
 template <typename Visit>
 void forEachMarriage(Database& db, std::int16_t individualId, Visit&& visit) {
-    StepBudget budget(db.files.misc);
+    db.marriageWalk.startWalk(db.miscItems());
     std::int16_t item = readIndividual(db, individualId).marriageRec;
-    while (item > 0 && budget.take()) {
+    while (item > 0 && db.marriageWalk.firstVisit(item)) {
         const auto marriage = readMarriage(db, item);
         const auto [spouse, next] = spouseAndNext(marriage, individualId);
         if (!visitAndContinue(visit, item, marriage, spouse)) {
@@ -55,12 +55,13 @@ void forEachMarriage(Database& db, std::int16_t individualId, Visit&& visit) {
     }
 }
 
-// Visits the text of every piece of the comment chain that starts at item `first`.
+// Visits the text of every piece of the comment chain that starts at item `first`, up to the
+// first piece met again in a chain that loops.
 template <typename Visit>
 void forEachCommentPiece(Database& db, std::int16_t first, Visit&& visit) {
-    StepBudget budget(db.files.misc);
+    db.commentWalk.startWalk(db.miscItems());
     std::int16_t item = first;
-    while (item > 0 && budget.take()) {
+    while (item > 0 && db.commentWalk.firstVisit(item)) {
         const auto piece = readComment(db, item);
         if (!visitAndContinue(visit, piece.commentText)) {
             return;

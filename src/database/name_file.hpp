@@ -33,18 +33,14 @@ inline std::int16_t nextChild(std::int16_t parentId, const IndividualRecord& chi
     return child.fatherId == parentId ? child.nextChildOfFather : child.nextChildOfMother;
 }
 
-// A walk over individuals: only IDs 1..individualCount that the file holds read as records.
-inline StepBudget individualSteps(const Database& db) {
-    return StepBudget(std::min(db.files.name.recordCount() - 1, long{db.individualCount}));
-}
-
 // Visits (childId, child record) for every child in the parent's chain; the parent's record is
 // read first. The NAME buffer holds the last child visited afterwards. A damaged chain may visit
 // an ID outside 1..individualCount (with an empty record): callers that use the ID must check.
+// A chain that loops ends at the first child met again.
 template <typename Visit> void forEachChild(Database& db, std::int16_t parentId, Visit&& visit) {
-    auto budget = individualSteps(db);
+    db.childWalk.startWalk(db.individualCount);
     std::int16_t id = readIndividual(db, parentId).firstChildId;
-    while (id > 0 && budget.take()) {
+    while (id > 0 && db.childWalk.firstVisit(id)) {
         const auto child = readIndividual(db, id);
         if (!visitAndContinue(visit, id, child)) {
             return;

@@ -47,9 +47,10 @@ void forEachMember(Database& db, const std::function<void(const WorkMember&)>& v
         }
         return platform::ByteSpan(buffer);
     };
-    // Every block header and member record of a sound file is read once, so no walk needs
-    // more reads than the file has records, however its links run.
-    StepBudget budget(file);
+    // Every block header and member record of a sound file is read once: a list that loops,
+    // or a block whose members overlap another's, ends at the first record met again.
+    VisitedRecords met;
+    met.startWalk(records);
     const int lastList = platform::readInt16(readRecord(work_layout::ListCountRecord),
                                              work_layout::list_count::LastListIndex);
     for (int list = 0; list <= lastList; ++list) {
@@ -63,12 +64,12 @@ void forEachMember(Database& db, const std::function<void(const WorkMember&)>& v
         }
         const auto generation = WorkBlockHeader::from(readRecord(block)).ancestorGeneration;
         for (int k = 0; block > 0; ++k) {
-            if (!budget.take()) {
-                return;
+            if (!met.firstVisit(block)) {
+                break;
             }
             const auto header = WorkBlockHeader::from(readRecord(block));
             for (long m = 1; m <= header.memberCount; ++m) {
-                if (block + m > records || !budget.take()) {
+                if (block + m > records || !met.firstVisit(block + m)) {
                     break;
                 }
                 const auto id =

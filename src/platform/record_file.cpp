@@ -60,7 +60,14 @@ std::optional<std::size_t> readAt(int fd, std::uint8_t* into, std::size_t length
 } // namespace
 
 std::filesystem::path resolveFileName(std::string_view storedName) {
-    const std::filesystem::path written{std::string(withoutTrailingBlanks(storedName))};
+    const auto name = withoutTrailingBlanks(storedName);
+    if (std::any_of(name.begin(), name.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        })) {
+        return {};
+    }
+    const std::filesystem::path written{std::string(name)};
     std::error_code ec;
     if (written.empty() || std::filesystem::exists(written, ec)) {
         return written;

@@ -13,6 +13,9 @@ namespace platform {
 // The path a stored, blank-padded file name stands for. Trailing blanks are not part of the
 // name; a name that does not exist as written is looked up case-insensitively in its folder
 // (the name fields upper-case what is typed), and a missing one keeps the name as written.
+// A name holding a control character (typed on the file-name form, or in a damaged block)
+// stands for no file: the path is empty, so its open fails as for a missing file and nothing
+// is ever created under it.
 std::filesystem::path resolveFileName(std::string_view storedName);
 
 // Whether the file can be opened for reading, without creating it.

@@ -516,10 +516,11 @@ OpenedOutput openOutput(const OutputTarget& target, ScreenBuffer& screen) {
     case OutputTarget::Kind::File:
         break;
     }
-    if (target.location.empty()) {
+    const auto path = resolveFileName(target.location);
+    if (path.empty()) {
         return OpenedOutput{nullptr, std::strerror(ENOENT)};
     }
-    return openFileOutput(resolveFileName(target.location));
+    return openFileOutput(path);
 }
 
 } // namespace platform

@@ -43,9 +43,11 @@ void listIndividual(ReportRun& run, std::int16_t id) {
     run.onSpouseLine = false;
     loadFacts(run, id);
     run.marriage.mainDeathDate = run.facts().deathDate();
+    // A damaged chain of marriages may loop: it ends at the first marriage met again.
+    auto& marriages = db.marriageWalk;
+    marriages.startWalk(db.miscItems());
+    (void)marriages.firstVisit(run.facts().marriageRec()); // the first is always new
     fillMarriageInfo(db, run.marriage, run.facts().marriageRec(), run.mainId, o);
-    // A damaged chain of marriages may loop; no sound one is longer than the MISC file.
-    database::StepBudget marriages(db.files.misc);
     for (;;) {
         startLine(run);
         const auto facts = run.facts();
@@ -74,7 +76,7 @@ void listIndividual(ReportRun& run, std::int16_t id) {
             return;
         }
         if (run.onSpouseLine) {
-            if (!marriages.take()) {
+            if (!marriages.firstVisit(run.marriage.nextMarriageRecNo)) {
                 return;
             }
             fillMarriageInfo(db, run.marriage, run.marriage.nextMarriageRecNo, run.mainId, o);

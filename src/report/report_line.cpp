@@ -92,10 +92,11 @@ bool yearsShown(const options::ReportOptions& o, const database::DateValue& end)
 }
 
 int childrenCount(ReportRun& run) {
-    auto budget = database::individualSteps(run.db);
+    auto& walk = run.db.childWalk;
+    walk.startWalk(run.db.individualCount);
     int count = 0;
     std::int16_t child = run.facts().firstChildId();
-    while (child > 0 && budget.take()) {
+    while (child > 0 && walk.firstVisit(child)) {
         ++count;
         child = database::nameRecordOf(run.db, child).nextChildOf(run.lineId);
     }

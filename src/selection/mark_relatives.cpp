@@ -20,8 +20,8 @@ void markWith(SelectionState& state, std::int16_t x, std::int16_t bit) {
 
 } // namespace
 
-// The chains are walked as forEachChild and forEachMarriage walk them, with the same step
-// limits, but over record views: a pass with secondary options walks them for every
+// The chains are walked as forEachChild and forEachMarriage walk them, each ending at its
+// first record met again, but over record views: a pass with secondary options walks them for every
 // individual it keeps.
 void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
                    std::int16_t id) {
@@ -33,8 +33,8 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
         markWith(state, person.motherId(), mark::Parent);
     }
     if (options.has(secondary::Child) || options.has(secondary::ChildSpouse)) {
-        auto budget = database::individualSteps(db);
-        for (std::int16_t c = firstChild; c > 0 && budget.take();) {
+        db.childWalk.startWalk(db.individualCount);
+        for (std::int16_t c = firstChild; c > 0 && db.childWalk.firstVisit(c);) {
             const auto child = database::nameRecordOf(db, c);
             const std::int16_t next = child.nextChildOf(id);
             const std::int16_t latest = child.marriageRec();
@@ -50,8 +50,8 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
         }
     }
     if (options.has(secondary::Spouse) || options.has(secondary::SpouseParent)) {
-        database::StepBudget budget(db.files.misc);
-        for (std::int16_t m = firstMarriage; m > 0 && budget.take();) {
+        db.marriageWalk.startWalk(db.miscItems());
+        for (std::int16_t m = firstMarriage; m > 0 && db.marriageWalk.firstVisit(m);) {
             const auto [spouse, next] = database::spouseAndNext(database::marriageOf(db, m), id);
             if (options.has(secondary::Spouse)) {
                 markWith(state, spouse, mark::Spouse);

@@ -2,9 +2,12 @@
 
 #include "database/name_file.hpp"
 #include "platform/record_file.hpp"
+#include "platform/safe_save.hpp"
 #include "platform/text_helpers.hpp"
 #include "selection/select_work_file.hpp"
 
+#include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,13 @@ std::string stemOf(SetOperation operation) {
 
 bool openSelectFile(database::Database& db, const std::filesystem::path& path) {
     if (db.individualCount == 0) {
+        return false;
+    }
+    // A missing file is made empty through the safe save, as every file is written: a link
+    // that leads nowhere is replaced by the file, never followed to make its target.
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec &&
+        !platform::saveFileSafely(path, std::span<const std::uint8_t>{})) {
         return false;
     }
     // The handle only reads; a save replaces the file whole.

@@ -37,16 +37,6 @@ class StatusSnapshotKeys final : public platform::KeySource {
     platform::Key answer_;
 };
 
-// The first `visits` steps of a walk that goes round `cycle` for ever.
-template <typename Visit>
-std::vector<Visit> aroundTheLoop(const std::vector<Visit>& cycle, std::size_t visits) {
-    std::vector<Visit> all;
-    for (std::size_t i = 0; i < visits; ++i) {
-        all.push_back(cycle[i % cycle.size()]);
-    }
-    return all;
-}
-
 // A status-line message as it stands on row 25 from its column.
 inline std::string atColumn(int column, const std::string& message) {
     return std::string(static_cast<std::size_t>(column - 1), ' ') + message;

@@ -134,12 +134,10 @@ TEST_F(MiscFile, PlacesOccupationAndASinglePieceCommentReadBack) {
               std::vector<std::string>{"one piece only, cut at thirty-eight ch"});
 }
 
-// A looping chain takes one step per record of the file, and never more than a 16-bit link can
-// number, however large the file.
-TEST_F(Marriages, DamagedChainsEndPromptly) {
+// A looping chain ends at the first record it meets again, however large the file.
+TEST_F(Marriages, DamagedChainsEndAtTheirFirstRecordMetAgain) {
     using Visits = std::vector<Visit>;
     const Visits amosMarriages{{item(3), kate}, {item(2), jane}, {item(1), ida}};
-    const auto records = static_cast<std::size_t>(images.misc.recordCount());
     struct Case {
         const char* what;
         std::int16_t item;
@@ -148,11 +146,11 @@ TEST_F(Marriages, DamagedChainsEndPromptly) {
         long padTo = 0; // records the file is padded to
     };
     const Case cases[] = {
-        {"marriage loop", item(1), item(3), aroundTheLoop(amosMarriages, records)},
-        {"marriage linked to itself", item(3), item(3), Visits(records, {item(3), kate})},
+        {"marriage loop", item(1), item(3), amosMarriages},
+        {"loop into the middle", item(1), item(2), amosMarriages},
+        {"marriage linked to itself", item(3), item(3), {{item(3), kate}}},
         {"marriage link past the end", item(3), 900, {{item(3), kate}, {900, 0}}},
-        {"marriage linked to itself in a huge file", item(3), item(3),
-         Visits(static_cast<std::size_t>(database::LongestChain), {item(3), kate}), 40000},
+        {"marriage linked to itself in a huge file", item(3), item(3), {{item(3), kate}}, 40000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,11 +162,13 @@ TEST_F(Marriages, DamagedChainsEndPromptly) {
         write(damaged);
         openBoth();
         EXPECT_EQ(marriagesOf(amos), c.visits);
+        // The walk after it starts afresh.
+        EXPECT_EQ(marriagesOf(amos), c.visits);
         files.closeAll();
     }
 }
 
-TEST_F(Marriages, DamagedCommentChainsEndPromptly) {
+TEST_F(Marriages, DamagedCommentChainsEndAtTheirFirstPieceMetAgain) {
     const auto first = images.marriages[1].comments[0];
     const auto second = images.marriages[1].comments[1];
     struct Case {
@@ -177,8 +177,8 @@ TEST_F(Marriages, DamagedCommentChainsEndPromptly) {
         std::size_t pieces;
     };
     const Case cases[] = {
-        {"loop back to the first piece", first, 0},
-        {"piece linked to itself", second, 0},
+        {"loop back to the first piece", first, 2},
+        {"piece linked to itself", second, 2},
         {"link past the end reads one empty piece", 900, 3},
     };
     for (const auto& c : cases) {
@@ -188,9 +188,9 @@ TEST_F(Marriages, DamagedCommentChainsEndPromptly) {
         write(damaged);
         openBoth();
         const auto pieces = commentsFrom(first);
-        EXPECT_LE(pieces.size(), static_cast<std::size_t>(damaged.misc.recordCount()));
-        if (c.pieces) {
-            ASSERT_EQ(pieces.size(), c.pieces);
+        ASSERT_EQ(pieces.size(), c.pieces);
+        EXPECT_EQ(pieces[0], "met at the fair" + std::string(23, ' '));
+        if (c.pieces == 3) {
             EXPECT_EQ(pieces.back(), std::string(38, '\0'));
         }
         files.closeAll();

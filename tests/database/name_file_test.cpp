@@ -217,9 +217,8 @@ TEST_F(Children, AVisitorCanStopTheWalk) {
     EXPECT_EQ(visits, 1);
 }
 
-// A looping chain takes as many steps as there are individuals: the header's count (a file
-// holding fewer records than that does not open).
-TEST_F(Children, DamagedChainsEndPromptly) {
+// A looping chain ends at the first child it meets again, however many records follow.
+TEST_F(Children, DamagedChainsEndAtTheirFirstChildMetAgain) {
     namespace ni = database::name_layout::individual;
     using Ids = std::vector<std::int16_t>;
     struct Case {
@@ -231,15 +230,18 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         long padTo = 0; // records the file is padded to
     };
     const Ids abelsChildren{first, second, third};
-    const auto individuals = people.family().people.size();
     const Case cases[] = {
         {"negative link ends the chain", second, ni::NextChildOfFather, -3, {first, second}},
         {"link past the end reads an empty record", abel, ni::FirstChildId, 500, {500}},
-        {"loop back to the first child", third, ni::NextChildOfFather, first,
-         aroundTheLoop(abelsChildren, individuals)},
-        {"child linked to itself", first, ni::NextChildOfFather, first, Ids(individuals, first)},
-        {"records past the count do not lengthen a loop", first, ni::NextChildOfFather, first,
-         Ids(individuals, first), 400},
+        {"loop back to the first child", third, ni::NextChildOfFather, first, abelsChildren},
+        {"loop into the middle", third, ni::NextChildOfFather, second, abelsChildren},
+        {"child linked to itself", first, ni::NextChildOfFather, first, {first}},
+        {"records past the count do not lengthen a loop",
+         first,
+         ni::NextChildOfFather,
+         first,
+         {first},
+         400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +253,7 @@ TEST_F(Children, DamagedChainsEndPromptly) {
         write(images);
         ASSERT_TRUE(openName());
         EXPECT_EQ(childrenOf(abel), c.visits);
+        EXPECT_EQ(childrenOf(abel), c.visits) << "the next walk starts afresh";
         files.closeAll();
     }
 }

@@ -85,7 +85,7 @@ TEST_F(WorkFile, DamagedFilesEndPromptly) {
     struct Case {
         const char* what;
         void (*damage)(dbkit::WorkImage&);
-        std::size_t exactly; // 0: only bounded
+        std::size_t exactly;
     };
     const Case cases[] = {
         {"last block links back to the first",
@@ -93,13 +93,13 @@ TEST_F(WorkFile, DamagedFilesEndPromptly) {
              w.file.setInt16(w.blockRecords[1][2], wl::block::NextBlockRec,
                              static_cast<std::int16_t>(w.blockRecords[1][0]));
          },
-         0},
+         7},
         {"block linked to itself",
          [](dbkit::WorkImage& w) {
              w.file.setInt16(w.blockRecords[0][0], wl::block::NextBlockRec,
                              static_cast<std::int16_t>(w.blockRecords[0][0]));
          },
-         0},
+         5},
         {"member count past the end of the file",
          [](dbkit::WorkImage& w) {
              w.file.setInt16(w.blockRecords[1][2], wl::block::MemberCount, 30000);
@@ -127,11 +127,8 @@ TEST_F(WorkFile, DamagedFilesEndPromptly) {
         c.damage(work);
         writeWork(work.file);
         ASSERT_TRUE(openWork());
-        const auto seen = members();
-        if (c.exactly) {
-            EXPECT_EQ(seen.size(), c.exactly);
-        }
-        EXPECT_LE(seen.size(), static_cast<std::size_t>(work.file.recordCount()));
+        // Each block and member once at most: a loop ends at the first block met again.
+        EXPECT_EQ(members().size(), c.exactly);
         files.closeAll();
     }
 }

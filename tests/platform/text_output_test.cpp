@@ -174,6 +174,19 @@ TEST(TextOutput, ADeviceReportsWriteErrorsAndAMissingPortIsNeverCreated) {
     EXPECT_EQ(contentOf(dir / "printed"), "NEW");
 }
 
+// A report file name holding a control character is a file that cannot be made.
+TEST(TextOutput, AFileNameHoldingAControlCharacterIsNeverCreated) {
+    TempDir dir;
+    platform::ScreenBuffer screen;
+    for (const char* name : {"REP\x7F.TXT", "REP\n.TXT", "\x1B[2J"}) {
+        const auto opened =
+            platform::openOutput({OutputTarget::Kind::File, (dir / name).string()}, screen);
+        EXPECT_FALSE(opened) << name;
+        EXPECT_EQ(opened.reason, "No such file or directory") << name;
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
 TEST(TextOutput, AFileIsReplacedWholeWhenTheOutputCloses) {
     TempDir dir;
     const auto path = dir / "REPORT.TXT";

@@ -188,7 +188,8 @@ TEST(ReportFile, AbandonedAtAPauseKeepsWhatWasSent) {
 
 namespace {
 
-// Links that lead round in a circle end where the files' own records run out.
+// Links that lead round in a circle end at the first record met again: each child, marriage
+// and comment piece once.
 TEST(ReportFile, ADamagedListOfChildrenMarriagesOrCommentsEnds) {
     dbkit::FamilyBuilder b;
     const auto father = b.add(families::person("LOOP", "Father", 'M'));

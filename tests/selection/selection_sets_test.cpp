@@ -532,3 +532,37 @@ TEST_F(SelectionSets, ASaveKilledBeforeItsFileIsInPlaceLeavesTheEarlierSetWhole)
 }
 
 } // namespace
+
+namespace {
+
+// The SELECT file made by F6's open replaces a link that leads nowhere, as every save does;
+// a link to a file that is there is written through.
+TEST_F(SelectionSets, ALinkThatLeadsNowhereIsReplacedAndALinkToAFileWrittenThrough) {
+    startWith(3);
+    const auto elsewhere = f.folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    for (const char* keys : {"1", "2"}) {
+        SCOPED_TRACE(keys);
+        fs::remove(selectFile());
+        fs::create_symlink(elsewhere / "new", selectFile());
+        if (keys == std::string("1")) {
+            runF6(keys);
+            EXPECT_GT(fs::file_size(selectFile()), 0u);
+        } else {
+            runF6UntilItWaits(keys);
+            EXPECT_EQ(trimmed(f.status()), "Invalid SELECT Work File...");
+            EXPECT_EQ(fs::file_size(selectFile()), 0u);
+        }
+        EXPECT_FALSE(fs::is_symlink(selectFile()));
+        EXPECT_FALSE(fs::exists(elsewhere / "new"));
+    }
+
+    fs::remove(selectFile());
+    std::ofstream(elsewhere / "kept") << "an earlier set";
+    fs::create_symlink(elsewhere / "kept", selectFile());
+    runF6("1");
+    EXPECT_TRUE(fs::is_symlink(selectFile()));
+    EXPECT_GT(fs::file_size(elsewhere / "kept"), std::string("an earlier set").size());
+}
+
+} // namespace

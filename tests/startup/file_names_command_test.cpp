@@ -4,6 +4,8 @@
 #include "session/session_block.hpp"
 #include "support/program_fixture.hpp"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +76,52 @@ TEST(FileNames, ChangingAnotherNameKeepsTheSelection) {
     EXPECT_EQ(fixture.program->selection.selectionBase, selection::Base::FullFile);
     EXPECT_EQ(fixture.text(10, 64, 5), "    2");
     EXPECT_EQ(fixture.status(), "");
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A control character typed into a name (DEL is typable) or left there by a damaged block
+// names no file: opening it fails as for a missing file, and no file of that name is made.
+TEST(FileNames, ANameHoldingAControlCharacterCannotBeOpenedAndIsNeverCreated) {
+    const std::string unable = std::string(24, ' ') + "Unable to open file ";
+    {
+        ProgramFixture fixture;
+        dbkit::FamilyBuilder family;
+        family.add("Smith", "Ann", 'F');
+        ASSERT_TRUE(dbkit::writeDatabase(fixture.folder.path(), family.family()));
+        std::ofstream(fixture.folder / "N\x7F.DAT") << "a file the name must not reach";
+        fixture.start();
+        fixture.keys.scan(scan::F1).scan(scan::CtrlEnd).type("n\x7F.dat").scan(scan::F1);
+        EXPECT_FALSE(fixture.runMenu());
+        EXPECT_EQ(fixture.program->block.fileNames[names::NameFile].str(), "N\x7F.DAT        ");
+        EXPECT_EQ(fixture.status(), unable + "N\x7F.DAT        ...");
+        EXPECT_EQ(fixture.program->selection.selectionBase, selection::Base::None);
+    }
+    for (const char* name : {"S\x1B\r\n.WRK", "SEL\x01.WRK", "\x09SELECT.WRK"}) {
+        auto block = dbkit::defaultSessionBlock();
+        block.fileNames[names::SelectWorkFile] = platform::FixedText::of(name);
+        ProgramFixture fixture(block);
+        dbkit::FamilyBuilder family;
+        family.add("Smith", "Ann", 'F');
+        ASSERT_TRUE(dbkit::writeDatabase(fixture.folder.path(), family.family()));
+        fixture.start();
+        const auto before = entriesOf(fixture.folder.path());
+        fixture.keys.scan(scan::F6).type("1");
+        EXPECT_FALSE(fixture.runMenu());
+        EXPECT_EQ(fixture.status(), unable + block.fileNames[names::SelectWorkFile].str() + "...");
+        EXPECT_EQ(entriesOf(fixture.folder.path()), before);
+    }
 }
 
 } // namespace

@@ -70,6 +70,11 @@ const std::vector<DamageCase> Cases = {
     {"children chain loop",
      [](SmallDatabase& db) { db.images.name.setItemInt16(4, ni::NextChildOfFather, 3); },
      "NAME.DAT", false, "children chain of 1 loops back to 3"},
+    {"own father", [](SmallDatabase& db) { db.images.name.setItemInt16(3, ni::FatherId, 3); },
+     "NAME.DAT", false, "pedigree loop: 3 Smith, Jos\u00e9 is their own father"},
+    {"two-person ancestor loop",
+     [](SmallDatabase& db) { db.images.name.setItemInt16(1, ni::MotherId, 3); }, "NAME.DAT", false,
+     "pedigree loop: 1 Smith, John is their own ancestor: 1 has mother 3, 3 has father 1"},
     {"marriage chain loop",
      [](SmallDatabase& db) {
          db.images.misc.setItemInt16(marriageItem(db, 2), mm::Partner1NextMarriage,

@@ -3,6 +3,7 @@
 #include "database/name_file.hpp"
 #include "dump_text.hpp"
 #include "name_context.hpp"
+#include "pedigree_loops.hpp"
 #include "platform/shown_text.hpp"
 
 #include <algorithm>
@@ -112,6 +113,7 @@ bool dumpNameFile(const std::filesystem::path& path, DumpOutput& dump) {
         checkLinks(*names, id, dump);
         checkChildren(*names, id, dump);
     }
+    checkPedigreeLoops(*names, dump);
     return true;
 }
 

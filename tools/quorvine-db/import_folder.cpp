@@ -1,6 +1,5 @@
 #include "import_folder.hpp"
 
-#include "dbkit/whole_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
 
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -134,28 +134,29 @@ bool StagingFolder::save(const std::string& name, std::span<const std::uint8_t> 
     return true;
 }
 
+bool StagingFolder::carryOver(const std::string& name, std::string& error) {
+    const auto from = target_ / name;
+    const auto to = path_ / name;
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(from, ec).type();
+    if (type == std::filesystem::file_type::symlink) {
+        std::filesystem::copy_symlink(from, to, ec);
+    } else if (type == std::filesystem::file_type::regular) {
+        std::filesystem::create_hard_link(from, to, ec);
+    } else {
+        error = platform::shown(from) + " is no file and cannot be kept in the new folder";
+        return false;
+    }
+    if (ec) {
+        error = "cannot keep " + platform::shown(from) + " in the new folder: " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 bool StagingFolder::keepProgramFiles(std::string& error) {
     for (const auto name : ProgramFiles) {
-        const auto kept = target_ / name;
-        std::error_code ec;
-        const auto status = std::filesystem::symlink_status(kept, ec);
-        if (ec || !std::filesystem::exists(status)) {
-            continue;
-        }
-        // A link stays a link, so that the program's saves still reach the file it names.
-        if (std::filesystem::is_symlink(status)) {
-            std::filesystem::copy_symlink(kept, path_ / name, ec);
-            if (ec) {
-                error = "cannot keep " + platform::shown(kept) + ": " + ec.message();
-                return false;
-            }
-            continue;
-        }
-        const auto bytes = dbkit::readWholeFile(kept, error);
-        if (!bytes ||
-            !save(std::string(name),
-                  std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
-                  error)) {
+        if (isThere(target_ / name) && !carryOver(std::string(name), error)) {
             return false;
         }
     }
@@ -163,7 +164,13 @@ bool StagingFolder::keepProgramFiles(std::string& error) {
 }
 
 bool StagingFolder::moveIntoPlace(std::string& error) {
-    if (!isThere(target_)) {
+    const bool exists = isThere(target_);
+    struct stat before {};
+    // The new folder was made private; it takes over the rights of the one it replaces.
+    if (exists && ::lstat(target_.c_str(), &before) == 0 && S_ISDIR(before.st_mode)) {
+        ::chmod(path_.c_str(), before.st_mode & 07777);
+    }
+    if (!exists) {
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
             error = "cannot move the new database to " + platform::shown(target_) + ": " +
                     systemReason();

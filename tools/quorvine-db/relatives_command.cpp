@@ -5,10 +5,9 @@
 #include "dump_text.hpp"
 #include "forms/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
-#include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
+#include "listed_name.hpp"
 #include "plain_file.hpp"
-#include "platform/code_page_437.hpp"
 #include "platform/record_file.hpp"
 #include "record_reader.hpp"
 
@@ -46,14 +45,6 @@ std::optional<Options> parse(Arguments args) {
         return std::nullopt;
     }
     return options;
-}
-
-std::string displayedName(const database::IndividualRecord& person) {
-    const kinship::NameParts parts{person.surname.view(), false, person.surname.view(),
-                                   person.given.view()};
-    // No byte of a name may reach a terminal or a script as a control code (or a tab).
-    return platform::codePage437ToUtf8(
-        std::string(kinship::formatName(parts, kinship::NameStyle{true, true}).trimmed()));
 }
 
 void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
@@ -118,7 +109,7 @@ int runRelatives(Arguments args, Streams io) {
     const int rootId = rootOf(options->workFile);
     printRoot(io.out, options->tsv, rootId,
               rootId >= 1 && rootId <= db.individualCount
-                  ? displayedName(database::readIndividual(db, static_cast<std::int16_t>(rootId)))
+                  ? listedName(database::readIndividual(db, static_cast<std::int16_t>(rootId)))
                   : "(not in the NAME file)");
     if (!options->tsv) {
         io.out << "   ID  RELATION      NAME\n";
@@ -131,7 +122,7 @@ int runRelatives(Arguments args, Streams io) {
         }
         const auto person = database::readIndividual(db, static_cast<std::int16_t>(id));
         const auto word = kinship::relationshipWord(index, id, person.sex, options->rule);
-        printLine(io.out, options->tsv, id, std::string(word.trimmed()), displayedName(person));
+        printLine(io.out, options->tsv, id, std::string(word.trimmed()), listedName(person));
     }
     return exit_status::Ok;
 }

@@ -16,7 +16,7 @@
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/safe_save.hpp"
-#include "report/report_run.hpp"
+#include "screens/report/report_command.hpp"
 #include "selection/selection_state.hpp"
 #include "selection_family.hpp"
 

@@ -10,7 +10,7 @@
 #include "fixtures/written_family.hpp"
 #include "platform/record_file.hpp"
 #include "platform/tone.hpp"
-#include "selection/apply_rules.hpp"
+#include "screens/selection/apply_rules.hpp"
 #include "selection_family.hpp"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,6 @@
 #include "kinship/relationship_word.hpp"
 #include "kinship/years_between.hpp"
 #include "platform/inline_text.hpp"
-#include "report/page_layout.hpp"
 #include "report/run_state.hpp"
 #include "selection/sound_code.hpp"
 
@@ -222,7 +221,7 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
     line.put(start + AddressAfterStart, address.str(), AddressWidth);
     if (labels) {
         line.setEnd(line.findBlanks(start + 1, 3));
-        emitLine(run);
+        run.emit(LineKind::Address);
     }
 }
 
@@ -257,7 +256,7 @@ void fillSpouseId(ReportRun& run, int column, int) {
 }
 
 void fillRelation(ReportRun& run, int column, int) {
-    const auto relation = run.relatives.relativeOf(run.lineId);
+    const auto relation = run.relatives().relativeOf(run.lineId);
     const char sex = run.facts().sex();
     run.line.putWritten<kinship::RelationshipWordWidth>(
         column, [&](std::span<char, kinship::RelationshipWordWidth> out) {
@@ -301,7 +300,7 @@ void fillChildren(ReportRun& run, int column, int) {
 
 void putYears(ReportRun& run, int column, database::DateValue start, database::DateValue end) {
     run.line.putWritten<kinship::YearsWidth>(column, [&](std::span<char, kinship::YearsWidth> out) {
-        kinship::writeYearsBetween(start, end, run.context.clock, out);
+        kinship::writeYearsBetween(start, end, run.clock, out);
     });
 }
 
@@ -407,8 +406,8 @@ LinePlan planLine(const ColumnLayout& layout) {
         column += position.gap;
         const int width = layout.widthOf(position.kind);
         plan.columns.push_back(
-            {ColumnFillers[static_cast<std::size_t>(static_cast<int>(position.kind) - 1)], column,
-             width});
+            {ColumnFillers[static_cast<std::size_t>(static_cast<int>(position.kind) - 1)],
+             position.kind, column, width});
         column += width;
     }
     plan.end = column;

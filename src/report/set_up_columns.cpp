@@ -1,7 +1,5 @@
 #include "report/set_up_columns.hpp"
 
-#include "forms/status_line.hpp"
-#include "forms/text_helpers.hpp"
 #include "report/report_line.hpp"
 
 #include <algorithm>
@@ -157,8 +155,8 @@ ColumnLayout chooseColumns(options::ReportOptions& o, ListOrder order,
     return layout;
 }
 
-bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
-                      ColumnLayout& layout) {
+ColumnFit fitColumnsToPage(const options::ReportOptions& o, ColumnLayout& layout,
+                           WidePage widePage) {
     int lineWidth = 0;
     for (const auto& column : layout.columns) {
         lineWidth += column.gap + layout.widthOf(column.kind);
@@ -182,15 +180,8 @@ bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
             available = lineWidth;
             break;
         }
-        const int needed = o.IMG + lineWidth + o.OMG;
-        forms::useElement(console, session::element::Normal);
-        forms::showStatus(console, 15,
-                          "Page Width is" + forms::messageNumber(o.PW) + "but" +
-                              forms::messageNumber(needed) + "is required...Continue (Y/N)");
-        const auto answer = console.keys.wait();
-        if (answer.extended ||
-            forms::upperFirst(std::string(1, static_cast<char>(answer.code))) != "Y") {
-            return false;
+        if (widePage == WidePage::Refuse) {
+            return {false, o.PW, o.IMG + lineWidth + o.OMG};
         }
         available = lineWidth;
     }
@@ -204,7 +195,7 @@ bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
         }
     }
     layout.lineWidth = available;
-    return true;
+    return {};
 }
 
 void buildHeadingLine(const options::ReportOptions& o, ColumnLayout& layout) {
@@ -236,14 +227,14 @@ void buildHeadingLine(const options::ReportOptions& o, ColumnLayout& layout) {
     }
 }
 
-bool setUpColumns(forms::Console& console, options::ReportOptions& options, ListOrder order,
-                  const database::IndexState& index, ColumnLayout& layout) {
+ColumnFit setUpColumns(options::ReportOptions& options, ListOrder order,
+                       const database::IndexState& index, WidePage widePage, ColumnLayout& layout) {
     layout = chooseColumns(options, order, index);
-    if (!fitColumnsToPage(console, options, layout)) {
-        return false;
+    const auto fit = fitColumnsToPage(options, layout, widePage);
+    if (fit.fitted) {
+        buildHeadingLine(options, layout);
     }
-    buildHeadingLine(options, layout);
-    return true;
+    return fit;
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "options/option_string.hpp"
 #include "report/set_up_columns.hpp"
+#include "screens/report/wide_page_question.hpp"
 #include "support/console_fixture.hpp"
 
 #include <functional>
@@ -337,7 +338,8 @@ TEST(SetUpColumns, EveryCaseOfTheColumnLayout) {
         auto o = nameOnly();
         c.options(o);
         report::ColumnLayout layout;
-        const bool goesOn = report::setUpColumns(f.console, o, c.order, c.index, layout);
+        const bool goesOn =
+            report::setUpColumnsAsking(f.console, o, c.order, c.index, layout).has_value();
         EXPECT_EQ(goesOn, c.goesOn) << c.what;
         EXPECT_EQ(f.keys.left(), 0u) << c.what;
         EXPECT_EQ(f.status(), c.question.empty() ? "" : blanks(14) + c.question) << c.what;

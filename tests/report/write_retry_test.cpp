@@ -1,11 +1,10 @@
 // A write to the report's device that fails part way: the rest goes out after any key but
 // Escape, and Escape ends the report with nothing more sent.
-#include "platform/file_handles.hpp"
 #include "platform/text_output.hpp"
+#include "report/channel_writer.hpp"
 #include "report/output_channel.hpp"
-#include "report/run_state.hpp"
+#include "screens/report/keyboard_report_control.hpp"
 #include "support/console_fixture.hpp"
-#include "support/fixed_clock.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -41,34 +40,25 @@ class FailingOnceOutput final : public platform::TextOutput {
     bool failed_ = false;
 };
 
-// A run with nothing but its output channel, which goes to a FailingOnceOutput; the key at the
-// write error is Escape or another.
+// A writer on nothing but its output channel, which goes to a FailingOnceOutput, with the
+// keyboard's control; the key at the write error is Escape or another.
 struct ChannelRun {
-    ChannelRun(report::ReportDestination destination, const char* name, bool escapeAtTheError)
-        : run(context) {
+    ChannelRun(report::ReportDestination destination, const char* name, bool escapeAtTheError) {
         if (escapeAtTheError) {
             f.keys.escape();
         } else {
             f.keys.type("r");
         }
-        run.channel.destination = destination;
-        run.channel.channelName = name;
-        run.channel.gathers = destination == report::ReportDestination::File;
-        run.channel.output = std::make_unique<FailingOnceOutput>(received, end);
+        channel.destination = destination;
+        channel.channelName = name;
+        channel.gathers = destination == report::ReportDestination::File;
+        channel.output = std::make_unique<FailingOnceOutput>(received, end);
     }
 
     testing_support::ConsoleFixture f;
-    platform::FileHandles files;
-    database::Database db{files};
-    selection::SelectionState selection;
-    testing_support::FixedClock clock{{2026, 12, 22, 9, 30, 0}};
-    platform::DeviceEnvironment devices = platform::systemDeviceEnvironment();
-    report::PageRange range;
-    platform::FixedText title{66, "Search/Select Listing"};
-    platform::FixedText today{11, "22 Dec 2026"};
-    report::ReportContext context{f.console, f.block, db,    selection,   clock,  devices,
-                                  range,     title,   today, {80, 66, 0}, nullptr};
-    report::ReportRun run;
+    report::OutputChannel channel;
+    report::KeyboardReportControl control{f.console};
+    report::ChannelWriter run{channel, control};
     std::string received;
     FailingOnceOutput::End end = FailingOnceOutput::End::Open;
 };
@@ -76,13 +66,13 @@ struct ChannelRun {
 TEST(WriteRetry, TheRestGoesOutAfterAKeyAndNothingMoreAfterEscape) {
     for (const bool escape : {false, true}) {
         ChannelRun c(report::ReportDestination::Printer, "LPT1:", escape);
-        report::sendControl(c.run, "ABCDEFGH");
-        report::sendControl(c.run, "IJ");
+        c.run.sendControl("ABCDEFGH");
+        c.run.sendControl("IJ");
         EXPECT_EQ(c.f.keys.left(), 0u) << escape; // the error waited for its key
         EXPECT_EQ(c.received, escape ? "ABC" : "ABCDEFGHIJ") << escape;
         EXPECT_EQ(c.run.abandoned(), escape);
         // What a printer was sent is printed either way.
-        report::closeOutputChannel(c.run);
+        c.run.close();
         EXPECT_EQ(c.end, FailingOnceOutput::End::Closed) << escape;
     }
 }
@@ -90,8 +80,8 @@ TEST(WriteRetry, TheRestGoesOutAfterAKeyAndNothingMoreAfterEscape) {
 TEST(WriteRetry, AFileThatLostBytesToAWriteErrorLeavesTheOldOneInPlace) {
     for (const bool escape : {false, true}) {
         ChannelRun c(report::ReportDestination::File, "REPORT.TXT", escape);
-        report::sendControl(c.run, "ABCDEFGH");
-        report::closeOutputChannel(c.run);
+        c.run.sendControl("ABCDEFGH");
+        c.run.close();
         EXPECT_EQ(c.f.keys.left(), 0u) << escape;
         EXPECT_EQ(c.end,
                   escape ? FailingOnceOutput::End::Abandoned : FailingOnceOutput::End::Closed)

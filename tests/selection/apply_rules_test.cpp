@@ -1,7 +1,7 @@
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/session_defaults.hpp"
-#include "selection/apply_rules.hpp"
+#include "screens/selection/apply_rules.hpp"
 #include "selection/rule_with.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/recording_tone.hpp"

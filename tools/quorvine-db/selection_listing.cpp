@@ -1,7 +1,7 @@
 #include "selection_listing.hpp"
 
 #include "database/name_file.hpp"
-#include "forms/text_helpers.hpp"
+#include "platform/text_helpers.hpp"
 #include "listed_name.hpp"
 #include "platform/fixed_text.hpp"
 
@@ -43,7 +43,7 @@ void listSelection(std::ostream& out, database::Database& db,
             out << id << '\t' << markLetters(mark) << '\t' << listedName(person) << '\t' << born
                 << '\t' << died << '\n';
         } else {
-            out << forms::rightAligned(id, 5) << "  " << platform::FixedText(6, markLetters(mark)).str()
+            out << platform::rightAligned(id, 5) << "  " << platform::FixedText(6, markLetters(mark)).str()
                 << "  " << platform::FixedText(4, born).str() << "  "
                 << platform::FixedText(4, died).str() << "  " << listedName(person) << '\n';
         }

@@ -4,6 +4,7 @@
 #include "dump_command.hpp"
 #include "import_command.hpp"
 #include "relatives_command.hpp"
+#include "select_command.hpp"
 #include "session_command.hpp"
 #include "setup_table_command.hpp"
 #include "work_file_command.hpp"
@@ -22,6 +23,7 @@ std::span<const Command* const> commandTable() {
         &relativesCommand,
         &importCommand,
         &workFileCommand,
+        &selectCommand,
     };
     // clang-format on
     return table;

@@ -4,6 +4,7 @@
 #include "dump_command.hpp"
 #include "import_command.hpp"
 #include "relatives_command.hpp"
+#include "report_command.hpp"
 #include "select_command.hpp"
 #include "session_command.hpp"
 #include "setup_table_command.hpp"
@@ -24,6 +25,7 @@ std::span<const Command* const> commandTable() {
         &importCommand,
         &workFileCommand,
         &selectCommand,
+        &reportCommand,
     };
     // clang-format on
     return table;

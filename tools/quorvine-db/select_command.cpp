@@ -57,8 +57,14 @@ std::string openSet(SelectRun& run, const std::filesystem::path& file) {
     return {};
 }
 
-std::string chooseBase(SelectRun& run, char letter) {
-    const auto base = static_cast<selection::Base>(letter - 'A' + 1);
+std::string chooseBase(SelectRun& run, std::optional<char> letter) {
+    if (!letter) {
+        run.selection.recreate(run.db.individualCount);
+        run.selection.selectAll();
+        run.selection.selectionBase = selection::Base::FullFile;
+        return {};
+    }
+    const auto base = static_cast<selection::Base>(*letter - 'A' + 1);
     const auto setFile = run.location.file(names::SelectWorkFile);
     if (base == selection::Base::SelectFile) {
         if (auto why = openSet(run, setFile); !why.empty()) {
@@ -219,8 +225,9 @@ const Command selectCommand{
     "\n"
     "  DB              a session block, or a database folder (its SESSION.BLK, else the\n"
     "                  standard file names); the block's file names are in its folder\n"
-    "  --base A|B|C    A the whole NAME file (the default), B the set saved in the block's\n"
-    "                  SELECT work file, with its rules, C the relationship work file\n"
+    "  --base A|B|C    A the whole NAME file, B the set saved in the block's SELECT work\n"
+    "                  file, with its rules, C the relationship work file; without it,\n"
+    "                  the whole NAME file as the program selects it at start\n"
     "  --rule RULE     one rule, up to nine, in words, for example\n"
     "                  'id=10..500 sex=M surname=~SMITH given=John born=1800..1850-06-30\n"
     "                  bplace=York died=..1900 dplace=#Lon married=Y children=N\n"

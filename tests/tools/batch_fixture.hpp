@@ -23,7 +23,7 @@ inline const char* nameOf(Tree tree) {
     return tree == Tree::Demo ? "demo" : "kennedy";
 }
 
-// The tree's database files, SESSION.BLK with them, written into `folder`. An import puts a
+// The tree's database files, SESSION.BLK with them, written into `folder`, made when missing. An import puts a
 // new folder in the place of its own, so it is made elsewhere and its files copied, for a
 // program that works in `folder` to find them.
 inline void writeTree(Tree tree, const std::filesystem::path& folder) {
@@ -37,6 +37,7 @@ inline void writeTree(Tree tree, const std::filesystem::path& folder) {
     const auto imported = scratch / "db";
     const auto run = runTool({"import", gedcom.string(), imported.string()});
     ASSERT_EQ(run.status, 0) << run.err;
+    std::filesystem::create_directories(folder);
     for (const auto& file : std::filesystem::directory_iterator(imported)) {
         std::filesystem::copy_file(file.path(), folder / file.path().filename());
     }

@@ -40,6 +40,7 @@ TEST(RuleWords, EachWordFillsItsFieldAsTheScreenStoresIt) {
          })},
         {"died=..1900", ruleWith([](SelectionRule& r) { r.hideath = {1900, 9999}; })},
         {"died=1900-02-03..", ruleWith([](SelectionRule& r) { r.lowdeath = {1900, 203}; })},
+        {"died=..1901-02-29", ruleWith([](SelectionRule& r) { r.hideath = {1901, 229}; })},
         {"married=c children=N residence=y", ruleWith([](SelectionRule& r) {
              r.statusCodes = selection::status::MarriedCurrent | selection::status::ChildrenNo |
                              selection::status::ResidenceYes;
@@ -73,6 +74,7 @@ TEST(RuleWords, AWordThatDoesNotFitItsFieldNamesTheWordAndWhy) {
         {"given=a\x07" "b", "a character that the field cannot hold"},
         {"born=1850-13", "'born=1850-13': a date is YYYY, YYYY-MM or YYYY-MM-DD"},
         {"born=1850-06-32", "a date is"},
+        {"born=1850-04-31", "a date is"},
         {"born=185", "a date is"},
         {"born=1850-6", "a date is"},
         {"born=1850-", "a date is"},

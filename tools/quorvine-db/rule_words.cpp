@@ -110,6 +110,8 @@ std::string setIds(std::string_view value, SelectionRule& rule) {
     return setIdEnd(range->high, rule.hiid);
 }
 
+constexpr int DaysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 // One end of a date range: the parts given, the others 00 in a lower bound and 99 in an upper.
 std::optional<database::DateValue> dateEnd(std::string_view text, bool upper) {
     const int missing = upper ? 99 : 0;
@@ -125,6 +127,10 @@ std::optional<database::DateValue> dateEnd(std::string_view text, bool upper) {
         }
         std::from_chars(part.data(), part.data() + part.size(), parts[i]);
         if (i > 0 && (parts[i] < 1 || parts[i] > most[i])) {
+            return std::nullopt;
+        }
+        // 29 February is taken in any year, as a date of the family files may hold it.
+        if (i == 2 && parts[2] > DaysIn[parts[1] - 1]) {
             return std::nullopt;
         }
         at += width;

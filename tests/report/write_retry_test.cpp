@@ -2,7 +2,9 @@
 // Escape, and Escape ends the report with nothing more sent.
 #include "platform/text_output.hpp"
 #include "report/channel_writer.hpp"
+#include "report/engine_run.hpp"
 #include "report/output_channel.hpp"
+#include "report/report_families.hpp"
 #include "screens/report/keyboard_report_control.hpp"
 #include "support/console_fixture.hpp"
 
@@ -87,6 +89,63 @@ TEST(WriteRetry, AFileThatLostBytesToAWriteErrorLeavesTheOldOneInPlace) {
                   escape ? FailingOnceOutput::End::Abandoned : FailingOnceOutput::End::Closed)
             << escape;
         EXPECT_EQ(c.received, escape ? "ABC" : "ABCDEFGH") << escape;
+    }
+}
+
+// Answers every write error as told and counts them; never pauses.
+class WriteErrorControl final : public report::ReportControl {
+  public:
+    explicit WriteErrorControl(report::WriteErrorAnswer answer) : answer_(answer) {}
+    bool wantsPause() override { return false; }
+    report::PauseAnswer pause(const report::PausePoint&) override {
+        return report::PauseAnswer::GoOn;
+    }
+    report::WriteErrorAnswer writeFailed(std::string_view channelName) override {
+        failedOn = channelName;
+        ++errors;
+        return answer_;
+    }
+    void closeFailed(std::string_view) override { ++closeErrors; }
+
+    std::string failedOn;
+    int errors = 0;
+    int closeErrors = 0;
+
+  private:
+    report::WriteErrorAnswer answer_;
+};
+
+TEST(WriteRetry, TheEngineWritesTheRestOrGivesUpAsItsControlSays) {
+    using report::WriteErrorAnswer;
+    for (const auto answer : {WriteErrorAnswer::Retry, WriteErrorAnswer::GiveUp}) {
+        const bool retry = answer == WriteErrorAnswer::Retry;
+        report_testing::EngineRun run;
+        run.open(report_families::twelve(), report_testing::PagingOptions, 12);
+        const auto whole = run.toFile();
+
+        std::string received;
+        auto end = FailingOnceOutput::End::Open;
+        report::OutputChannel channel;
+        report::prepareChannel(channel, report::ReportDestination::File, "REPORT.TXT", 80,
+                               run.block);
+        channel.gathers = true;
+        channel.output = std::make_unique<FailingOnceOutput>(received, end);
+        WriteErrorControl control(answer);
+        report::PagedTextSink sink(channel, report::printerControl(run.block, 4));
+        const auto result = run.run(control, sink);
+
+        EXPECT_EQ(control.errors, 1) << retry;
+        EXPECT_EQ(control.failedOn, "REPORT.TXT") << retry;
+        EXPECT_EQ(control.closeErrors, 0) << retry;
+        if (retry) {
+            EXPECT_TRUE(result.finished());
+            EXPECT_EQ(report_testing::readable(received), whole);
+            EXPECT_EQ(end, FailingOnceOutput::End::Closed);
+        } else {
+            EXPECT_EQ(result.outcome, report::ReportOutcome::Abandoned);
+            EXPECT_EQ(received.size(), 3u);
+            EXPECT_EQ(end, FailingOnceOutput::End::Abandoned);
+        }
     }
 }
 

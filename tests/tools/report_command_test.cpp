@@ -116,4 +116,55 @@ TEST(ReportCommand, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
     }
 }
 
+TEST(ReportCommand, RefusalsAreOneLineWithStatus1AndWriteNothing) {
+    SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    const auto folder = db.dir.path().string();
+    const auto out = db.path("OUT.TXT").string();
+    const auto nobody = db.path("NOBODY.WRK").string();
+    ASSERT_EQ(runTool({"select", folder, "--rule", "given=Nobody", "--save", nobody}).status, 0);
+    const auto notOptions = db.path("NOT.OPT").string();
+    std::ofstream(notOptions) << "no options";
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--order", "id"},
+         "the columns need a line of 112 characters but the page is 80 wide; --wide cut goes on "
+         "with the wider line"},
+        {{"--wide", "cut"}, "INDEX file " + db.path("INDEX.DAT").string() + ": "},
+        {{"--order", "id", "--select", nobody}, "no individual is selected"},
+        {{"--order", "id", "--options", notOptions}, notOptions + " is no option file"},
+        {{"--order", "id", "--title", std::string(70, 'x')},
+         "--title '" + std::string(70, 'x') + "': longer than the 66 characters of the title"},
+    };
+    for (const auto& c : cases) {
+        auto args = std::vector<std::string>{folder};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"-o", out});
+        const auto run = report(args);
+        EXPECT_EQ(run.status, 1) << c.error;
+        EXPECT_EQ(run.err.substr(0, 20 + c.error.size()), "quorvine-db report: " + c.error);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.error;
+    }
+
+    const auto names = bytesOf(db.name());
+    const auto slip = report({folder, "--order", "id", "--wide", "cut", "-o", db.name().string(),
+                              "--force"});
+    EXPECT_EQ(slip.status, 1);
+    EXPECT_EQ(slip.err, "quorvine-db report: " + db.name().string() +
+                            " is a file of the database; it is not replaced\n");
+    EXPECT_EQ(bytesOf(db.name()), names);
+
+    std::ofstream(out) << "an old report";
+    const auto kept = report({folder, "--order", "id", "--wide", "cut", "-o", out});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.err, "quorvine-db: " + out + " exists; give --force to replace it\n");
+    EXPECT_EQ(bytesOf(out), "an old report");
+    EXPECT_EQ(report({folder, "--order", "id", "--wide", "cut", "-o", out, "--force"}).status, 0);
+    EXPECT_NE(bytesOf(out), "an old report");
+}
+
 } // namespace

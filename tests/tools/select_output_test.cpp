@@ -103,4 +103,17 @@ TEST(SelectCommand, SaveReplacesOnlyASelectWorkFileAndOnlyWithForce) {
     EXPECT_EQ(bytesOf(db.name()), names);
 }
 
+TEST(SelectCommand, SelectAndReportExplainThemselvesAndAreListed) {
+    const auto list = runTool({"--help"});
+    for (const std::string command : {"select", "report"}) {
+        EXPECT_TRUE(list.outHas("  " + command + " DB [")) << command;
+        const auto help = runTool({command, "--help"});
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_TRUE(help.outHas("usage: quorvine-db " + command + " DB")) << command;
+        const auto usage = runTool({command});
+        EXPECT_EQ(usage.status, 2) << command;
+        EXPECT_EQ(usage.err.find("usage: quorvine-db " + command + " DB"), 0u) << usage.err;
+    }
+}
+
 } // namespace

@@ -1,17 +1,16 @@
-#include "platform/keys.hpp"
 #include "quorvine-db/rule_words.hpp"
+#include "rule_screen_keys.hpp"
 #include "selection/rule_with.hpp"
 #include "support/program_fixture.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
 using selection::SelectionRule;
 using selection_testing::ruleWith;
+using namespace tool_tests;
 
 TEST(RuleWords, EachWordFillsItsFieldAsTheScreenStoresIt) {
     struct Case {
@@ -41,6 +40,7 @@ TEST(RuleWords, EachWordFillsItsFieldAsTheScreenStoresIt) {
          })},
         {"died=..1900", ruleWith([](SelectionRule& r) { r.hideath = {1900, 9999}; })},
         {"died=1900-02-03..", ruleWith([](SelectionRule& r) { r.lowdeath = {1900, 203}; })},
+        {"died=..1901-02-29", ruleWith([](SelectionRule& r) { r.hideath = {1901, 229}; })},
         {"married=c children=N residence=y", ruleWith([](SelectionRule& r) {
              r.statusCodes = selection::status::MarriedCurrent | selection::status::ChildrenNo |
                              selection::status::ResidenceYes;
@@ -74,6 +74,7 @@ TEST(RuleWords, AWordThatDoesNotFitItsFieldNamesTheWordAndWhy) {
         {"given=a\x07" "b", "a character that the field cannot hold"},
         {"born=1850-13", "'born=1850-13': a date is YYYY, YYYY-MM or YYYY-MM-DD"},
         {"born=1850-06-32", "a date is"},
+        {"born=1850-04-31", "a date is"},
         {"born=185", "a date is"},
         {"born=1850-6", "a date is"},
         {"born=1850-", "a date is"},
@@ -100,38 +101,12 @@ TEST(RuleWords, AWordThatDoesNotFitItsFieldNamesTheWordAndWhy) {
     }
 }
 
-// The rule screen's fields in the order Tab walks them from the first.
-enum Field {
-    LowId,
-    HiId,
-    Sex,
-    Surname,
-    Given,
-    LowBirth,
-    HiBirth,
-    BirthPlace,
-    LowDeath,
-    HiDeath,
-    DeathPlace,
-    Married,
-    Children,
-    Residence
-};
-
 // The rule that the rule editor stores for rule 1 when these texts are typed into its fields
 // (dates in the month-day-year format) and F1 ends the editing.
-SelectionRule typedOnTheRuleScreen(const std::vector<std::pair<Field, std::string>>& typed) {
-    namespace scan = platform::scan;
+SelectionRule typedOnTheRuleScreen(const tool_tests::TypedRule& typed) {
     testing_support::ProgramFixture f;
-    f.keys.scan(scan::F3).type("2");
-    for (const auto& [field, text] : typed) {
-        f.keys.scan(scan::Home);
-        for (int i = 0; i < field; ++i) {
-            f.keys.type("\t");
-        }
-        f.keys.type(text);
-    }
-    f.keys.scan(scan::F1);
+    f.keys.scan(platform::scan::F3);
+    tool_tests::editRules(f.keys, {typed});
     EXPECT_FALSE(f.run());
     return f.program->rules[1];
 }
@@ -139,7 +114,7 @@ SelectionRule typedOnTheRuleScreen(const std::vector<std::pair<Field, std::strin
 TEST(RuleWords, ARuleInWordsIsTheRuleTheScreenStoresForTheSameTypedFields) {
     struct Case {
         const char* words;
-        std::vector<std::pair<Field, std::string>> typed;
+        tool_tests::TypedRule typed;
     };
     const Case cases[] = {
         {"id=10..500 sex=M surname=~SMITH given=John born=1800..1850-06-30 bplace=York "

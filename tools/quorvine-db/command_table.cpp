@@ -5,6 +5,8 @@
 #include "find_command.hpp"
 #include "import_command.hpp"
 #include "relatives_command.hpp"
+#include "report_command.hpp"
+#include "select_command.hpp"
 #include "session_command.hpp"
 #include "setup_table_command.hpp"
 #include "work_file_command.hpp"
@@ -24,6 +26,8 @@ std::span<const Command* const> commandTable() {
         &importCommand,
         &workFileCommand,
         &findCommand,
+        &selectCommand,
+        &reportCommand,
     };
     // clang-format on
     return table;

@@ -19,6 +19,15 @@ struct Word {
     std::string value;
 };
 
+// "'WORD': why", the word as written and shown escaped.
+std::string wordError(const std::string& written, std::string_view why) {
+    std::string text(1, '\'');
+    text += platform::shown(written);
+    text += "': ";
+    text += why;
+    return text;
+}
+
 // Blanks part the words; quotes, single or double, hold blanks inside a word.
 std::optional<std::vector<Word>> splitWords(std::string_view text, std::string& error) {
     std::vector<Word> words;
@@ -45,7 +54,7 @@ std::optional<std::vector<Word>> splitWords(std::string_view text, std::string& 
         }
     }
     if (quote != 0) {
-        error = "'" + platform::shown(word->written) + "': the quote is not closed";
+        error = wordError(word->written, "the quote is not closed");
         return std::nullopt;
     }
     if (word) {
@@ -110,6 +119,8 @@ std::string setIds(std::string_view value, SelectionRule& rule) {
     return setIdEnd(range->high, rule.hiid);
 }
 
+constexpr int DaysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 // One end of a date range: the parts given, the others 00 in a lower bound and 99 in an upper.
 std::optional<database::DateValue> dateEnd(std::string_view text, bool upper) {
     const int missing = upper ? 99 : 0;
@@ -125,6 +136,10 @@ std::optional<database::DateValue> dateEnd(std::string_view text, bool upper) {
         }
         std::from_chars(part.data(), part.data() + part.size(), parts[i]);
         if (i > 0 && (parts[i] < 1 || parts[i] > most[i])) {
+            return std::nullopt;
+        }
+        // 29 February is taken in any year, as a date of the family files may hold it.
+        if (i == 2 && parts[2] > DaysIn[parts[1] - 1]) {
             return std::nullopt;
         }
         at += width;
@@ -268,10 +283,6 @@ constexpr RuleField Fields[] = {
 };
 // clang-format on
 
-std::string wordError(const Word& word, std::string_view why) {
-    return "'" + platform::shown(word.written) + "': " + std::string(why);
-}
-
 } // namespace
 
 ParsedRule parseRuleWords(std::string_view text) {
@@ -291,18 +302,18 @@ ParsedRule parseRuleWords(std::string_view text) {
             }
         }
         if (equals == std::string::npos || field == nullptr) {
-            parsed.error = wordError(word, "not a rule word (id, sex, surname, given, born, "
+            parsed.error = wordError(word.written, "not a rule word (id, sex, surname, given, born, "
                                            "bplace, died, dplace, married, children, residence)");
             return parsed;
         }
         if (std::find(given.begin(), given.end(), name) != given.end()) {
-            parsed.error = wordError(word, "the field is given twice");
+            parsed.error = wordError(word.written, "the field is given twice");
             return parsed;
         }
         given.push_back(field->name);
         if (const auto why = field->set(std::string_view(word.value).substr(equals + 1), parsed.rule);
             !why.empty()) {
-            parsed.error = wordError(word, why);
+            parsed.error = wordError(word.written, why);
             return parsed;
         }
     }

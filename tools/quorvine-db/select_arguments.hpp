@@ -17,7 +17,9 @@ enum class SetStep { Load, Merge, And, Exclude };
 // applied, the saved sets combined in the order given, the save.
 struct SelectArguments {
     std::string database;
-    char base = 'A';
+    // None: the whole NAME file as the program selects it at start, before any letter is
+    // chosen at the base prompt.
+    std::optional<char> base;
     std::vector<selection::SelectionRule> rules;
     // The secondary options' bits, when --also is given.
     std::optional<std::int16_t> also;

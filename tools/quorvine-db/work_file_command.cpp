@@ -3,7 +3,6 @@
 #include "database/work_records.hpp"
 #include "dbkit/work_builder.hpp"
 #include "plain_file.hpp"
-#include "platform/record_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
 #include "root_argument.hpp"
@@ -45,21 +44,8 @@ int failed(Streams io, const std::string& message) {
     return exit_status::Failed;
 }
 
-// Even with --force, an existing file is replaced only when it is a relationship work file, so
-// that a slip of -o never takes a NAME or MISC file.
-bool isWorkFileOrMissing(const std::filesystem::path& path) {
-    if (!platform::canRead(path)) {
-        std::error_code ec;
-        return !std::filesystem::exists(path, ec);
-    }
-    platform::RecordFile file;
-    if (!file.open(path, database::work_layout::RecordLength)) {
-        return false;
-    }
-    if (file.recordCount() == 0) {
-        return true;
-    }
-    const auto header = database::WorkHeader::from(file.read(1));
+bool isWorkFile(platform::ByteSpan firstRecord) {
+    const auto header = database::WorkHeader::from(firstRecord);
     return header.fileType == database::work_layout::FileType &&
            header.fileVersion == database::work_layout::FileVersion;
 }
@@ -85,7 +71,7 @@ int runWorkFile(Arguments args, Streams io) {
     if (!mayWrite(options->output, options->force, io.err)) {
         return exit_status::Failed;
     }
-    if (!isWorkFileOrMissing(options->output)) {
+    if (!isKindOrMissing(options->output, database::work_layout::RecordLength, isWorkFile)) {
         return failed(io, platform::shown(std::string_view(options->output)) +
                               " is no relationship work file; it is not replaced");
     }

@@ -1,5 +1,6 @@
 #include "write_guard.hpp"
 
+#include "platform/record_file.hpp"
 #include "platform/shown_text.hpp"
 
 namespace qdb {
@@ -80,6 +81,18 @@ bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err) 
         return false;
     }
     return true;
+}
+
+bool isKindOrMissing(const std::filesystem::path& path, int recordLength,
+                     bool (*isKind)(platform::ByteSpan firstRecord)) {
+    if (!platform::canRead(path)) {
+        return !std::filesystem::exists(path);
+    }
+    platform::RecordFile file;
+    if (!file.open(path, recordLength)) {
+        return false;
+    }
+    return file.recordCount() == 0 || isKind(file.read(1));
 }
 
 bool mayWriteInto(const std::filesystem::path& folder, std::span<const std::string> names,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command.hpp"
+#include "platform/bytes.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -45,6 +46,11 @@ std::optional<TwoWordArguments> takeTwoWordsAndOption(Arguments args, std::strin
 // written: it does not exist, or it does and `force` is given. A directory in its place is
 // refused either way. On a refusal one line on `err` names what is there.
 bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err);
+// Even with --force, an existing file is replaced only when it is of the kind being written,
+// as `isKind` tells from its first record of `recordLength` bytes, or empty, so that a slip of
+// the name never takes a NAME or MISC file. True too when there is no file.
+bool isKindOrMissing(const std::filesystem::path& path, int recordLength,
+                     bool (*isKind)(platform::ByteSpan firstRecord));
 // The same for files of the given names in `folder`; the line names every one that exists.
 bool mayWriteInto(const std::filesystem::path& folder, std::span<const std::string> names,
                   bool force, std::ostream& err);

@@ -1,14 +1,17 @@
-// `quorvine-db import` of royal92 (3,010 people) and of a generated 32,000-person GEDCOM file,
-// and `work-file` for a root with some 1,600 relatives. Each also reports, as `read_ms`, one
-// whole read of the file it starts from, and its own time over that as `ratio_to_read`.
+// `quorvine-db import` of royal92 (3,010 people), of a generated 32,000-person GEDCOM file and of
+// a generated 32,767-person one that fills the MISC file, and `work-file` for a root with some
+// 1,600 relatives. Each also reports, as `read_ms`, one whole read of the file it starts from,
+// and its own time over that as `ratio_to_read`; the imports the heap they need at their peak.
 
 #include "gedcom/gedcom_import.hpp"
 
 #include "dbkit/scratch_folder.hpp"
 #include "dbkit/work_builder.hpp"
 #include "fixtures/family_gedcom.hpp"
+#include "fixtures/heap_counter.hpp"
 #include "fixtures/large_family.hpp"
 #include "quorvine-db/tool.hpp"
+#include "selection_family.hpp"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -80,6 +83,24 @@ const fs::path& largeGedcom() {
     return path;
 }
 
+// As many people as a NAME file holds, each with a birth place of his own and a one-line note:
+// more places and comments than the MISC file can number, so the import leaves some out.
+const fs::path& fullGedcom() {
+    static dbkit::ScratchFolder folder("quorvine-bench-gedcom-full");
+    static const fs::path path = [] {
+        auto family = bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
+        for (std::size_t i = 0; i < family.people.size(); ++i) {
+            auto& person = family.people[i];
+            person.birthPlace = "Parish " + std::to_string(i + 1) + ", Kent";
+            person.comments = {"Noted in the parish register as number " + std::to_string(i + 1)};
+        }
+        const auto file = folder / "full.ged";
+        std::ofstream(file, std::ios::binary) << bench::familyGedcom(family);
+        return file;
+    }();
+    return path;
+}
+
 void importEach(benchmark::State& state, const fs::path& gedcom) {
     dbkit::ScratchFolder folder("quorvine-bench-import");
     const auto target = (folder / "db").string();
@@ -87,14 +108,18 @@ void importEach(benchmark::State& state, const fs::path& gedcom) {
         state.SkipWithError("the import failed");
         return;
     }
+    std::size_t heapPeak = 0;
     const LoopClock clock;
     for (auto _ : state) {
+        const bench::HeapWatch heap;
         if (run({"import", gedcom.string(), target, "--force"}) != 0) {
             state.SkipWithError("the import failed");
             return;
         }
+        heapPeak = std::max(heapPeak, heap.peakAboveStart());
     }
     clock.report(state, gedcom);
+    state.counters["import_heap_peak_MB"] = bench::megabytes(heapPeak);
 }
 
 void BM_ImportRoyal92(benchmark::State& state) {
@@ -106,6 +131,11 @@ void BM_ImportGenerated32000(benchmark::State& state) {
     importEach(state, largeGedcom());
 }
 BENCHMARK(BM_ImportGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImportFullMisc32767(benchmark::State& state) {
+    importEach(state, fullGedcom());
+}
+BENCHMARK(BM_ImportFullMisc32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The import without its files: reading, decoding and mapping the GEDCOM text alone.
 void BM_ReadGedcomRoyal92(benchmark::State& state) {

@@ -537,10 +537,51 @@ TEST(GedcomImport, CommentsTheMiscFileCannotNumberAreLeftOutAndLogged) {
     ASSERT_TRUE(db.ok()) << db.run.err;
     EXPECT_GT(db.individual(1).commentRec, 0);
     EXPECT_EQ(db.individual(2).commentRec, 0);
-    EXPECT_TRUE(has(db.log(), "dropped: the comments of @I2@ \"Long Note\" left out: the MISC "
-                              "file has no item number left for it"))
+    EXPECT_TRUE(has(db.log(), "no room: the comments of @I2@ \"Long Note\" left out: the MISC "
+                              "file has no item number left for them"))
         << db.log().substr(0, 2000);
-    EXPECT_TRUE(has(db.run.out, "1 record dropped")) << db.run.out;
+    EXPECT_TRUE(has(db.run.out, "1 comment left out")) << db.run.out;
+    EXPECT_FALSE(has(db.run.out, "dropped")) << db.run.out;
+}
+
+TEST(GedcomImport, AFullMiscFileKeepsMarriagesThenPlacesThenOccupationsThenComments) {
+    // As many people as a NAME file holds, each with a birth place of his own and a note: the
+    // places alone fill the MISC file, so the marriages push out every note, the occupations
+    // and the last places.
+    constexpr int People = 32767;
+    constexpr int Couples = 10;
+    constexpr int Occupations = 5;
+    std::string records;
+    for (int i = 1; i <= People; ++i) {
+        const auto n = std::to_string(i);
+        records += "0 @I" + n + "@ INDI\n1 NAME Name" + n + " /Surname/\n1 BIRT\n2 PLAC Town " +
+                   n + "\n1 NOTE Note " + n + "\n";
+        if (i <= Occupations) {
+            records += "1 OCCU Trade " + n + "\n";
+        }
+    }
+    for (int f = 1; f <= Couples; ++f) {
+        records += "0 @F" + std::to_string(f) + "@ FAM\n1 HUSB @I" + std::to_string(2 * f - 1) +
+                   "@\n1 WIFE @I" + std::to_string(2 * f) + "@\n";
+    }
+    TextImport t(gedcomText(records));
+    auto& db = t.imported;
+    ASSERT_TRUE(db.ok()) << db.run.err;
+    EXPECT_TRUE(has(db.run.out, "32767 comments left out, 5 occupations left out, 10 places "
+                                "left out"))
+        << db.run.out;
+    for (std::int16_t id = 1; id <= 2 * Couples; ++id) {
+        EXPECT_GT(db.individual(id).marriageRec, 0) << id;
+    }
+    for (const std::int16_t id : {1, 2, 32757}) {
+        EXPECT_GT(db.individual(id).placesRec, 0) << id;
+        EXPECT_EQ(db.individual(id).commentRec, 0) << id;
+    }
+    EXPECT_EQ(db.individual(1).occupationRec, 0);
+    for (const std::int16_t id : {32758, 32767}) {
+        EXPECT_EQ(db.individual(id).placesRec, 0) << id;
+    }
+    EXPECT_TRUE(has(db.log(), "no room: the places of @I32767@ \"Name32767 Surname\" left out"));
 }
 
 } // namespace

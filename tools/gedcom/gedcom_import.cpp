@@ -89,4 +89,10 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
     return result;
 }
 
+std::string individualLabel(const GedcomImport& imported, std::int16_t id) {
+    const auto& p = imported.family.people[static_cast<std::size_t>(id - 1)];
+    return "@" + imported.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
+           quotedForLog(p.given + (p.surname.empty() ? "" : " " + p.surname));
+}
+
 } // namespace gedcom

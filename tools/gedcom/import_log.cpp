@@ -18,6 +18,10 @@ constexpr std::array<KindWords, LogKindCount> Words = {{
     {"missing", "link to a missing record", "links to missing records"},
     {"loop", "loop in the data", "loops in the data"},
     {"dropped", "record dropped", "records dropped"},
+    {"no room", "comment left out", "comments left out"},
+    {"no room", "occupation left out", "occupations left out"},
+    {"no room", "place left out", "places left out"},
+    {"no room", "address left out", "addresses left out"},
     {"note", "note", "notes"},
 }};
 

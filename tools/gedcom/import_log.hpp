@@ -17,9 +17,14 @@ enum class LogKind {
     MissingLink, // a pointer to a record the file does not hold
     Loop,        // someone recorded as their own ancestor
     RecordDropped,
-    Note, // how something was read, where nothing was lost
+    // What the MISC and ADDRESS files had no item number left for.
+    CommentsLeftOut,
+    OccupationLeftOut,
+    PlacesLeftOut,
+    AddressLeftOut,
+    Note, // how something was read, where nothing was lost; always the last kind
 };
-inline constexpr std::size_t LogKindCount = 7;
+inline constexpr std::size_t LogKindCount = 11;
 
 struct LogEntry {
     int line = 0; // 0: the file as a whole

@@ -7,7 +7,7 @@
 #include "dbkit/whole_file.hpp"
 #include "dbkit/work_builder.hpp"
 #include "gedcom/gedcom_import.hpp"
-#include "gedcom/record_text.hpp"
+#include "gedcom/left_out_items.hpp"
 #include "import_folder.hpp"
 #include "plain_file.hpp"
 #include "platform/shown_text.hpp"
@@ -50,58 +50,6 @@ database::FileStamp stampOf(std::string_view bytes) {
         stamp[i] = static_cast<std::uint8_t>(hash >> (8 * i));
     }
     return stamp;
-}
-
-std::string label(const gedcom::GedcomImport& imported, std::int16_t id) {
-    const auto& p = imported.family.people[static_cast<std::size_t>(id - 1)];
-    return "@" + imported.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
-           gedcom::quotedForLog(p.given + (p.surname.empty() ? "" : " " + p.surname));
-}
-
-// Leaves out what the MISC and ADDRESS files have no item numbers for, last individuals
-// first: comments, then occupations, then places; addresses likewise.
-void fitItemNumbers(gedcom::GedcomImport& imported, const dbkit::WriteOptions& options) {
-    auto& family = imported.family;
-    auto counts = dbkit::countItems(family, options);
-    auto drop = [&](auto&& has, auto&& clear, std::string_view what, bool address) {
-        for (std::size_t i = family.people.size();
-             i-- > 0 && (address ? counts.address : counts.misc) > dbkit::MostNumbered;) {
-            auto& p = family.people[i];
-            if (!has(p)) {
-                continue;
-            }
-            clear(p);
-            imported.log.add(0, LogKind::RecordDropped,
-                             std::string(what) + " of " +
-                                 label(imported, static_cast<std::int16_t>(i + 1)) +
-                                 " left out: the " + (address ? "ADDRESS" : "MISC") +
-                                 " file has no item number left for it");
-            counts = dbkit::countItems(family, options);
-        }
-    };
-    if (counts.misc > dbkit::MostNumbered) {
-        for (auto& marriage : family.marriages) {
-            if (counts.misc > dbkit::MostNumbered && !marriage.comments.empty()) {
-                counts.misc -= static_cast<long>(marriage.comments.size());
-                marriage.comments.clear();
-                imported.log.add(0, LogKind::RecordDropped,
-                                 "a marriage's comments left out: the MISC file has no item "
-                                 "number left for them");
-            }
-        }
-    }
-    drop([](const dbkit::Person& p) { return !p.comments.empty(); },
-         [](dbkit::Person& p) { p.comments.clear(); }, "the comments", false);
-    drop([](const dbkit::Person& p) { return !p.occupation.empty(); },
-         [](dbkit::Person& p) { p.occupation.clear(); }, "the occupation", false);
-    drop([](const dbkit::Person& p) { return !p.birthPlace.empty() || !p.deathPlace.empty(); },
-         [](dbkit::Person& p) {
-             p.birthPlace.clear();
-             p.deathPlace.clear();
-         },
-         "the places", false);
-    drop([](const dbkit::Person& p) { return p.address.has_value(); },
-         [](dbkit::Person& p) { p.address.reset(); }, "the address", true);
 }
 
 struct Written {
@@ -147,7 +95,7 @@ int runImport(Arguments args, Streams io) {
     dbkit::WriteOptions writeOptions;
     writeOptions.stamp = stampOf(*bytes);
     writeOptions.shareRecords = true;
-    fitItemNumbers(imported, writeOptions);
+    gedcom::leaveOutItemsWithoutNumbers(imported, writeOptions);
     const auto database = dbkit::encodeDatabase(imported.family, writeOptions);
     if (!database.image) {
         return failed(io, platform::shown(std::string_view(options->file)) + ": " +
@@ -205,7 +153,7 @@ int runImport(Arguments args, Streams io) {
            << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
            << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
     const long relatives = std::max(work.individuals - 1, 0L);
-    io.out << "relationship work file for " << label(imported, imported.rootId) << ": "
+    io.out << "relationship work file for " << gedcom::individualLabel(imported, imported.rootId) << ": "
            << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
     const auto counts = imported.log.countLines();
     if (counts.empty()) {

@@ -88,7 +88,8 @@ const fs::path& largeGedcom() {
 const fs::path& fullGedcom() {
     static dbkit::ScratchFolder folder("quorvine-bench-gedcom-full");
     static const fs::path path = [] {
-        auto family = bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
+        auto family =
+            bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
         for (std::size_t i = 0; i < family.people.size(); ++i) {
             auto& person = family.people[i];
             person.birthPlace = "Parish " + std::to_string(i + 1) + ", Kent";

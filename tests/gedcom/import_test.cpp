@@ -159,6 +159,48 @@ TEST(GedcomImport, CharacterSetsGiveTheSameNames) {
     }
 }
 
+TEST(GedcomImport, UtfEightBytesAreReadAsSuchWhateverAnAnselOrMissingHeaderSays) {
+    const auto person = std::string("0 @I1@ INDI\n1 NAME José /Møller/\n");
+    const auto head = [](const std::string& lines) {
+        return "0 HEAD\n1 GEDC\n" + lines + "0 @I1@ INDI\n1 NAME José /Møller/\n0 TRLR\n";
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        const char* encoding; // as the summary and the log heading give it
+        const char* logged;
+    } cases[] = {
+        {"said ANSEL", gedcomText(person, "ANSEL"), "UTF-8, though the header says ANSEL",
+         "the header says ANSEL, but the text is UTF-8 and read as such"},
+        {"no CHAR", head("2 VERS 5.5.1\n"), "UTF-8, though the header names no character set",
+         "the header names no character set (CHAR), but the text is UTF-8 and read as such"},
+        {"unknown CHAR", gedcomText(person, "MACINTOSH"),
+         "UTF-8, though the header names an unknown character set",
+         "the character set \"MACINTOSH\" is not known here, but the text is UTF-8"},
+        {"GEDCOM 7 saying ANSI", head("2 VERS 7.0\n1 CHAR ANSI\n"), "UTF-8",
+         "a GEDCOM 7 file is UTF-8 whatever its CHAR says"},
+        {"GEDCOM 7", head("2 VERS 7.0.14\n"), "UTF-8", ""},
+    };
+    for (const auto& c : cases) {
+        TextImport t(c.file);
+        ASSERT_TRUE(t.imported.ok()) << c.what << ": " << t.imported.run.err;
+        EXPECT_TRUE(t.imported.describe(1).starts_with("Möller|José|"))
+            << c.what << ": " << t.imported.describe(1);
+        const auto named = " (" + std::string(c.encoding) + ") into ";
+        EXPECT_TRUE(has(t.imported.run.out, named)) << c.what << ": " << t.imported.run.out;
+        EXPECT_TRUE(has(t.imported.log(), named)) << c.what;
+        EXPECT_TRUE(has(t.imported.log(), c.logged)) << c.what << "\n" << t.imported.log();
+    }
+    // True ANSEL stays ANSEL: its marks come before their letters, no UTF-8 sequence.
+    TextImport ansel(gedcomText("0 @I1@ INDI\n1 NAME Jos\xE2"
+                                "e /M\xB2ller/\n",
+                                "ANSEL"));
+    ASSERT_TRUE(ansel.imported.ok()) << ansel.imported.run.err;
+    EXPECT_TRUE(ansel.imported.describe(1).starts_with("Möller|José|"))
+        << ansel.imported.describe(1);
+    EXPECT_TRUE(has(ansel.imported.run.out, " (ANSEL) into ")) << ansel.imported.run.out;
+}
+
 TEST(GedcomImport, NotesBecomeCommentsWithForcedBreaksWhereTheirLinesEnd) {
     TextImport t(gedcomText(R"(0 @I1@ INDI
 1 NAME Mary /Jones/
@@ -554,8 +596,8 @@ TEST(GedcomImport, AFullMiscFileKeepsMarriagesThenPlacesThenOccupationsThenComme
     std::string records;
     for (int i = 1; i <= People; ++i) {
         const auto n = std::to_string(i);
-        records += "0 @I" + n + "@ INDI\n1 NAME Name" + n + " /Surname/\n1 BIRT\n2 PLAC Town " +
-                   n + "\n1 NOTE Note " + n + "\n";
+        records += "0 @I" + n + "@ INDI\n1 NAME Name" + n + " /Surname/\n1 BIRT\n2 PLAC Town " + n +
+                   "\n1 NOTE Note " + n + "\n";
         if (i <= Occupations) {
             records += "1 OCCU Trade " + n + "\n";
         }

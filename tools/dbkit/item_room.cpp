@@ -58,12 +58,10 @@ class Room {
     }
 
     std::vector<LeftOutItem> run() {
-        leaveOut(miscExcess_, LeftOutKind::Comments, family_.people, [](Person& p) {
-            return clearComments(p);
-        });
-        leaveOut(miscExcess_, LeftOutKind::Comments, family_.marriages, [](Marriage& m) {
-            return clearComments(m);
-        });
+        leaveOut(miscExcess_, LeftOutKind::Comments, family_.people,
+                 [](Person& p) { return clearComments(p); });
+        leaveOut(miscExcess_, LeftOutKind::Comments, family_.marriages,
+                 [](Marriage& m) { return clearComments(m); });
         leaveOut(miscExcess_, LeftOutKind::Occupation, family_.people, [&](Person& p) {
             if (p.occupation.empty() || !occupations_.freesItem(p.occupation)) {
                 return KeepIt;
@@ -92,7 +90,9 @@ class Room {
     }
 
   private:
-    static bool hasPlaces(const Person& p) { return !p.birthPlace.empty() || !p.deathPlace.empty(); }
+    static bool hasPlaces(const Person& p) {
+        return !p.birthPlace.empty() || !p.deathPlace.empty();
+    }
 
     // Each clear returns the items it freed, or KeepIt when leaving out would free none.
     static constexpr long KeepIt = -1;

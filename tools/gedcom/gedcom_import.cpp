@@ -1,29 +1,11 @@
 #include "gedcom/gedcom_import.hpp"
 
 #include "gedcom/family_mapping.hpp"
+#include "gedcom/file_charset.hpp"
 #include "gedcom/record_text.hpp"
 
 namespace gedcom {
 namespace {
-
-// The HEAD's CHAR, or ANSEL, which GEDCOM 5.5 takes when none is given.
-Charset declaredCharset(const std::vector<Line>& lines, ImportLog& log) {
-    for (std::size_t at = 1; at < lines.front().end; at = lines[at].end) {
-        if (lines[at].tag != "CHAR") {
-            continue;
-        }
-        if (const auto charset = charsetNamed(lines[at].value)) {
-            return *charset;
-        }
-        log.add(lines[at].number, LogKind::Note,
-                "the character set \"" + std::string(lines[at].value) +
-                    "\" is not known here; the file is read as ANSEL");
-        return Charset::Ansel;
-    }
-    log.add(lines.front().number, LogKind::Note,
-            "the header names no character set (CHAR); the file is read as ANSEL");
-    return Charset::Ansel;
-}
 
 std::string_view withoutAts(std::string_view xref) {
     if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@') {
@@ -53,15 +35,9 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
                                             std::to_string(MostIndividuals)};
         return result;
     }
-    result.charset = declaredCharset(lines, result.log);
-    if (prepared.charset && *prepared.charset != result.charset) {
-        // The bytes tell UTF-16 or a UTF-8 byte-order mark whatever the header says.
-        result.log.add(0, LogKind::Note,
-                       "the file is " + std::string(prepared.encoding) + " and read as such");
-        result.charset = *prepared.charset;
-    }
-    result.encoding = prepared.charset ? std::string(prepared.encoding)
-                                       : std::string(charsetName(result.charset));
+    auto chosen = chooseCharset(lines, prepared, result.log);
+    result.charset = chosen.charset;
+    result.encoding = std::move(chosen.encoding);
 
     RecordText text(lines, result.charset, result.log);
     auto mapped = mapFamily(text);

@@ -153,8 +153,8 @@ int runImport(Arguments args, Streams io) {
            << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
            << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
     const long relatives = std::max(work.individuals - 1, 0L);
-    io.out << "relationship work file for " << gedcom::individualLabel(imported, imported.rootId) << ": "
-           << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
+    io.out << "relationship work file for " << gedcom::individualLabel(imported, imported.rootId)
+           << ": " << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
     const auto counts = imported.log.countLines();
     if (counts.empty()) {
         io.out << "nothing was cut, changed or left out\n";

@@ -227,6 +227,31 @@ TEST(GedcomImport, NotesBecomeCommentsWithForcedBreaksWhereTheirLinesEnd) {
         << db.log();
 }
 
+TEST(GedcomImport, NotesWrittenAsHtmlLoseTheirTagsAndKeepTheirBreaks) {
+    TextImport t(gedcomText(R"(0 @I1@ INDI
+1 NAME Mary /Jones/
+1 NOTE <p>A paragraph long enough to pass the sixty columns of a wrapped line, with &amp;
+2 CONT and caf&eacute; on &#322;&#243;d&#x17A; paper.</p><P CLASS="x">Second <b>bold</b>
+2 CONC  line<br/>third&nbsp;line</p>
+1 NOTE @N1@
+0 @I2@ INDI
+1 NAME Plain /Text/
+1 NOTE born <1850> in a house <a>, R&D & more; 3 < 4
+0 @N1@ NOTE Smith &amp; Sons, <i>printers</i>
+)"));
+    auto& db = t.imported;
+    ASSERT_TRUE(db.ok()) << db.run.err;
+    EXPECT_EQ(db.comment(db.individual(1).commentRec),
+              "A paragraph long enough to pass the sixty columns of a wrapped line, with & and "
+              "café on lódz paper.\\Second bold line\\third line\\Smith & Sons, printers");
+    // A "<" or "&" that starts no known tag or reference is text.
+    EXPECT_EQ(db.comment(db.individual(2).commentRec),
+              "born <1850> in a house , R&D & more; 3 < 4");
+    EXPECT_TRUE(has(db.log(), "line 7: note: 3 notes are written as HTML: their tags were removed"))
+        << db.log();
+    EXPECT_TRUE(has(db.log(), "transliterated: note: ł as \"l\", ź as \"z\"")) << db.log();
+}
+
 TEST(GedcomImport, SeveralMarriagesAreChainedLatestFirst) {
     TextImport t(gedcomText(R"(0 @I1@ INDI
 1 NAME Henry /Tudor/

@@ -53,9 +53,9 @@ std::string upper(std::string_view text) {
 // long is taken to go on in the next, so the report can wrap the paragraph to its own width.
 constexpr std::size_t WrappedLine = 60;
 
-// A note as comment records: a GEDCOM line break after a short line, or an empty line,
-// becomes the comments' forced break "\", a backslash of the text itself a slash, and every
-// run of blanks one blank, since three blanks end a comment.
+// A note as comment records: a GEDCOM line break after a short line, an empty line, or an
+// HTML note's paragraph or line break becomes the comments' forced break "\", a backslash of the
+// text itself a slash, and every run of blanks one blank, since three blanks end a comment.
 std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
     std::string text;
     for (const auto& note : notes) {
@@ -63,8 +63,8 @@ std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
         std::size_t lineLength = 0;
         for (const char c : note) {
             char d = c == '\\' ? '/' : c;
-            if (c == '\n') {
-                d = lineLength >= WrappedLine ? ' ' : '\\';
+            if (c == '\n' || c == HardBreak) {
+                d = c == '\n' && lineLength >= WrappedLine ? ' ' : '\\';
                 lineLength = 0;
             } else {
                 ++lineLength;
@@ -141,6 +141,14 @@ class Mapper {
         makeMarriages();
         orderChains();
         markKeptNames();
+        if (text_.htmlNotes() > 0) {
+            log_.add(text_.firstHtmlLine(), LogKind::Note,
+                     std::to_string(text_.htmlNotes()) +
+                         (text_.htmlNotes() == 1 ? " note is" : " notes are") +
+                         " written as HTML: their tags were removed, their paragraphs and line "
+                         "breaks became comment line breaks, and their character references "
+                         "(&amp;, &#233;) were decoded");
+        }
         return std::move(result_);
     }
 
@@ -244,9 +252,9 @@ class Mapper {
                          "note @" + std::string(*xref) + "@ is no note record of the file");
                 return "";
             }
-            return text_.longText(found->second, "note");
+            return text_.noteText(found->second, "note");
         }
-        return text_.longText(at, "note");
+        return text_.noteText(at, "note");
     }
 
     std::string place(Index event) {

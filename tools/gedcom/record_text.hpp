@@ -3,6 +3,7 @@
 #include "gedcom/charset.hpp"
 #include "gedcom/gedcom_lines.hpp"
 #include "gedcom/import_log.hpp"
+#include "gedcom/transliteration.hpp"
 
 #include <cstddef>
 #include <string>
@@ -10,6 +11,10 @@
 #include <vector>
 
 namespace gedcom {
+
+// A line break of a note that stays one whatever the length of the line before it (a <p> or
+// <br> of a note written as HTML), beside the '\n' of a CONT line.
+inline constexpr char HardBreak = '\r';
 
 // The texts of a parsed file in code page 437, each change logged at its line.
 class RecordText {
@@ -21,6 +26,12 @@ class RecordText {
     std::string value(std::size_t line, std::string_view what);
     // The value with its CONT lines as line breaks ('\n') and its CONC lines joined on.
     std::string longText(std::size_t line, std::string_view what);
+    // A long text that may be written as HTML: then its tags are removed, its character
+    // references decoded, and its paragraphs and line breaks are HardBreaks.
+    std::string noteText(std::size_t line, std::string_view what);
+    // How many notes were HTML, and the line of the first.
+    int htmlNotes() const { return htmlNotes_; }
+    int firstHtmlLine() const { return firstHtmlLine_; }
     // The value of the first substructure with this tag, or "" when there is none.
     std::string childValue(std::size_t line, std::string_view tag, std::string_view what);
     // The index of the first substructure with this tag, or 0.
@@ -38,10 +49,21 @@ class RecordText {
 
   private:
     std::string convert(std::string_view raw, std::size_t line, std::string_view what);
+    // The Unicode text in code page 437, its changes logged.
+    std::string fromUnicode(std::u32string_view text, std::size_t line, std::string_view what);
+    void logUndecodable(int undecodable, std::size_t line, std::string_view what);
+    void logChanges(const std::vector<Transliteration>& changes, std::size_t line,
+                    std::string_view what);
+    // The value with its CONT lines after '\n' and its CONC lines joined on, as written.
+    std::string joinedRaw(std::size_t line) const;
+    // Each '\n'-separated line converted, the breaks kept.
+    std::string convertLines(std::string_view raw, std::size_t line, std::string_view what);
 
     const std::vector<Line>& lines_;
     Charset charset_;
     ImportLog& log_;
+    int htmlNotes_ = 0;
+    int firstHtmlLine_ = 0;
 };
 
 // The text as the log shows it, in UTF-8 between quotes.

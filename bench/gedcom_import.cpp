@@ -151,11 +151,16 @@ BENCHMARK(BM_ReadGedcomRoyal92)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadGedcomGenerated32000(benchmark::State& state) {
     const auto bytes = readWhole(largeGedcom());
+    std::size_t heapPeak = 0;
     const LoopClock clock;
     for (auto _ : state) {
+        const bench::HeapWatch heap;
         benchmark::DoNotOptimize(gedcom::readGedcom(bytes));
+        heapPeak = std::max(heapPeak, heap.peakAboveStart());
     }
     clock.report(state, largeGedcom());
+    state.counters["read_heap_peak_MB"] = bench::megabytes(heapPeak);
+    state.counters["file_MB"] = bench::megabytes(bytes.size());
 }
 BENCHMARK(BM_ReadGedcomGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

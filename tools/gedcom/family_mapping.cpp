@@ -29,6 +29,8 @@ constexpr std::uint8_t UncertainFather = 0x02;
 constexpr std::uint8_t AdoptedMother = 0x04;
 constexpr std::uint8_t UncertainMother = 0x08;
 
+// The xref a pointer value names, without its @ signs. GEDCOM 7's @VOID@, a pointer to no
+// record, gives an empty one.
 std::optional<std::string_view> pointerIn(std::string_view value) {
     const auto first = value.find_first_not_of(' ');
     const auto last = value.find_last_not_of(' ');
@@ -36,7 +38,14 @@ std::optional<std::string_view> pointerIn(std::string_view value) {
         value[last] != '@') {
         return std::nullopt;
     }
-    return value.substr(first + 1, last - first - 1);
+    const auto xref = value.substr(first + 1, last - first - 1);
+    return xref == "VOID" ? std::string_view() : xref;
+}
+
+// A pointer to a record: a pointer, not @VOID@.
+std::optional<std::string_view> recordPointerIn(std::string_view value) {
+    const auto xref = pointerIn(value);
+    return xref && !xref->empty() ? xref : std::nullopt;
 }
 
 std::string upper(std::string_view text) {
@@ -191,7 +200,7 @@ class Mapper {
                 if (!record.xref.empty()) {
                     familyIndex_.emplace(record.xref, static_cast<int>(families_.size() - 1));
                 }
-            } else if (record.tag == "NOTE" && !record.xref.empty()) {
+            } else if ((record.tag == "NOTE" || record.tag == "SNOTE") && !record.xref.empty()) {
                 notes_.try_emplace(record.xref, at);
             }
         }
@@ -205,6 +214,9 @@ class Mapper {
                      std::string(role) + " is no pointer to a record: \"" +
                          std::string(lines_[at].value) + "\"");
             return 0;
+        }
+        if (xref->empty()) {
+            return 0; // @VOID@: the file says there is none
         }
         const auto found = ids_.find(*xref);
         if (found == ids_.end()) {
@@ -246,6 +258,9 @@ class Mapper {
     // The text of a NOTE line: its own, or that of the note record it points to.
     std::string noteText(Index at) {
         if (const auto xref = pointerIn(lines_[at].value)) {
+            if (xref->empty()) {
+                return "";
+            }
             const auto found = notes_.find(*xref);
             if (found == notes_.end()) {
                 log_.add(line(at), LogKind::MissingLink,
@@ -424,7 +439,7 @@ class Mapper {
                              "a divorce without a date: the marriage record cannot show it "
                              "ended");
                 }
-            } else if (tag == "NOTE") {
+            } else if (tag == "NOTE" || tag == "SNOTE") {
                 notes.push_back(noteText(at));
             }
         });
@@ -500,7 +515,7 @@ class Mapper {
                 const auto sex = upper(lines_[at].value);
                 p.sex = sex.starts_with("M") ? 'M' : sex.starts_with("F") ? 'F' : ' ';
             } else if (tag == "FAMC") {
-                if (const auto xref = pointerIn(lines_[at].value)) {
+                if (const auto xref = recordPointerIn(lines_[at].value)) {
                     ChildLink link{*xref, at};
                     const auto pedigree = upper(text_.childValue(at, "PEDI", "pedigree"));
                     link.adopted = pedigree == "ADOPTED" || pedigree == "FOSTER";
@@ -509,19 +524,19 @@ class Mapper {
                     f.famc.push_back(link);
                 }
             } else if (tag == "FAMS") {
-                if (const auto xref = pointerIn(lines_[at].value)) {
+                if (const auto xref = recordPointerIn(lines_[at].value)) {
                     f.fams.emplace_back(*xref, at);
                 }
             } else if (tag == "ADOP") {
                 if (const auto famc = text_.child(at, "FAMC")) {
-                    if (const auto xref = pointerIn(lines_[famc].value)) {
+                    if (const auto xref = recordPointerIn(lines_[famc].value)) {
                         const auto by = upper(text_.childValue(famc, "ADOP", "adopted by"));
                         f.adoptions.push_back({*xref, by != "WIFE", by != "HUSB"});
                     }
                 }
             } else if (tag == "OCCU" && p.occupation.empty()) {
                 p.occupation = field(at, "occupation", OccupationWidth);
-            } else if (tag == "NOTE") {
+            } else if (tag == "NOTE" || tag == "SNOTE") {
                 notes.push_back(noteText(at));
             } else {
                 readEvent(id, at, tag);

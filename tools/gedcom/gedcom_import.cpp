@@ -2,6 +2,7 @@
 
 #include "gedcom/family_mapping.hpp"
 #include "gedcom/file_charset.hpp"
+#include "gedcom/gedzip.hpp"
 #include "gedcom/record_text.hpp"
 
 namespace gedcom {
@@ -18,6 +19,18 @@ std::string_view withoutAts(std::string_view xref) {
 
 GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
     GedcomImport result;
+    std::string unpacked;
+    const bool archive = isZipArchive(bytes);
+    if (archive) {
+        std::string error;
+        auto text = gedcomOfGedzip(bytes, error);
+        if (!text) {
+            result.failure = LineFailure{0, error};
+            return result;
+        }
+        unpacked = std::move(*text);
+        bytes = unpacked;
+    }
     const auto prepared = prepareText(bytes);
     auto parsed = parseLines(prepared.text);
     if (parsed.failure) {
@@ -37,9 +50,9 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
     }
     auto chosen = chooseCharset(lines, prepared, result.log);
     result.charset = chosen.charset;
-    result.encoding = std::move(chosen.encoding);
+    result.encoding = (archive ? "GEDZIP, " : "") + std::move(chosen.encoding);
 
-    RecordText text(lines, result.charset, result.log);
+    RecordText text(lines, result.charset, result.log, gedcomMajorVersion(lines) >= 7);
     auto mapped = mapFamily(text);
     result.family = std::move(mapped.family);
     result.xrefs = std::move(mapped.xrefs);

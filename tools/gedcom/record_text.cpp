@@ -92,19 +92,37 @@ std::string RecordText::convert(std::string_view raw, std::size_t line, std::str
     return fromUnicode(decoded.text, line, what);
 }
 
+std::string RecordText::unescaped(std::string_view raw) const {
+    std::string text(raw);
+    if (gedcom7_) {
+        if (text.starts_with("@@")) {
+            text.erase(0, 1);
+        }
+        return text;
+    }
+    for (auto at = text.find("@@"); at != std::string::npos; at = text.find("@@", at + 1)) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
 std::string RecordText::value(std::size_t line, std::string_view what) {
-    return trimmed(convert(lines_[line].value, line, what));
+    const auto raw = lines_[line].value;
+    if (raw.find("@@") == std::string_view::npos) {
+        return trimmed(convert(raw, line, what));
+    }
+    return trimmed(convert(unescaped(raw), line, what));
 }
 
 std::string RecordText::joinedRaw(std::size_t line) const {
     // Joined before they are decoded, so that a CONC inside an accented letter does no harm.
-    std::string raw(lines_[line].value);
+    std::string raw = unescaped(lines_[line].value);
     forEachChild(lines_, line, [&](std::size_t i) {
         if (lines_[i].tag == "CONT") {
             raw += '\n';
-            raw += lines_[i].value;
+            raw += unescaped(lines_[i].value);
         } else if (lines_[i].tag == "CONC") {
-            raw += lines_[i].value;
+            raw += unescaped(lines_[i].value);
         }
     });
     return raw;

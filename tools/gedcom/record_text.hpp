@@ -19,10 +19,12 @@ inline constexpr char HardBreak = '\r';
 // The texts of a parsed file in code page 437, each change logged at its line.
 class RecordText {
   public:
-    RecordText(const std::vector<Line>& lines, Charset charset, ImportLog& log)
-        : lines_(lines), charset_(charset), log_(log) {}
+    // `gedcom7`: a text doubles only the @ it begins with; before GEDCOM 7, every @.
+    RecordText(const std::vector<Line>& lines, Charset charset, ImportLog& log,
+               bool gedcom7 = false)
+        : lines_(lines), charset_(charset), log_(log), gedcom7_(gedcom7) {}
 
-    // The line's value in code page 437, blanks around it removed.
+    // The line's value in code page 437, its doubled @ signs single, blanks around it removed.
     std::string value(std::size_t line, std::string_view what);
     // The value with its CONT lines as line breaks ('\n') and its CONC lines joined on.
     std::string longText(std::size_t line, std::string_view what);
@@ -60,8 +62,12 @@ class RecordText {
     std::string convertLines(std::string_view raw, std::size_t line, std::string_view what);
 
     const std::vector<Line>& lines_;
+    // The raw value with its doubled @ signs single.
+    std::string unescaped(std::string_view raw) const;
+
     Charset charset_;
     ImportLog& log_;
+    bool gedcom7_;
     int htmlNotes_ = 0;
     int firstHtmlLine_ = 0;
 };

@@ -149,8 +149,9 @@ void BM_ReadGedcomRoyal92(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGedcomRoyal92)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ReadGedcomGenerated32000(benchmark::State& state) {
-    const auto bytes = readWhole(largeGedcom());
+// The heap the reading needs at its peak, beside the file's own size.
+void readEach(benchmark::State& state, const fs::path& gedcom) {
+    const auto bytes = readWhole(gedcom);
     std::size_t heapPeak = 0;
     const LoopClock clock;
     for (auto _ : state) {
@@ -158,11 +159,20 @@ void BM_ReadGedcomGenerated32000(benchmark::State& state) {
         benchmark::DoNotOptimize(gedcom::readGedcom(bytes));
         heapPeak = std::max(heapPeak, heap.peakAboveStart());
     }
-    clock.report(state, largeGedcom());
+    clock.report(state, gedcom);
     state.counters["read_heap_peak_MB"] = bench::megabytes(heapPeak);
     state.counters["file_MB"] = bench::megabytes(bytes.size());
 }
+
+void BM_ReadGedcomGenerated32000(benchmark::State& state) {
+    readEach(state, largeGedcom());
+}
 BENCHMARK(BM_ReadGedcomGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadGedcomFullMisc32767(benchmark::State& state) {
+    readEach(state, fullGedcom());
+}
+BENCHMARK(BM_ReadGedcomFullMisc32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // George V: 1,591 relatives in 244 lists.
 void BM_WorkFileRoyal92(benchmark::State& state) {

@@ -116,14 +116,14 @@ TEST(Charset, Utf16FilesAreReadWithOrWithoutTheirMark) {
     for (const bool little : {true, false}) {
         for (const bool mark : {true, false}) {
             const auto prepared = gedcom::prepareText(utf16(text, little, mark));
-            EXPECT_EQ(prepared.text, "0 HEAD\n1 NAME Jos\xC3\xA9 \xF0\x9F\x98\x80\n");
+            EXPECT_EQ(prepared.text(), "0 HEAD\n1 NAME Jos\xC3\xA9 \xF0\x9F\x98\x80\n");
             EXPECT_EQ(prepared.charset, Charset::Utf8);
             EXPECT_EQ(prepared.encoding, little ? "UTF-16 little-endian" : "UTF-16 big-endian");
         }
     }
     const auto bom = gedcom::prepareText("\xEF\xBB\xBF"
                                          "0 HEAD\n");
-    EXPECT_EQ(bom.text, "0 HEAD\n");
+    EXPECT_EQ(bom.text(), "0 HEAD\n");
     EXPECT_EQ(bom.charset, Charset::Utf8);
     EXPECT_FALSE(gedcom::prepareText("0 HEAD\n").charset);
 }

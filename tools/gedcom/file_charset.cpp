@@ -79,7 +79,7 @@ FileCharset chooseCharset(const std::vector<Line>& lines, const PreparedText& pr
         charLine == 0 ? "the header names no character set (CHAR)"
         : declared    ? std::string("the header says ANSEL")
                       : "the character set \"" + std::string(said) + "\" is not known here";
-    if (looksLikeUtf8(prepared.text)) {
+    if (looksLikeUtf8(prepared.text())) {
         log.add(where, LogKind::Note, saying + ", but the text is UTF-8 and read as such");
         return {Charset::Utf8,
                 "UTF-8, though " + std::string(charLine == 0 ? "the header names no character set"

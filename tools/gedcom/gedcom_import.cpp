@@ -32,7 +32,7 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
         bytes = unpacked;
     }
     const auto prepared = prepareText(bytes);
-    auto parsed = parseLines(prepared.text);
+    auto parsed = parseLines(prepared.text());
     if (parsed.failure) {
         result.failure = std::move(parsed.failure);
         return result;

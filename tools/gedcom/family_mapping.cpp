@@ -98,7 +98,7 @@ std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
 
 struct ChildLink {
     std::string_view family;
-    Index line = 0;
+    int line = 0; // its number in the file
     bool adopted = false;
     bool uncertain = false;
 };
@@ -110,9 +110,9 @@ struct AdoptionEvent {
 };
 
 struct IndividualFacts {
-    Index line = 0;
+    Index record = 0;
     std::vector<ChildLink> famc;
-    std::vector<std::pair<std::string_view, Index>> fams;
+    std::vector<std::pair<std::string_view, int>> fams; // with the FAMS line's number
     std::vector<AdoptionEvent> adoptions;
     std::vector<std::string> marriedSurnames; // from NAME TYPE married and _MARNM
     int parentFamily = -1;
@@ -120,7 +120,7 @@ struct IndividualFacts {
 };
 
 struct FamilyFacts {
-    Index line = 0;
+    Index record = 0;
     std::string_view xref;
     std::int16_t husband = 0;
     std::int16_t wife = 0;
@@ -134,7 +134,9 @@ struct FamilyFacts {
 
 class Mapper {
   public:
-    explicit Mapper(RecordText& text) : text_(text), lines_(text.lines()), log_(text.log()) {}
+    Mapper(std::string_view file, const std::vector<RecordStart>& records, TextReading& reading,
+           ImportLog& log)
+        : file_(file), records_(records), reading_(reading), log_(log) {}
 
     MappedFamily run() {
         findRecords();
@@ -150,10 +152,10 @@ class Mapper {
         makeMarriages();
         orderChains();
         markKeptNames();
-        if (text_.htmlNotes() > 0) {
-            log_.add(text_.firstHtmlLine(), LogKind::Note,
-                     std::to_string(text_.htmlNotes()) +
-                         (text_.htmlNotes() == 1 ? " note is" : " notes are") +
+        if (reading_.htmlNotes > 0) {
+            log_.add(reading_.firstHtmlLine, LogKind::Note,
+                     std::to_string(reading_.htmlNotes) +
+                         (reading_.htmlNotes == 1 ? " note is" : " notes are") +
                          " written as HTML: their tags were removed, their paragraphs and line "
                          "breaks became comment line breaks, and their character references "
                          "(&amp;, &#233;) were decoded");
@@ -167,23 +169,27 @@ class Mapper {
     }
     IndividualFacts& facts(std::int16_t id) { return people_[static_cast<std::size_t>(id - 1)]; }
     int line(Index at) const { return lines_[at].number; }
+    int recordLine(Index record) const { return records_[record].number; }
 
-    void dropDuplicate(Index at, std::string_view kind) {
-        log_.add(line(at), LogKind::RecordDropped,
-                 std::string(kind) + " record @" + std::string(lines_[at].xref) +
+    // Reads the record's lines; lines_[0] is then its level-0 line.
+    void enter(Index record) { recordLines(file_, records_[record], lines_); }
+
+    void dropDuplicate(const Line& record, std::string_view kind) {
+        log_.add(record.number, LogKind::RecordDropped,
+                 std::string(kind) + " record @" + std::string(record.xref) +
                      "@ has the cross-reference of an earlier one and is left out");
     }
 
     void findRecords() {
-        for (Index at = 0; at < lines_.size(); at = lines_[at].end) {
-            const auto& record = lines_[at];
+        for (Index at = 0; at < records_.size(); ++at) {
+            const auto record = recordHead(file_, records_[at]);
             if (record.tag == "INDI") {
                 if (!record.xref.empty() && ids_.contains(record.xref)) {
-                    dropDuplicate(at, "individual");
+                    dropDuplicate(record, "individual");
                     continue;
                 }
                 people_.push_back({});
-                people_.back().line = at;
+                people_.back().record = at;
                 result_.family.people.emplace_back();
                 result_.xrefs.emplace_back(record.xref);
                 if (!record.xref.empty()) {
@@ -191,11 +197,11 @@ class Mapper {
                 }
             } else if (record.tag == "FAM") {
                 if (!record.xref.empty() && familyIndex_.contains(record.xref)) {
-                    dropDuplicate(at, "family");
+                    dropDuplicate(record, "family");
                     continue;
                 }
                 families_.push_back({});
-                families_.back().line = at;
+                families_.back().record = at;
                 families_.back().xref = record.xref;
                 if (!record.xref.empty()) {
                     familyIndex_.emplace(record.xref, static_cast<int>(families_.size() - 1));
@@ -228,10 +234,10 @@ class Mapper {
         return found->second;
     }
 
-    int familyNamed(std::string_view xref, Index at, std::string_view role) {
+    int familyNamed(std::string_view xref, int lineNumber, std::string_view role) {
         const auto found = familyIndex_.find(xref);
         if (found == familyIndex_.end()) {
-            log_.add(line(at), LogKind::MissingLink,
+            log_.add(lineNumber, LogKind::MissingLink,
                      std::string(role) + " @" + std::string(xref) + "@ is no family of the file");
             return -1;
         }
@@ -267,7 +273,9 @@ class Mapper {
                          "note @" + std::string(*xref) + "@ is no note record of the file");
                 return "";
             }
-            return text_.noteText(found->second, "note");
+            // Read apart, so that the record being read stays as it is.
+            const auto noteLines = recordLines(file_, records_[found->second]);
+            return RecordText(noteLines, reading_, log_).noteText(0, "note");
         }
         return text_.noteText(at, "note");
     }
@@ -397,7 +405,8 @@ class Mapper {
         std::vector<std::string> notes;
         bool ended = false;
         bool wed = false;
-        forEachChild(lines_, family.line, [&](Index at) {
+        enter(family.record);
+        forEachChild(lines_, 0, [&](Index at) {
             const auto tag = lines_[at].tag;
             if (tag == "HUSB" || tag == "WIFE") {
                 const auto id = individualAt(at, tag == "HUSB" ? "husband" : "wife");
@@ -444,7 +453,7 @@ class Mapper {
             }
         });
         family.marriage.comments = commentPieces(notes);
-        family.marriage.address = residence(family.line);
+        family.marriage.address = residence(0);
     }
 
     void readEvent(std::int16_t id, Index at, std::string_view tag) {
@@ -492,7 +501,8 @@ class Mapper {
         birthDateRank_ = birthPlaceRank_ = deathDateRank_ = deathPlaceRank_ = 3;
         bool named = false;
         std::vector<std::string> notes;
-        forEachChild(lines_, f.line, [&](Index at) {
+        enter(f.record);
+        forEachChild(lines_, 0, [&](Index at) {
             const auto tag = lines_[at].tag;
             if (tag == "NAME") {
                 const auto type = upper(text_.childValue(at, "TYPE", "name type"));
@@ -516,7 +526,7 @@ class Mapper {
                 p.sex = sex.starts_with("M") ? 'M' : sex.starts_with("F") ? 'F' : ' ';
             } else if (tag == "FAMC") {
                 if (const auto xref = recordPointerIn(lines_[at].value)) {
-                    ChildLink link{*xref, at};
+                    ChildLink link{*xref, line(at)};
                     const auto pedigree = upper(text_.childValue(at, "PEDI", "pedigree"));
                     link.adopted = pedigree == "ADOPTED" || pedigree == "FOSTER";
                     const auto status = upper(text_.childValue(at, "STAT", "status"));
@@ -525,7 +535,7 @@ class Mapper {
                 }
             } else if (tag == "FAMS") {
                 if (const auto xref = recordPointerIn(lines_[at].value)) {
-                    f.fams.emplace_back(*xref, at);
+                    f.fams.emplace_back(*xref, line(at));
                 }
             } else if (tag == "ADOP") {
                 if (const auto famc = text_.child(at, "FAMC")) {
@@ -543,7 +553,7 @@ class Mapper {
             }
         });
         p.comments = commentPieces(notes);
-        p.address = residence(f.line);
+        p.address = residence(0);
     }
 
     void chooseParents() {
@@ -616,7 +626,7 @@ class Mapper {
         }
         for (const auto& family : families_) {
             if (family.husband == 0 && family.wife == 0 && !family.children.empty()) {
-                log_.add(line(family.line), LogKind::RecordDropped,
+                log_.add(recordLine(family.record), LogKind::RecordDropped,
                          "family @" + std::string(family.xref) + "@ names neither partner: its " +
                              std::to_string(family.children.size()) +
                              " children have no parents on record");
@@ -675,7 +685,7 @@ class Mapper {
             return "@" + result_.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
                    quotedForLog(who.given + (who.surname.empty() ? "" : " " + who.surname));
         };
-        log_.add(line(facts(child).line), LogKind::Loop,
+        log_.add(recordLine(facts(child).record), LogKind::Loop,
                  label(child, c) + " is recorded as his or her own ancestor: the link to " +
                      (father ? "father " : "mother ") + label(parent, p) +
                      " closes the loop and is dropped");
@@ -697,7 +707,7 @@ class Mapper {
             for (const auto& [xref, at] : f.fams) {
                 const auto found = familyIndex_.find(xref);
                 if (found == familyIndex_.end()) {
-                    log_.add(line(at), LogKind::MissingLink,
+                    log_.add(at, LogKind::MissingLink,
                              "family @" + std::string(xref) + "@ is no family of the file");
                     continue;
                 }
@@ -785,9 +795,12 @@ class Mapper {
         }
     }
 
-    RecordText& text_;
-    const std::vector<Line>& lines_;
+    std::string_view file_;
+    const std::vector<RecordStart>& records_;
+    TextReading& reading_;
     ImportLog& log_;
+    std::vector<Line> lines_; // of the record being read
+    RecordText text_{lines_, reading_, log_};
     MappedFamily result_;
     std::vector<IndividualFacts> people_;
     std::vector<FamilyFacts> families_;
@@ -803,8 +816,9 @@ class Mapper {
 
 } // namespace
 
-MappedFamily mapFamily(RecordText& text) {
-    return Mapper(text).run();
+MappedFamily mapFamily(std::string_view file, const std::vector<RecordStart>& records,
+                       TextReading& reading, ImportLog& log) {
+    return Mapper(file, records, reading, log).run();
 }
 
 } // namespace gedcom

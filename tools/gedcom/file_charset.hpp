@@ -11,7 +11,8 @@
 namespace gedcom {
 
 // The GEDCOM version the header's GEDC.VERS gives, as its first number; 5 when it gives none.
-int gedcomMajorVersion(const std::vector<Line>& lines);
+// `header` is the lines of the HEAD record.
+int gedcomMajorVersion(const std::vector<Line>& header);
 
 // How a file's texts are read, and how the summary says so.
 struct FileCharset {
@@ -19,13 +20,14 @@ struct FileCharset {
     std::string encoding;
 };
 
-// The character set to read a parsed file in, each choice the header does not make logged:
+// The character set to read a file in, by its HEAD record's lines and its text; each choice
+// the header does not make is logged:
 // - UTF-16 and a UTF-8 byte-order mark (`prepared`) decide whatever the header says;
 // - a GEDCOM 7 file is UTF-8;
 // - else the header's CHAR, ANSEL when it names none or one not known here; but a file said
 //   (or taken) to be ANSEL whose bytes are well-formed UTF-8 with at least one character
 //   beyond ASCII is read as UTF-8, as the program that wrote it meant.
-FileCharset chooseCharset(const std::vector<Line>& lines, const PreparedText& prepared,
+FileCharset chooseCharset(const std::vector<Line>& header, const PreparedText& prepared,
                           ImportLog& log);
 
 // Whether the text holds a character beyond ASCII and every byte beyond ASCII belongs to a

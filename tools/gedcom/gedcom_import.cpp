@@ -32,15 +32,15 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
         bytes = unpacked;
     }
     const auto prepared = prepareText(bytes);
-    auto parsed = parseLines(prepared.text());
-    if (parsed.failure) {
-        result.failure = std::move(parsed.failure);
+    const auto text = prepared.text();
+    auto scanned = scanRecords(text);
+    if (scanned.failure) {
+        result.failure = std::move(scanned.failure);
         return result;
     }
-    const auto& lines = parsed.lines;
     long individuals = 0;
-    for (std::size_t at = 0; at < lines.size(); at = lines[at].end) {
-        individuals += lines[at].tag == "INDI" ? 1 : 0;
+    for (const auto& record : scanned.records) {
+        individuals += recordHead(text, record).tag == "INDI" ? 1 : 0;
     }
     if (individuals > MostIndividuals) {
         result.failure = LineFailure{0, "the file holds " + std::to_string(individuals) +
@@ -48,12 +48,13 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
                                             std::to_string(MostIndividuals)};
         return result;
     }
-    auto chosen = chooseCharset(lines, prepared, result.log);
+    const auto header = recordLines(text, scanned.records.front());
+    auto chosen = chooseCharset(header, prepared, result.log);
     result.charset = chosen.charset;
     result.encoding = (archive ? "GEDZIP, " : "") + std::move(chosen.encoding);
 
-    RecordText text(lines, result.charset, result.log, gedcomMajorVersion(lines) >= 7);
-    auto mapped = mapFamily(text);
+    TextReading reading{result.charset, gedcomMajorVersion(header) >= 7};
+    auto mapped = mapFamily(text, scanned.records, reading, result.log);
     result.family = std::move(mapped.family);
     result.xrefs = std::move(mapped.xrefs);
     if (result.family.people.empty()) {

@@ -43,8 +43,8 @@ void RecordText::logUndecodable(int undecodable, std::size_t line, std::string_v
     if (undecodable > 0) {
         log_.add(lineNumber(line), LogKind::Transliterated,
                  std::string(what) + ": " + std::to_string(undecodable) + " bytes are not " +
-                     std::string(charsetName(charset_)) +
-                     (charset_ == Charset::Utf8 || charset_ == Charset::Ascii
+                     std::string(charsetName(reading_.charset)) +
+                     (reading_.charset == Charset::Utf8 || reading_.charset == Charset::Ascii
                           ? " and were read as ANSI"
                           : " characters and became ?"),
                  undecodable);
@@ -81,20 +81,20 @@ std::string RecordText::convert(std::string_view raw, std::size_t line, std::str
     if (std::all_of(raw.begin(), raw.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
         return std::string(raw);
     }
-    if (charset_ == Charset::CodePage437) {
+    if (reading_.charset == Charset::CodePage437) {
         std::vector<Transliteration> changes;
         auto text = keepCodePage437(raw, changes);
         logChanges(changes, line, what);
         return text;
     }
-    const auto decoded = decodeText(raw, charset_);
+    const auto decoded = decodeText(raw, reading_.charset);
     logUndecodable(decoded.undecodable, line, what);
     return fromUnicode(decoded.text, line, what);
 }
 
 std::string RecordText::unescaped(std::string_view raw) const {
     std::string text(raw);
-    if (gedcom7_) {
+    if (reading_.gedcom7) {
         if (text.starts_with("@@")) {
             text.erase(0, 1);
         }
@@ -156,13 +156,13 @@ std::string RecordText::noteText(std::size_t line, std::string_view what) {
     if (!mightBeHtml(raw)) {
         return convertLines(raw, line, what);
     }
-    const auto decoded = decodeText(raw, charset_);
+    const auto decoded = decodeText(raw, reading_.charset);
     const auto html = htmlToText(decoded.text);
     if (!html.html) {
         return convertLines(raw, line, what);
     }
-    if (htmlNotes_++ == 0) {
-        firstHtmlLine_ = lineNumber(line);
+    if (reading_.htmlNotes++ == 0) {
+        reading_.firstHtmlLine = lineNumber(line);
     }
     logUndecodable(decoded.undecodable, line, what);
     std::string text;

@@ -16,24 +16,29 @@ namespace gedcom {
 // <br> of a note written as HTML), beside the '\n' of a CONT line.
 inline constexpr char HardBreak = '\r';
 
-// The texts of a parsed file in code page 437, each change logged at its line.
+// How the texts of a file are read, shared by the readers of its records.
+struct TextReading {
+    Charset charset = Charset::Ansel;
+    // A GEDCOM 7 text doubles only the @ it begins with; before GEDCOM 7, every @.
+    bool gedcom7 = false;
+    int htmlNotes = 0; // how many notes were HTML, and the line of the first
+    int firstHtmlLine = 0;
+};
+
+// The texts of one record's lines in code page 437, each change logged at its line.
 class RecordText {
   public:
-    // `gedcom7`: a text doubles only the @ it begins with; before GEDCOM 7, every @.
-    RecordText(const std::vector<Line>& lines, Charset charset, ImportLog& log,
-               bool gedcom7 = false)
-        : lines_(lines), charset_(charset), log_(log), gedcom7_(gedcom7) {}
+    RecordText(const std::vector<Line>& lines, TextReading& reading, ImportLog& log)
+        : lines_(lines), reading_(reading), log_(log) {}
 
     // The line's value in code page 437, its doubled @ signs single, blanks around it removed.
     std::string value(std::size_t line, std::string_view what);
     // The value with its CONT lines as line breaks ('\n') and its CONC lines joined on.
     std::string longText(std::size_t line, std::string_view what);
     // A long text that may be written as HTML: then its tags are removed, its character
-    // references decoded, and its paragraphs and line breaks are HardBreaks.
+    // references decoded, and its paragraphs and line breaks are HardBreaks; it is counted in
+    // the reading's htmlNotes.
     std::string noteText(std::size_t line, std::string_view what);
-    // How many notes were HTML, and the line of the first.
-    int htmlNotes() const { return htmlNotes_; }
-    int firstHtmlLine() const { return firstHtmlLine_; }
     // The value of the first substructure with this tag, or "" when there is none.
     std::string childValue(std::size_t line, std::string_view tag, std::string_view what);
     // The index of the first substructure with this tag, or 0.
@@ -46,7 +51,6 @@ class RecordText {
     std::string fitPlace(std::string text, std::size_t width, std::size_t line);
 
     const std::vector<Line>& lines() const { return lines_; }
-    ImportLog& log() { return log_; }
     int lineNumber(std::size_t line) const { return lines_[line].number; }
 
   private:
@@ -65,11 +69,8 @@ class RecordText {
     // The raw value with its doubled @ signs single.
     std::string unescaped(std::string_view raw) const;
 
-    Charset charset_;
+    TextReading& reading_;
     ImportLog& log_;
-    bool gedcom7_;
-    int htmlNotes_ = 0;
-    int firstHtmlLine_ = 0;
 };
 
 // The text as the log shows it, in UTF-8 between quotes.

@@ -604,8 +604,8 @@ TEST(GedcomImport, CommentsTheMiscFileCannotNumberAreLeftOutAndLogged) {
     ASSERT_TRUE(db.ok()) << db.run.err;
     EXPECT_GT(db.individual(1).commentRec, 0);
     EXPECT_EQ(db.individual(2).commentRec, 0);
-    EXPECT_TRUE(has(db.log(), "no room: the comments of @I2@ \"Long Note\" left out: the MISC "
-                              "file has no item number left for them"))
+    EXPECT_TRUE(has(db.log(), "no room: the comments of 1 individual left out, as the MISC file "
+                              "has no item number left for them: @I2@\n"))
         << db.log().substr(0, 2000);
     EXPECT_TRUE(has(db.run.out, "1 comment left out")) << db.run.out;
     EXPECT_FALSE(has(db.run.out, "dropped")) << db.run.out;
@@ -648,7 +648,12 @@ TEST(GedcomImport, AFullMiscFileKeepsMarriagesThenPlacesThenOccupationsThenComme
     for (const std::int16_t id : {32758, 32767}) {
         EXPECT_EQ(db.individual(id).placesRec, 0) << id;
     }
-    EXPECT_TRUE(has(db.log(), "no room: the places of @I32767@ \"Name32767 Surname\" left out"));
+    EXPECT_TRUE(has(db.log(), "no room: the places of 10 individuals left out, as the MISC file "
+                              "has no item number left for them: @I32758@, @I32759@, "))
+        << db.log().substr(0, 2000);
+    EXPECT_TRUE(has(db.log(), "no room: the occupations of 5 individuals left out, as the MISC "
+                              "file has no item number left for them: @I1@, @I2@, @I3@, @I4@, "
+                              "@I5@\n"));
 }
 
 } // namespace

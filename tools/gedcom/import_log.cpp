@@ -40,10 +40,16 @@ void ImportLog::add(int line, LogKind kind, std::string text, int count) {
 std::string ImportLog::text(std::string_view heading) const {
     std::string out(heading);
     out += '\n';
-    auto ordered = entries_;
+    // The entries are ordered through pointers: a large file's log is not held twice.
+    std::vector<const LogEntry*> ordered;
+    ordered.reserve(entries_.size());
+    for (const auto& entry : entries_) {
+        ordered.push_back(&entry);
+    }
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const LogEntry& a, const LogEntry& b) { return a.line < b.line; });
-    for (const auto& entry : ordered) {
+                     [](const LogEntry* a, const LogEntry* b) { return a->line < b->line; });
+    for (const auto* pointer : ordered) {
+        const auto& entry = *pointer;
         out += entry.line > 0 ? "line " + std::to_string(entry.line) : std::string("file");
         out += ": ";
         out += Words[static_cast<std::size_t>(entry.kind)].tag;

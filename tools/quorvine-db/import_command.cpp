@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <span>
 
 namespace qdb {
 namespace {
@@ -52,13 +53,14 @@ database::FileStamp stampOf(std::string_view bytes) {
     return stamp;
 }
 
+// A file to write, viewing bytes held elsewhere, so that no file is held twice.
 struct Written {
     std::string name;
-    std::vector<std::uint8_t> bytes;
+    std::span<const std::uint8_t> bytes;
 };
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-    return {text.begin(), text.end()};
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 int failed(Streams io, const std::string& message) {
@@ -79,11 +81,15 @@ int runImport(Arguments args, Streams io) {
         return exit_status::Failed;
     }
     std::string error;
-    const auto bytes = dbkit::readWholeFile(options->file, error);
+    auto bytes = dbkit::readWholeFile(options->file, error);
     if (!bytes) {
         return failed(io, error);
     }
+    dbkit::WriteOptions writeOptions;
+    writeOptions.stamp = stampOf(*bytes);
+    writeOptions.shareRecords = true;
     auto imported = gedcom::readGedcom(*bytes, {options->root});
+    bytes.reset(); // all the import needs of them is in `imported` now
     if (imported.failure) {
         const auto& failure = *imported.failure;
         return failed(io, platform::shown(std::string_view(options->file)) + ": " +
@@ -92,9 +98,6 @@ int runImport(Arguments args, Streams io) {
                               failure.what + "; nothing written");
     }
 
-    dbkit::WriteOptions writeOptions;
-    writeOptions.stamp = stampOf(*bytes);
-    writeOptions.shareRecords = true;
     gedcom::leaveOutItemsWithoutNumbers(imported, writeOptions);
     const auto database = dbkit::encodeDatabase(imported.family, writeOptions);
     if (!database.image) {
@@ -117,20 +120,21 @@ int runImport(Arguments args, Streams io) {
     const auto block = dbkit::defaultSessionBlock();
     const dbkit::DatabaseFileNames names;
     const auto& images = *database.image;
+    const auto index = dbkit::encodeIndex(dbkit::indexByName(imported.family, writeOptions.stamp));
+    const auto setupTable = dbkit::encodeSetupTable(dbkit::standardSetupEntries());
+    const auto sessionBlock = session::encodeSessionBlock(block);
+    const auto fileName = std::filesystem::path(options->file).filename().string();
+    const auto logText = imported.log.text("Import of " + fileName + " (" + imported.encoding +
+                                           ") into " + target.filename().string());
     std::vector<Written> files;
     files.push_back({names.name, images.name.bytes()});
     files.push_back({names.address, images.address.bytes()});
     files.push_back({names.misc, images.misc.bytes()});
-    files.push_back(
-        {names.index,
-         dbkit::encodeIndex(dbkit::indexByName(imported.family, writeOptions.stamp)).bytes()});
+    files.push_back({names.index, index.bytes()});
     files.push_back({names.work, workImage.image->file.bytes()});
-    files.push_back({"PRINTER.TBL", dbkit::encodeSetupTable(dbkit::standardSetupEntries())});
-    files.push_back({"SESSION.BLK", session::encodeSessionBlock(block)});
-    const auto fileName = std::filesystem::path(options->file).filename().string();
-    files.push_back({"IMPORT.LOG",
-                     bytesOf(imported.log.text("Import of " + fileName + " (" + imported.encoding +
-                                               ") into " + target.filename().string()))});
+    files.push_back({"PRINTER.TBL", setupTable});
+    files.push_back({"SESSION.BLK", sessionBlock});
+    files.push_back({"IMPORT.LOG", bytesOf(logText)});
 
     auto staging = StagingFolder::besides(target, error);
     if (!staging) {

@@ -109,14 +109,20 @@ struct AdoptionEvent {
     bool byWife = true;
 };
 
+// What is kept of an individual's record once it is read: the links its FAMC and FAMS lines
+// make are resolved as it is read, so that none of them is held for the whole file.
 struct IndividualFacts {
     Index record = 0;
-    std::vector<ChildLink> famc;
-    std::vector<std::pair<std::string_view, int>> fams; // with the FAMS line's number
-    std::vector<AdoptionEvent> adoptions;
     std::vector<std::string> marriedSurnames; // from NAME TYPE married and _MARNM
     int parentFamily = -1;
+    bool namesParents = false; // a FAMC line points to a record
     std::vector<int> families; // where this individual is husband or wife, in order
+};
+
+// The links of the individual's record being read.
+struct RecordLinks {
+    std::vector<ChildLink> famc;
+    std::vector<AdoptionEvent> adoptions;
 };
 
 struct FamilyFacts {
@@ -500,6 +506,7 @@ class Mapper {
         p.sex = ' ';
         birthDateRank_ = birthPlaceRank_ = deathDateRank_ = deathPlaceRank_ = 3;
         bool named = false;
+        RecordLinks links;
         std::vector<std::string> notes;
         enter(f.record);
         forEachChild(lines_, 0, [&](Index at) {
@@ -531,17 +538,18 @@ class Mapper {
                     link.adopted = pedigree == "ADOPTED" || pedigree == "FOSTER";
                     const auto status = upper(text_.childValue(at, "STAT", "status"));
                     link.uncertain = status == "CHALLENGED" || status == "DISPROVEN";
-                    f.famc.push_back(link);
+                    links.famc.push_back(link);
+                    f.namesParents = true;
                 }
             } else if (tag == "FAMS") {
                 if (const auto xref = recordPointerIn(lines_[at].value)) {
-                    f.fams.emplace_back(*xref, line(at));
+                    addSpouseFamily(id, *xref, line(at));
                 }
             } else if (tag == "ADOP") {
                 if (const auto famc = text_.child(at, "FAMC")) {
                     if (const auto xref = recordPointerIn(lines_[famc].value)) {
                         const auto by = upper(text_.childValue(famc, "ADOP", "adopted by"));
-                        f.adoptions.push_back({*xref, by != "WIFE", by != "HUSB"});
+                        links.adoptions.push_back({*xref, by != "WIFE", by != "HUSB"});
                     }
                 }
             } else if (tag == "OCCU" && p.occupation.empty()) {
@@ -554,38 +562,54 @@ class Mapper {
         });
         p.comments = commentPieces(notes);
         p.address = residence(0);
+        chooseParentFamily(id, links);
+    }
+
+    // A family the individual's FAMS names, in FAMS order, when it has him or her as partner.
+    void addSpouseFamily(std::int16_t id, std::string_view xref, int lineNumber) {
+        const auto found = familyIndex_.find(xref);
+        if (found == familyIndex_.end()) {
+            log_.add(lineNumber, LogKind::MissingLink,
+                     "family @" + std::string(xref) + "@ is no family of the file");
+            return;
+        }
+        auto& families = facts(id).families;
+        const auto& family = families_[static_cast<std::size_t>(found->second)];
+        if ((family.husband == id || family.wife == id) &&
+            std::find(families.begin(), families.end(), found->second) == families.end()) {
+            families.push_back(found->second);
+        }
+    }
+
+    // The first FAMC that leads to a family record gives the parents, with its marks.
+    void chooseParentFamily(std::int16_t id, const RecordLinks& links) {
+        for (const auto& link : links.famc) {
+            const int family = familyNamed(link.family, link.line, "parents' family");
+            if (family < 0) {
+                continue;
+            }
+            facts(id).parentFamily = family;
+            bool adoptedByFather = link.adopted;
+            bool adoptedByMother = link.adopted;
+            for (const auto& adoption : links.adoptions) {
+                if (adoption.family == link.family) {
+                    adoptedByFather = adoptedByFather || adoption.byHusband;
+                    adoptedByMother = adoptedByMother || adoption.byWife;
+                }
+            }
+            person(id).qualifierFlags |= (adoptedByFather ? AdoptedFather : 0) |
+                                         (adoptedByMother ? AdoptedMother : 0) |
+                                         (link.uncertain ? UncertainFather | UncertainMother : 0);
+            return;
+        }
     }
 
     void chooseParents() {
-        for (std::size_t i = 0; i < people_.size(); ++i) {
-            const auto id = static_cast<std::int16_t>(i + 1);
-            auto& f = people_[i];
-            for (const auto& link : f.famc) {
-                const int family = familyNamed(link.family, link.line, "parents' family");
-                if (family < 0) {
-                    continue;
-                }
-                f.parentFamily = family;
-                auto& p = person(id);
-                bool adoptedByFather = link.adopted;
-                bool adoptedByMother = link.adopted;
-                for (const auto& adoption : f.adoptions) {
-                    if (adoption.family == link.family) {
-                        adoptedByFather = adoptedByFather || adoption.byHusband;
-                        adoptedByMother = adoptedByMother || adoption.byWife;
-                    }
-                }
-                p.qualifierFlags |= (adoptedByFather ? AdoptedFather : 0) |
-                                    (adoptedByMother ? AdoptedMother : 0) |
-                                    (link.uncertain ? UncertainFather | UncertainMother : 0);
-                break;
-            }
-        }
         // Children named only by their family's CHIL lines.
         for (std::size_t k = 0; k < families_.size(); ++k) {
             for (const auto child : families_[k].listed) {
                 auto& f = facts(child);
-                if (f.parentFamily < 0 && f.famc.empty()) {
+                if (f.parentFamily < 0 && !f.namesParents) {
                     f.parentFamily = static_cast<int>(k);
                 }
             }
@@ -691,31 +715,13 @@ class Mapper {
                      " closes the loop and is dropped");
     }
 
-    // Each person's families: FAMS order, those found only by the family's HUSB or WIFE
-    // after them, then sorted by date.
+    // Each person's families: FAMS order (taken as each record is read), those found only by the
+    // family's HUSB or WIFE after them, then sorted by date.
     void orderFamilies() {
         for (std::size_t k = 0; k < families_.size(); ++k) {
             for (const auto partner : {families_[k].husband, families_[k].wife}) {
                 if (partner > 0) {
                     partnerOf_.emplace_back(partner, static_cast<int>(k));
-                }
-            }
-        }
-        for (std::size_t i = 0; i < people_.size(); ++i) {
-            const auto id = static_cast<std::int16_t>(i + 1);
-            auto& f = people_[i];
-            for (const auto& [xref, at] : f.fams) {
-                const auto found = familyIndex_.find(xref);
-                if (found == familyIndex_.end()) {
-                    log_.add(at, LogKind::MissingLink,
-                             "family @" + std::string(xref) + "@ is no family of the file");
-                    continue;
-                }
-                const auto& family = families_[static_cast<std::size_t>(found->second)];
-                if ((family.husband == id || family.wife == id) &&
-                    std::find(f.families.begin(), f.families.end(), found->second) ==
-                        f.families.end()) {
-                    f.families.push_back(found->second);
                 }
             }
         }

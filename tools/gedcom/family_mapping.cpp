@@ -134,8 +134,7 @@ struct FamilyFacts {
     std::vector<std::int16_t> children;
     DateValue date;
     bool married = false; // a MARR, DIV or ANUL event
-    dbkit::Marriage marriage;
-    int number = 0; // its marriage record, from 1; 0 for none
+    int number = 0;       // its marriage record, from 1; 0 for none
 };
 
 class Mapper {
@@ -155,7 +154,6 @@ class Mapper {
         chooseParents();
         breakLoops();
         orderFamilies();
-        makeMarriages();
         orderChains();
         markKeptNames();
         if (reading_.htmlNotes > 0) {
@@ -408,6 +406,7 @@ class Mapper {
     }
 
     void readFamily(FamilyFacts& family) {
+        dbkit::Marriage marriage;
         std::vector<std::string> notes;
         bool ended = false;
         bool wed = false;
@@ -433,11 +432,11 @@ class Mapper {
                 wed = true;
                 const auto date = dateOf(at, "marriage date");
                 family.date = date.date;
-                family.marriage.date = date.date;
+                marriage.date = date.date;
                 if (date.mark == DateMark::Range) {
-                    family.marriage.endDate = date.end;
+                    marriage.endDate = date.end;
                 }
-                family.marriage.place = place(at);
+                marriage.place = place(at);
             } else if ((tag == "DIV" || tag == "ANUL") && !ended) {
                 // "DIV N", as some programs write, says there was no divorce.
                 const auto value = upper(lines_[at].value);
@@ -448,7 +447,7 @@ class Mapper {
                 ended = true;
                 const auto date = dateOf(at, "divorce date");
                 if (!date.date.isEmpty()) {
-                    family.marriage.endDate = date.date;
+                    marriage.endDate = date.date;
                 } else {
                     log_.add(line(at), LogKind::Note,
                              "a divorce without a date: the marriage record cannot show it "
@@ -458,8 +457,17 @@ class Mapper {
                 notes.push_back(noteText(at));
             }
         });
-        family.marriage.comments = commentPieces(notes);
-        family.marriage.address = residence(0);
+        marriage.comments = commentPieces(notes);
+        marriage.address = residence(0);
+        // Its marriage record, straight away, so that none is held twice.
+        const bool bothPartners = family.husband > 0 && family.wife > 0;
+        const bool onePartner = (family.husband > 0) != (family.wife > 0);
+        if (bothPartners || (onePartner && family.married)) {
+            marriage.partner1Id = family.husband;
+            marriage.partner2Id = family.wife;
+            result_.family.marriages.push_back(std::move(marriage));
+            family.number = static_cast<int>(result_.family.marriages.size());
+        }
     }
 
     void readEvent(std::int16_t id, Index at, std::string_view tag) {
@@ -748,19 +756,6 @@ class Mapper {
             std::stable_sort(f.families.begin(), f.families.end(), [&](int a, int b) {
                 return dates[static_cast<std::size_t>(a)] < dates[static_cast<std::size_t>(b)];
             });
-        }
-    }
-
-    void makeMarriages() {
-        for (auto& family : families_) {
-            const bool bothPartners = family.husband > 0 && family.wife > 0;
-            const bool onePartner = (family.husband > 0) != (family.wife > 0);
-            if (bothPartners || (onePartner && family.married)) {
-                family.marriage.partner1Id = family.husband;
-                family.marriage.partner2Id = family.wife;
-                result_.family.marriages.push_back(std::move(family.marriage));
-                family.number = static_cast<int>(result_.family.marriages.size());
-            }
         }
     }
 

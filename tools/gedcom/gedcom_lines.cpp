@@ -147,6 +147,10 @@ void linkEnds(std::vector<Line>& lines) {
 
 ScannedFile scanRecords(std::string_view text) {
     ScannedFile scanned;
+    if (text.size() > LongestText) {
+        scanned.failure = LineFailure{0, "a text of 4 GB or more, not a GEDCOM file of a family"};
+        return scanned;
+    }
     std::optional<LineFailure> failure;
     bool afterTrailer = false;
     bool trailingMark = false;
@@ -185,7 +189,7 @@ ScannedFile scanRecords(std::string_view text) {
         }
         previousLevel = line.level;
         if (line.level == 0) {
-            scanned.records.push_back({at, line.number});
+            scanned.records.push_back({static_cast<std::uint32_t>(at), line.number});
             afterTrailer = line.tag == "TRLR";
         }
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +30,16 @@ struct LineFailure {
 // The longest line read; a longer one is taken for binary data or a damaged file.
 inline constexpr std::size_t LongestLine = 32767;
 
-// Where a record (a level-0 line and its substructures) begins in the text.
+// Where a record (a level-0 line and its substructures) begins in the text; kept small, as a
+// large file has tens of thousands.
 struct RecordStart {
-    std::size_t offset = 0;
+    std::uint32_t offset = 0;
     int number = 0; // of its first line
 };
+
+// The longest text scanned, as a record's offset has 32 bits: far more than any GEDCOM file of
+// a family a database can hold.
+inline constexpr std::size_t LongestText = 0xFFFFFFFFu;
 
 // A whole file checked, and where each of its records begins. Only the lines of the record
 // being read are kept in memory at a time (recordLines), however large the file.
@@ -46,7 +52,7 @@ struct ScannedFile {
 // blanks before a level, and checks that the lines form GEDCOM records: the first is 0 HEAD,
 // levels rise by at most one, the last record is 0 TRLR. A control character other than a tab
 // (a zero byte, for instance), an unreadable line or a line longer than LongestLine stop the
-// scan with the line's number.
+// scan with the line's number; a text longer than LongestText is refused whole.
 ScannedFile scanRecords(std::string_view text);
 
 // The lines of one record of a scanned text into `lines`: lines[0] is its level-0 line.

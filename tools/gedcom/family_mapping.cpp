@@ -6,11 +6,11 @@
 #include "dbkit/family.hpp"
 #include "gedcom/gedcom_date.hpp"
 #include "gedcom/personal_name.hpp"
+#include "gedcom/xref_index.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 namespace gedcom {
 namespace {
@@ -184,11 +184,37 @@ class Mapper {
                      "@ has the cross-reference of an earlier one and is left out");
     }
 
+    // Each record's xref first, so that of records with one xref the first is known as the one
+    // kept; then IDs for the individuals and places for the families, in file order.
     void findRecords() {
+        std::vector<Line> heads;
+        heads.reserve(records_.size());
         for (Index at = 0; at < records_.size(); ++at) {
-            const auto record = recordHead(file_, records_[at]);
+            heads.push_back(recordHead(file_, records_[at]));
+            const auto& record = heads.back();
+            if (record.xref.empty()) {
+                continue;
+            }
+            const auto index = static_cast<std::uint32_t>(at);
             if (record.tag == "INDI") {
-                if (!record.xref.empty() && ids_.contains(record.xref)) {
+                individuals_.add(record.xref, index);
+            } else if (record.tag == "FAM") {
+                familyRecords_.add(record.xref, index);
+            } else if (record.tag == "NOTE" || record.tag == "SNOTE") {
+                notes_.add(record.xref, index);
+            }
+        }
+        for (auto* index : {&individuals_, &familyRecords_, &notes_}) {
+            index->seal();
+        }
+        slot_.assign(records_.size(), 0);
+        auto keeps = [&](const XrefIndex& index, Index at) {
+            return heads[at].xref.empty() || index.find(heads[at].xref) == at;
+        };
+        for (Index at = 0; at < records_.size(); ++at) {
+            const auto& record = heads[at];
+            if (record.tag == "INDI") {
+                if (!keeps(individuals_, at)) {
                     dropDuplicate(record, "individual");
                     continue;
                 }
@@ -196,24 +222,24 @@ class Mapper {
                 people_.back().record = at;
                 result_.family.people.emplace_back();
                 result_.xrefs.emplace_back(record.xref);
-                if (!record.xref.empty()) {
-                    ids_.emplace(record.xref, static_cast<std::int16_t>(people_.size()));
-                }
+                slot_[at] = static_cast<int>(people_.size());
             } else if (record.tag == "FAM") {
-                if (!record.xref.empty() && familyIndex_.contains(record.xref)) {
+                if (!keeps(familyRecords_, at)) {
                     dropDuplicate(record, "family");
                     continue;
                 }
                 families_.push_back({});
                 families_.back().record = at;
                 families_.back().xref = record.xref;
-                if (!record.xref.empty()) {
-                    familyIndex_.emplace(record.xref, static_cast<int>(families_.size() - 1));
-                }
-            } else if ((record.tag == "NOTE" || record.tag == "SNOTE") && !record.xref.empty()) {
-                notes_.try_emplace(record.xref, at);
+                slot_[at] = static_cast<int>(families_.size() - 1);
             }
         }
+    }
+
+    // The ID of the individual, or the index of the family, with this xref.
+    std::optional<int> slotOf(const XrefIndex& index, std::string_view xref) const {
+        const auto record = index.find(xref);
+        return record ? std::optional<int>(slot_[*record]) : std::nullopt;
     }
 
     // The individual a pointer line names, or 0 (with the missing link logged).
@@ -228,24 +254,24 @@ class Mapper {
         if (xref->empty()) {
             return 0; // @VOID@: the file says there is none
         }
-        const auto found = ids_.find(*xref);
-        if (found == ids_.end()) {
+        const auto id = slotOf(individuals_, *xref);
+        if (!id) {
             log_.add(line(at), LogKind::MissingLink,
                      std::string(role) + " @" + std::string(*xref) +
                          "@ is no individual of the file");
             return 0;
         }
-        return found->second;
+        return static_cast<std::int16_t>(*id);
     }
 
     int familyNamed(std::string_view xref, int lineNumber, std::string_view role) {
-        const auto found = familyIndex_.find(xref);
-        if (found == familyIndex_.end()) {
+        const auto family = slotOf(familyRecords_, xref);
+        if (!family) {
             log_.add(lineNumber, LogKind::MissingLink,
                      std::string(role) + " @" + std::string(xref) + "@ is no family of the file");
             return -1;
         }
-        return found->second;
+        return *family;
     }
 
     GedcomDate dateOf(Index event, std::string_view what) {
@@ -272,13 +298,13 @@ class Mapper {
                 return "";
             }
             const auto found = notes_.find(*xref);
-            if (found == notes_.end()) {
+            if (!found) {
                 log_.add(line(at), LogKind::MissingLink,
                          "note @" + std::string(*xref) + "@ is no note record of the file");
                 return "";
             }
             // Read apart, so that the record being read stays as it is.
-            const auto noteLines = recordLines(file_, records_[found->second]);
+            const auto noteLines = recordLines(file_, records_[*found]);
             return RecordText(noteLines, reading_, log_).noteText(0, "note");
         }
         return text_.noteText(at, "note");
@@ -575,17 +601,15 @@ class Mapper {
 
     // A family the individual's FAMS names, in FAMS order, when it has him or her as partner.
     void addSpouseFamily(std::int16_t id, std::string_view xref, int lineNumber) {
-        const auto found = familyIndex_.find(xref);
-        if (found == familyIndex_.end()) {
-            log_.add(lineNumber, LogKind::MissingLink,
-                     "family @" + std::string(xref) + "@ is no family of the file");
+        const int k = familyNamed(xref, lineNumber, "family");
+        if (k < 0) {
             return;
         }
         auto& families = facts(id).families;
-        const auto& family = families_[static_cast<std::size_t>(found->second)];
+        const auto& family = families_[static_cast<std::size_t>(k)];
         if ((family.husband == id || family.wife == id) &&
-            std::find(families.begin(), families.end(), found->second) == families.end()) {
-            families.push_back(found->second);
+            std::find(families.begin(), families.end(), k) == families.end()) {
+            families.push_back(k);
         }
     }
 
@@ -805,9 +829,10 @@ class Mapper {
     MappedFamily result_;
     std::vector<IndividualFacts> people_;
     std::vector<FamilyFacts> families_;
-    std::unordered_map<std::string_view, std::int16_t> ids_;
-    std::unordered_map<std::string_view, int> familyIndex_;
-    std::unordered_map<std::string_view, Index> notes_;
+    XrefIndex individuals_;
+    XrefIndex familyRecords_;
+    XrefIndex notes_;
+    std::vector<int> slot_; // [record]: an individual's ID, a family's index
     std::vector<std::pair<std::int16_t, int>> partnerOf_;
     int birthDateRank_ = 3;
     int birthPlaceRank_ = 3;

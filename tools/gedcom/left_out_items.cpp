@@ -58,7 +58,9 @@ void leaveOutItemsWithoutNumbers(GedcomImport& imported, const dbkit::WriteOptio
         const auto count = static_cast<int>(to - from);
         std::string owners;
         for (auto item = from; item != to; ++item) {
-            owners += (owners.empty() ? "" : from->marriage ? "; " : ", ") +
+            owners += (owners.empty()   ? ""
+                       : from->marriage ? "; "
+                                        : ", ") +
                       ownerOf(imported, *item);
         }
         imported.log.add(0, text.kind,

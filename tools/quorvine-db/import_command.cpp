@@ -95,7 +95,7 @@ int runImport(Arguments args, Streams io) {
         return failed(io, platform::shown(std::string_view(options->file)) + ": " +
                               (failure.line > 0 ? "line " + std::to_string(failure.line) + ": "
                                                 : std::string()) +
-                              failure.what + "; nothing written");
+                              platform::shown(failure.what) + "; nothing written");
     }
 
     gedcom::leaveOutItemsWithoutNumbers(imported, writeOptions);
@@ -154,10 +154,12 @@ int runImport(Arguments args, Streams io) {
         return std::to_string(n) + ' ' + (n == 1 ? one : many);
     };
     io.out << "imported " << counted(family.people.size(), "individual", "individuals") << " and "
-           << counted(family.marriages.size(), "marriage", "marriages") << " from " << fileName
+           << counted(family.marriages.size(), "marriage", "marriages") << " from "
+           << platform::shown(fileName)
            << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
     const long relatives = std::max(work.individuals - 1, 0L);
-    io.out << "relationship work file for " << gedcom::individualLabel(imported, imported.rootId)
+    io.out << "relationship work file for "
+           << platform::shown(gedcom::individualLabel(imported, imported.rootId))
            << ": " << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
     const auto counts = imported.log.countLines();
     if (counts.empty()) {

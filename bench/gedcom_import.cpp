@@ -1,6 +1,7 @@
-// `quorvine-db import` of royal92 (3,010 people) and of a generated 32,000-person GEDCOM file,
-// and `work-file` for a root with some 1,600 relatives. Each also reports, as `read_ms`, one
-// whole read of the file it starts from, and its own time over that as `ratio_to_read`.
+// `quorvine-db import` of royal92 (3,010 people), of a generated 32,000-person GEDCOM file and of
+// a generated 32,767-person one that fills the MISC file, and `work-file` for a root with some
+// 1,600 relatives. Each also reports, as `read_ms`, one whole read of the file it starts from,
+// and its own time over that as `ratio_to_read`; the imports the heap they need at their peak.
 
 #include "gedcom/gedcom_import.hpp"
 
@@ -8,8 +9,10 @@
 #include "dbkit/whole_file.hpp"
 #include "dbkit/work_builder.hpp"
 #include "fixtures/family_gedcom.hpp"
+#include "fixtures/heap_count.hpp"
 #include "fixtures/large_family.hpp"
 #include "quorvine-db/tool.hpp"
+#include "selection_family.hpp"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -74,6 +77,25 @@ const fs::path& largeGedcom() {
     return path;
 }
 
+// As many people as a NAME file holds, each with a birth place of his own and a one-line note:
+// more places and comments than the MISC file can number, so the import leaves some out.
+const fs::path& fullGedcom() {
+    static dbkit::ScratchFolder folder("quorvine-bench-gedcom-full");
+    static const fs::path path = [] {
+        auto family =
+            bench::FamilyGrower(bench::SelectionFamily, bench::SelectionFamilyPeople).grow();
+        for (std::size_t i = 0; i < family.people.size(); ++i) {
+            auto& person = family.people[i];
+            person.birthPlace = "Parish " + std::to_string(i + 1) + ", Kent";
+            person.comments = {"Noted in the parish register as number " + std::to_string(i + 1)};
+        }
+        const auto file = folder / "full.ged";
+        std::ofstream(file, std::ios::binary) << bench::familyGedcom(family);
+        return file;
+    }();
+    return path;
+}
+
 void importEach(benchmark::State& state, const fs::path& gedcom) {
     dbkit::ScratchFolder folder("quorvine-bench-import");
     const auto target = (folder / "db").string();
@@ -81,14 +103,18 @@ void importEach(benchmark::State& state, const fs::path& gedcom) {
         state.SkipWithError("the import failed");
         return;
     }
+    std::size_t heapPeak = 0;
     const LoopClock clock;
     for (auto _ : state) {
+        const bench::HeapPeakWatch heap;
         if (run({"import", gedcom.string(), target, "--force"}) != 0) {
             state.SkipWithError("the import failed");
             return;
         }
+        heapPeak = std::max(heapPeak, heap.peakAboveStart());
     }
     clock.report(state, gedcom);
+    state.counters["import_heap_peak_MB"] = bench::megabytes(heapPeak);
 }
 
 void BM_ImportRoyal92(benchmark::State& state) {
@@ -101,6 +127,11 @@ void BM_ImportGenerated32000(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_ImportFullMisc32767(benchmark::State& state) {
+    importEach(state, fullGedcom());
+}
+BENCHMARK(BM_ImportFullMisc32767)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The import without its files: reading, decoding and mapping the GEDCOM text alone.
 void readGedcomEach(benchmark::State& state, const fs::path& path) {
     std::string error;
@@ -109,11 +140,17 @@ void readGedcomEach(benchmark::State& state, const fs::path& path) {
         state.SkipWithError(error.c_str());
         return;
     }
+    // The heap the reading needs at its peak, beside the file's own size.
+    std::size_t heapPeak = 0;
     const LoopClock clock;
     for (auto _ : state) {
+        const bench::HeapPeakWatch heap;
         benchmark::DoNotOptimize(gedcom::readGedcom(*bytes));
+        heapPeak = std::max(heapPeak, heap.peakAboveStart());
     }
     clock.report(state, path);
+    state.counters["read_heap_peak_MB"] = bench::megabytes(heapPeak);
+    state.counters["file_MB"] = bench::megabytes(bytes->size());
 }
 
 void BM_ReadGedcomRoyal92(benchmark::State& state) {
@@ -125,6 +162,11 @@ void BM_ReadGedcomGenerated32000(benchmark::State& state) {
     readGedcomEach(state, largeGedcom());
 }
 BENCHMARK(BM_ReadGedcomGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadGedcomFullMisc32767(benchmark::State& state) {
+    readEach(state, fullGedcom());
+}
+BENCHMARK(BM_ReadGedcomFullMisc32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // George V: 1,591 relatives in 244 lists.
 void BM_WorkFileRoyal92(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "gedcom/ansel_table.hpp"
 #include "gedcom/charset.hpp"
+#include "gedcom/file_charset.hpp"
 #include "gedcom/transliteration.hpp"
 #include "platform/code_page_437.hpp"
 
@@ -115,14 +116,14 @@ TEST(Charset, Utf16FilesAreReadWithOrWithoutTheirMark) {
     for (const bool little : {true, false}) {
         for (const bool mark : {true, false}) {
             const auto prepared = gedcom::prepareText(utf16(text, little, mark));
-            EXPECT_EQ(prepared.text, "0 HEAD\n1 NAME Jos\xC3\xA9 \xF0\x9F\x98\x80\n");
+            EXPECT_EQ(prepared.text(), "0 HEAD\n1 NAME Jos\xC3\xA9 \xF0\x9F\x98\x80\n");
             EXPECT_EQ(prepared.charset, Charset::Utf8);
             EXPECT_EQ(prepared.encoding, little ? "UTF-16 little-endian" : "UTF-16 big-endian");
         }
     }
     const auto bom = gedcom::prepareText("\xEF\xBB\xBF"
                                          "0 HEAD\n");
-    EXPECT_EQ(bom.text, "0 HEAD\n");
+    EXPECT_EQ(bom.text(), "0 HEAD\n");
     EXPECT_EQ(bom.charset, Charset::Utf8);
     EXPECT_FALSE(gedcom::prepareText("0 HEAD\n").charset);
 }
@@ -138,6 +139,29 @@ TEST(Charset, HeaderNamesOfTheCharacterSets) {
                  {"MACINTOSH", std::nullopt}};
     for (const auto& c : cases) {
         EXPECT_EQ(gedcom::charsetNamed(c.value), c.charset) << c.value;
+    }
+}
+
+TEST(Charset, UtfEightIsToldFromAnselByItsWellFormedSequences) {
+    const struct {
+        const char* text;
+        bool utf8;
+    } cases[] = {
+        {"Jos\xC3\xA9 M\xC3\xB8ller", true},
+        {"\xE2\x80\x9Cquoted\xE2\x80\x9D", true},
+        {"plain ASCII", false}, // nothing tells it from ANSEL
+        {"Jos\xE2"
+         "e",
+         false}, // an ANSEL acute before its letter
+        {"Wa\xB1\xF1"
+         "esa",
+         false},                      // ANSEL's l with a stroke and an ogonek
+        {"\xC3\xA9 and \xE9", false}, // one byte of another character set among UTF-8
+        {"cut \xC3", false},
+        {"\xED\xA0\x80", false}, // a surrogate
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gedcom::looksLikeUtf8(c.text), c.utf8) << c.text;
     }
 }
 

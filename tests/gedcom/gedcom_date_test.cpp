@@ -55,6 +55,15 @@ TEST(GedcomDate, EveryFormTheRecordsWrite) {
         {"sometime", 0, 0, DateMark::None, false},
         {"1850-03-15", 1850, 315, DateMark::None, true},
         {"", 0, 0, DateMark::None, true},
+        // GEDCOM 7 names the calendar without the @#D escape.
+        {"JULIAN 1 JAN 1700", 1700, 101, DateMark::None, true},
+        {"GREGORIAN 5 MAY 1900", 1900, 505, DateMark::None, true},
+        {"FRENCH_R 18 BRUM 8", 1799, 1109, DateMark::None, true, 0, 0, true},
+        {"BET JULIAN 1700 AND GREGORIAN 1705", 1700, 0, DateMark::Range, true, 1705, 0},
+        {"FROM 1 MAY 1725 TO 1740", 1725, 501, DateMark::Range, true, 1740, 0},
+        {"HEBREW 1 TSH 5600", 0, 0, DateMark::None, false},
+        {"_MAYAN 9 12 11", 0, 0, DateMark::None, false},
+        {"100 BCE", 0, 0, DateMark::None, false},
     };
     for (const auto& c : cases) {
         const auto date = parseDate(c.text);

@@ -4,16 +4,19 @@
 
 namespace {
 
-using gedcom::parseLines;
+using gedcom::scanRecords;
 
-std::string joined(const gedcom::ParsedLines& parsed) {
-    std::string text;
-    for (const auto& line : parsed.lines) {
-        text += std::to_string(line.number) + ":" + std::to_string(line.level) + " [" +
-                std::string(line.xref) + "] " + std::string(line.tag) + " {" +
-                std::string(line.value) + "}\n";
+// Every line of every record, as its record's lines give them.
+std::string joined(std::string_view text, const gedcom::ScannedFile& scanned) {
+    std::string joined;
+    for (const auto& record : scanned.records) {
+        for (const auto& line : gedcom::recordLines(text, record)) {
+            joined += std::to_string(line.number) + ":" + std::to_string(line.level) + " [" +
+                      std::string(line.xref) + "] " + std::string(line.tag) + " {" +
+                      std::string(line.value) + "}\n";
+        }
     }
-    return text;
+    return joined;
 }
 
 TEST(GedcomLines, AnyLineEndingGivesTheSameLinesAndNumbers) {
@@ -27,22 +30,26 @@ TEST(GedcomLines, AnyLineEndingGivesTheSameLinesAndNumbers) {
         const std::string text = "0 HEAD" + end + "1 CHAR ANSEL" + end + "0 @I1@ INDI" + end + end +
                                  "   1 NAME John /Smith/" + end + "2 CONC  and more" + end +
                                  "0 TRLR" + end;
-        const auto parsed = parseLines(text);
-        ASSERT_FALSE(parsed.failure) << parsed.failure->what;
-        EXPECT_EQ(joined(parsed), expected) << "line ending of " << end.size() << " bytes";
+        const auto scanned = scanRecords(text);
+        ASSERT_FALSE(scanned.failure) << scanned.failure->what;
+        EXPECT_EQ(joined(text, scanned), expected) << "line ending of " << end.size() << " bytes";
+        EXPECT_EQ(gedcom::recordHead(text, scanned.records[1]).xref, "I1");
     }
 }
 
 TEST(GedcomLines, SubstructuresEndWhereTheirLevelReturns) {
-    const auto parsed = parseLines("0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n1 MARR\n2 DATE 1850\n"
-                                   "2 PLAC York\n1 CHIL @I2@\n0 TRLR\n\x1A");
-    ASSERT_FALSE(parsed.failure) << parsed.failure->what;
+    const std::string text = "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n1 MARR\n2 DATE 1850\n"
+                             "2 PLAC York\n1 CHIL @I2@\n0 TRLR\n\x1A";
+    const auto scanned = scanRecords(text);
+    ASSERT_FALSE(scanned.failure) << scanned.failure->what;
+    ASSERT_EQ(scanned.records.size(), 3u);
+    const auto family = gedcom::recordLines(text, scanned.records[1]);
     std::vector<std::string> children;
-    gedcom::forEachChild(parsed.lines, 1,
-                         [&](std::size_t i) { children.emplace_back(parsed.lines[i].tag); });
+    gedcom::forEachChild(family, 0, [&](std::size_t i) { children.emplace_back(family[i].tag); });
     EXPECT_EQ(children, (std::vector<std::string>{"HUSB", "MARR", "CHIL"}));
-    EXPECT_EQ(parsed.lines[3].end, 6u);
-    EXPECT_EQ(parsed.lines[7].end, 8u);
+    EXPECT_EQ(family[0].end, 6u);
+    EXPECT_EQ(family[2].end, 5u);
+    EXPECT_EQ(gedcom::recordLines(text, scanned.records[2]).size(), 1u);
 }
 
 TEST(GedcomLines, MalformedFilesStopAtTheirLine) {
@@ -68,12 +75,12 @@ TEST(GedcomLines, MalformedFilesStopAtTheirLine) {
          "longer than 32767"},
     };
     for (const auto& c : cases) {
-        const auto parsed = parseLines(c.text);
-        ASSERT_TRUE(parsed.failure) << c.what;
-        EXPECT_EQ(parsed.failure->line, c.line) << c.what;
-        EXPECT_NE(parsed.failure->what.find(c.says), std::string::npos)
-            << c.what << ": " << parsed.failure->what;
-        EXPECT_TRUE(parsed.lines.empty()) << c.what;
+        const auto scanned = scanRecords(c.text);
+        ASSERT_TRUE(scanned.failure) << c.what;
+        EXPECT_EQ(scanned.failure->line, c.line) << c.what;
+        EXPECT_NE(scanned.failure->what.find(c.says), std::string::npos)
+            << c.what << ": " << scanned.failure->what;
+        EXPECT_TRUE(scanned.records.empty()) << c.what;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "imported_database.hpp"
 #include "support/read_only_folder.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +52,21 @@ TEST(ImportCommand, MalformedFilesAreRefusedWithTheirLineAndNothingIsWritten) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what;
         EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"test.ged"}) << c.what;
     }
+}
+
+TEST(ImportCommand, TextsFromTheFileAndTheArgumentsAreShownEscaped) {
+    testing_support::TempDir dir;
+    const auto file = dir / "odd\x1B]0;name.ged";
+    std::ofstream(file, std::ios::binary) << gedcomText("0 @I\x1B[2J@ INDI\n1 NAME Ann /Lee/\n");
+    const auto run = runTool({"import", file.string(), (dir / "db").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("from odd\\x1B]0;name.ged ("), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("for @I\\x1B[2J@ \"Ann Lee\""), std::string::npos) << run.out;
+    const auto unknown =
+        runTool({"import", file.string(), (dir / "db2").string(), "--root", "@X\x1B[2J@"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err.find('\x1B'), std::string::npos) << unknown.err;
 }
 
 TEST(ImportCommand, MoreIndividualsThanADatabaseHoldsAreRefused) {

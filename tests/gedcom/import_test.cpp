@@ -159,6 +159,48 @@ TEST(GedcomImport, CharacterSetsGiveTheSameNames) {
     }
 }
 
+TEST(GedcomImport, UtfEightBytesAreReadAsSuchWhateverAnAnselOrMissingHeaderSays) {
+    const auto person = std::string("0 @I1@ INDI\n1 NAME José /Møller/\n");
+    const auto head = [](const std::string& lines) {
+        return "0 HEAD\n1 GEDC\n" + lines + "0 @I1@ INDI\n1 NAME José /Møller/\n0 TRLR\n";
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        const char* encoding; // as the summary and the log heading give it
+        const char* logged;
+    } cases[] = {
+        {"said ANSEL", gedcomText(person, "ANSEL"), "UTF-8, though the header says ANSEL",
+         "the header says ANSEL, but the text is UTF-8 and read as such"},
+        {"no CHAR", head("2 VERS 5.5.1\n"), "UTF-8, though the header names no character set",
+         "the header names no character set (CHAR), but the text is UTF-8 and read as such"},
+        {"unknown CHAR", gedcomText(person, "MACINTOSH"),
+         "UTF-8, though the header names an unknown character set",
+         "the character set \"MACINTOSH\" is not known here, but the text is UTF-8"},
+        {"GEDCOM 7 saying ANSI", head("2 VERS 7.0\n1 CHAR ANSI\n"), "UTF-8",
+         "a GEDCOM 7 file is UTF-8 whatever its CHAR says"},
+        {"GEDCOM 7", head("2 VERS 7.0.14\n"), "UTF-8", ""},
+    };
+    for (const auto& c : cases) {
+        TextImport t(c.file);
+        ASSERT_TRUE(t.imported.ok()) << c.what << ": " << t.imported.run.err;
+        EXPECT_TRUE(t.imported.describe(1).starts_with("Möller|José|"))
+            << c.what << ": " << t.imported.describe(1);
+        const auto named = " (" + std::string(c.encoding) + ") into ";
+        EXPECT_TRUE(has(t.imported.run.out, named)) << c.what << ": " << t.imported.run.out;
+        EXPECT_TRUE(has(t.imported.log(), named)) << c.what;
+        EXPECT_TRUE(has(t.imported.log(), c.logged)) << c.what << "\n" << t.imported.log();
+    }
+    // True ANSEL stays ANSEL: its marks come before their letters, no UTF-8 sequence.
+    TextImport ansel(gedcomText("0 @I1@ INDI\n1 NAME Jos\xE2"
+                                "e /M\xB2ller/\n",
+                                "ANSEL"));
+    ASSERT_TRUE(ansel.imported.ok()) << ansel.imported.run.err;
+    EXPECT_TRUE(ansel.imported.describe(1).starts_with("Möller|José|"))
+        << ansel.imported.describe(1);
+    EXPECT_TRUE(has(ansel.imported.run.out, " (ANSEL) into ")) << ansel.imported.run.out;
+}
+
 TEST(GedcomImport, NotesBecomeCommentsWithForcedBreaksWhereTheirLinesEnd) {
     TextImport t(gedcomText(R"(0 @I1@ INDI
 1 NAME Mary /Jones/
@@ -183,6 +225,31 @@ TEST(GedcomImport, NotesBecomeCommentsWithForcedBreaksWhereTheirLinesEnd) {
               "next line.");
     EXPECT_TRUE(has(db.log(), "line 13: missing: note @N404@ is no note record of the file"))
         << db.log();
+}
+
+TEST(GedcomImport, NotesWrittenAsHtmlLoseTheirTagsAndKeepTheirBreaks) {
+    TextImport t(gedcomText(R"(0 @I1@ INDI
+1 NAME Mary /Jones/
+1 NOTE <p>A paragraph long enough to pass the sixty columns of a wrapped line, with &amp;
+2 CONT and caf&eacute; on &#322;&#243;d&#x17A; paper.</p><P CLASS="x">Second <b>bold</b>
+2 CONC  line<br/>third&nbsp;line</p>
+1 NOTE @N1@
+0 @I2@ INDI
+1 NAME Plain /Text/
+1 NOTE born <1850> in a house <a>, R&D & more; 3 < 4
+0 @N1@ NOTE Smith &amp; Sons, <i>printers</i>
+)"));
+    auto& db = t.imported;
+    ASSERT_TRUE(db.ok()) << db.run.err;
+    EXPECT_EQ(db.comment(db.individual(1).commentRec),
+              "A paragraph long enough to pass the sixty columns of a wrapped line, with & and "
+              "café on lódz paper.\\Second bold line\\third line\\Smith & Sons, printers");
+    // A "<" or "&" that starts no known tag or reference is text.
+    EXPECT_EQ(db.comment(db.individual(2).commentRec),
+              "born <1850> in a house , R&D & more; 3 < 4");
+    EXPECT_TRUE(has(db.log(), "line 7: note: 3 notes are written as HTML: their tags were removed"))
+        << db.log();
+    EXPECT_TRUE(has(db.log(), "transliterated: note: ł as \"l\", ź as \"z\"")) << db.log();
 }
 
 TEST(GedcomImport, SeveralMarriagesAreChainedLatestFirst) {
@@ -588,12 +655,56 @@ TEST(GedcomImport, CommentsTheMiscFileCannotNumberAreLeftOutAndLogged) {
     ASSERT_TRUE(db.ok()) << db.run.err;
     EXPECT_GT(db.individual(1).commentRec, 0);
     EXPECT_EQ(db.individual(2).commentRec, 0);
-    EXPECT_TRUE(has(db.log(), "left out: the comments of @I2@ \"Long Note\" left out: the MISC "
-                              "file has no item number left for it"))
+    EXPECT_TRUE(has(db.log(), "no room: the comments of 1 individual left out, as the MISC file "
+                              "has no item number left for them: @I2@\n"))
         << db.log().substr(0, 2000);
-    // No record of the file is dropped: the summary says what was.
-    EXPECT_TRUE(has(db.run.out, "1 detail left out")) << db.run.out;
+    EXPECT_TRUE(has(db.run.out, "1 comment left out")) << db.run.out;
     EXPECT_FALSE(has(db.run.out, "dropped")) << db.run.out;
+}
+
+TEST(GedcomImport, AFullMiscFileKeepsMarriagesThenPlacesThenOccupationsThenComments) {
+    // As many people as a NAME file holds, each with a birth place of his own and a note: the
+    // places alone fill the MISC file, so the marriages push out every note, the occupations
+    // and the last places.
+    constexpr int People = 32767;
+    constexpr int Couples = 10;
+    constexpr int Occupations = 5;
+    std::string records;
+    for (int i = 1; i <= People; ++i) {
+        const auto n = std::to_string(i);
+        records += "0 @I" + n + "@ INDI\n1 NAME Name" + n + " /Surname/\n1 BIRT\n2 PLAC Town " + n +
+                   "\n1 NOTE Note " + n + "\n";
+        if (i <= Occupations) {
+            records += "1 OCCU Trade " + n + "\n";
+        }
+    }
+    for (int f = 1; f <= Couples; ++f) {
+        records += "0 @F" + std::to_string(f) + "@ FAM\n1 HUSB @I" + std::to_string(2 * f - 1) +
+                   "@\n1 WIFE @I" + std::to_string(2 * f) + "@\n";
+    }
+    TextImport t(gedcomText(records));
+    auto& db = t.imported;
+    ASSERT_TRUE(db.ok()) << db.run.err;
+    EXPECT_TRUE(has(db.run.out, "32767 comments left out, 5 occupations left out, 10 places "
+                                "left out"))
+        << db.run.out;
+    for (std::int16_t id = 1; id <= 2 * Couples; ++id) {
+        EXPECT_GT(db.individual(id).marriageRec, 0) << id;
+    }
+    for (const std::int16_t id : {1, 2, 32757}) {
+        EXPECT_GT(db.individual(id).placesRec, 0) << id;
+        EXPECT_EQ(db.individual(id).commentRec, 0) << id;
+    }
+    EXPECT_EQ(db.individual(1).occupationRec, 0);
+    for (const std::int16_t id : {32758, 32767}) {
+        EXPECT_EQ(db.individual(id).placesRec, 0) << id;
+    }
+    EXPECT_TRUE(has(db.log(), "no room: the places of 10 individuals left out, as the MISC file "
+                              "has no item number left for them: @I32758@, @I32759@, "))
+        << db.log().substr(0, 2000);
+    EXPECT_TRUE(has(db.log(), "no room: the occupations of 5 individuals left out, as the MISC "
+                              "file has no item number left for them: @I1@, @I2@, @I3@, @I4@, "
+                              "@I5@\n"));
 }
 
 } // namespace

@@ -59,8 +59,7 @@ ItemCounts allocateItems(const Family& family, DatabaseImages& images, bool shar
         const auto& person = family.people[i];
         auto& items = images.people[i];
         if (!person.birthPlace.empty() || !person.deathPlace.empty()) {
-            // A place never holds a zero byte, so the pair cannot be confused with another.
-            items.places = places.itemFor(person.birthPlace + '\0' + person.deathPlace);
+            items.places = places.itemFor(placesKey(person));
         }
         if (!person.occupation.empty()) {
             items.occupation = occupations.itemFor(person.occupation);
@@ -329,6 +328,11 @@ void writeHeaders(const Family& family, DatabaseImages& images, const WriteOptio
 }
 
 } // namespace
+
+std::string placesKey(const Person& person) {
+    // A place never holds a zero byte, so the pair cannot be confused with another.
+    return person.birthPlace + '\0' + person.deathPlace;
+}
 
 ItemCounts countItems(const Family& family, const WriteOptions& options) {
     DatabaseImages images;

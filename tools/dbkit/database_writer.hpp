@@ -33,6 +33,9 @@ struct ItemCounts {
 };
 ItemCounts countItems(const Family& family, const WriteOptions& options = {});
 
+// What people with the same birth and death places share one places record under.
+std::string placesKey(const Person& person);
+
 // The file names the default session block gives the database files.
 struct DatabaseFileNames {
     std::string name = "NAME.DAT";

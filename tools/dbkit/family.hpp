@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/date_value.hpp"
+#include "dbkit/boxed.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -43,7 +44,7 @@ struct Person {
     std::string occupation;
     // One 38-character piece per entry, chained in this order.
     std::vector<std::string> comments;
-    std::optional<Address> address;
+    Boxed<Address> address;
     // This person's children in the order of the chain, and marriage numbers (from 1) earliest
     // first. Left empty, children follow in ID order and marriages in the order they were
     // added; an entry that does not name this person as parent or partner is passed over, and
@@ -58,7 +59,7 @@ struct Marriage {
     DateValue date;
     DateValue endDate;
     std::string place;
-    std::optional<Address> address;
+    Boxed<Address> address;
     std::vector<std::string> comments;
 };
 

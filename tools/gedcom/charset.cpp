@@ -170,21 +170,21 @@ PreparedText prepareText(std::string_view bytes) {
         return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0x100u;
     };
     if (byteAt(0) == 0xFF && byteAt(1) == 0xFE) {
-        return {utf16ToUtf8(bytes.substr(2), true), Charset::Utf8, "UTF-16 little-endian"};
+        return {utf16ToUtf8(bytes.substr(2), true), {}, Charset::Utf8, "UTF-16 little-endian"};
     }
     if (byteAt(0) == 0xFE && byteAt(1) == 0xFF) {
-        return {utf16ToUtf8(bytes.substr(2), false), Charset::Utf8, "UTF-16 big-endian"};
+        return {utf16ToUtf8(bytes.substr(2), false), {}, Charset::Utf8, "UTF-16 big-endian"};
     }
     if (byteAt(0) == '0' && byteAt(1) == 0) {
-        return {utf16ToUtf8(bytes, true), Charset::Utf8, "UTF-16 little-endian"};
+        return {utf16ToUtf8(bytes, true), {}, Charset::Utf8, "UTF-16 little-endian"};
     }
     if (byteAt(0) == 0 && byteAt(1) == '0') {
-        return {utf16ToUtf8(bytes, false), Charset::Utf8, "UTF-16 big-endian"};
+        return {utf16ToUtf8(bytes, false), {}, Charset::Utf8, "UTF-16 big-endian"};
     }
     if (byteAt(0) == 0xEF && byteAt(1) == 0xBB && byteAt(2) == 0xBF) {
-        return {std::string(bytes.substr(3)), Charset::Utf8, "UTF-8 with a byte-order mark"};
+        return {std::nullopt, bytes.substr(3), Charset::Utf8, "UTF-8 with a byte-order mark"};
     }
-    return {std::string(bytes), std::nullopt, ""};
+    return {std::nullopt, bytes, std::nullopt, ""};
 }
 
 char32_t windows1252Character(std::uint8_t byte) {

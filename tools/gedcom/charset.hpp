@@ -19,11 +19,14 @@ std::optional<Charset> charsetNamed(std::string_view value);
 // The whole file as text whose lines can be read byte by byte: a UTF-16 file (told by its
 // byte-order mark or by the zero bytes around its first "0") becomes UTF-8, and a byte-order
 // mark is removed. `encoding` then names what the bytes were, and `charset` is set when the
-// bytes themselves decide it.
+// bytes themselves decide it. Any other text is not copied: text() views the bytes given,
+// which must outlive it.
 struct PreparedText {
-    std::string text;
+    std::optional<std::string> converted;
+    std::string_view unconverted;
     std::optional<Charset> charset;
     std::string_view encoding;
+    std::string_view text() const { return converted ? std::string_view(*converted) : unconverted; }
 };
 PreparedText prepareText(std::string_view bytes);
 

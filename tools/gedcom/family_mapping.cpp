@@ -6,11 +6,11 @@
 #include "dbkit/family.hpp"
 #include "gedcom/gedcom_date.hpp"
 #include "gedcom/personal_name.hpp"
+#include "gedcom/xref_index.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 namespace gedcom {
 namespace {
@@ -29,6 +29,8 @@ constexpr std::uint8_t UncertainFather = 0x02;
 constexpr std::uint8_t AdoptedMother = 0x04;
 constexpr std::uint8_t UncertainMother = 0x08;
 
+// The xref a pointer value names, without its @ signs. GEDCOM 7's @VOID@, a pointer to no
+// record, gives an empty one.
 std::optional<std::string_view> pointerIn(std::string_view value) {
     const auto first = value.find_first_not_of(' ');
     const auto last = value.find_last_not_of(' ');
@@ -36,7 +38,14 @@ std::optional<std::string_view> pointerIn(std::string_view value) {
         value[last] != '@') {
         return std::nullopt;
     }
-    return value.substr(first + 1, last - first - 1);
+    const auto xref = value.substr(first + 1, last - first - 1);
+    return xref == "VOID" ? std::string_view() : xref;
+}
+
+// A pointer to a record: a pointer, not @VOID@.
+std::optional<std::string_view> recordPointerIn(std::string_view value) {
+    const auto xref = pointerIn(value);
+    return xref && !xref->empty() ? xref : std::nullopt;
 }
 
 std::string upper(std::string_view text) {
@@ -53,9 +62,9 @@ std::string upper(std::string_view text) {
 // long is taken to go on in the next, so the report can wrap the paragraph to its own width.
 constexpr std::size_t WrappedLine = 60;
 
-// A note as comment records: a GEDCOM line break after a short line, or an empty line,
-// becomes the comments' forced break "\", a backslash of the text itself a slash, and every
-// run of blanks one blank, since three blanks end a comment.
+// A note as comment records: a GEDCOM line break after a short line, an empty line, or an
+// HTML note's paragraph or line break becomes the comments' forced break "\", a backslash of the
+// text itself a slash, and every run of blanks one blank, since three blanks end a comment.
 std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
     std::string text;
     for (const auto& note : notes) {
@@ -63,8 +72,8 @@ std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
         std::size_t lineLength = 0;
         for (const char c : note) {
             char d = c == '\\' ? '/' : c;
-            if (c == '\n') {
-                d = lineLength >= WrappedLine ? ' ' : '\\';
+            if (c == '\n' || c == HardBreak) {
+                d = c == '\n' && lineLength >= WrappedLine ? ' ' : '\\';
                 lineLength = 0;
             } else {
                 ++lineLength;
@@ -89,7 +98,7 @@ std::vector<std::string> commentPieces(const std::vector<std::string>& notes) {
 
 struct ChildLink {
     std::string_view family;
-    Index line = 0;
+    int line = 0; // its number in the file
     bool adopted = false;
     bool uncertain = false;
 };
@@ -100,18 +109,24 @@ struct AdoptionEvent {
     bool byWife = true;
 };
 
+// What is kept of an individual's record once it is read: the links its FAMC and FAMS lines
+// make are resolved as it is read, so that none of them is held for the whole file.
 struct IndividualFacts {
-    Index line = 0;
-    std::vector<ChildLink> famc;
-    std::vector<std::pair<std::string_view, Index>> fams;
-    std::vector<AdoptionEvent> adoptions;
+    Index record = 0;
     std::vector<std::string> marriedSurnames; // from NAME TYPE married and _MARNM
     int parentFamily = -1;
+    bool namesParents = false; // a FAMC line points to a record
     std::vector<int> families; // where this individual is husband or wife, in order
 };
 
+// The links of the individual's record being read.
+struct RecordLinks {
+    std::vector<ChildLink> famc;
+    std::vector<AdoptionEvent> adoptions;
+};
+
 struct FamilyFacts {
-    Index line = 0;
+    Index record = 0;
     std::string_view xref;
     std::int16_t husband = 0;
     std::int16_t wife = 0;
@@ -119,13 +134,14 @@ struct FamilyFacts {
     std::vector<std::int16_t> children;
     DateValue date;
     bool married = false; // a MARR, DIV or ANUL event
-    dbkit::Marriage marriage;
-    int number = 0; // its marriage record, from 1; 0 for none
+    int number = 0;       // its marriage record, from 1; 0 for none
 };
 
 class Mapper {
   public:
-    explicit Mapper(RecordText& text) : text_(text), lines_(text.lines()), log_(text.log()) {}
+    Mapper(std::string_view file, const std::vector<RecordStart>& records, TextReading& reading,
+           ImportLog& log)
+        : file_(file), records_(records), reading_(reading), log_(log) {}
 
     MappedFamily run() {
         findRecords();
@@ -138,9 +154,16 @@ class Mapper {
         chooseParents();
         breakLoops();
         orderFamilies();
-        makeMarriages();
         orderChains();
         markKeptNames();
+        if (reading_.htmlNotes > 0) {
+            log_.add(reading_.firstHtmlLine, LogKind::Note,
+                     std::to_string(reading_.htmlNotes) +
+                         (reading_.htmlNotes == 1 ? " note is" : " notes are") +
+                         " written as HTML: their tags were removed, their paragraphs and line "
+                         "breaks became comment line breaks, and their character references "
+                         "(&amp;, &#233;) were decoded");
+        }
         return std::move(result_);
     }
 
@@ -150,43 +173,73 @@ class Mapper {
     }
     IndividualFacts& facts(std::int16_t id) { return people_[static_cast<std::size_t>(id - 1)]; }
     int line(Index at) const { return lines_[at].number; }
+    int recordLine(Index record) const { return records_[record].number; }
 
-    void dropDuplicate(Index at, std::string_view kind) {
-        log_.add(line(at), LogKind::RecordDropped,
-                 std::string(kind) + " record @" + std::string(lines_[at].xref) +
+    // Reads the record's lines; lines_[0] is then its level-0 line.
+    void enter(Index record) { recordLines(file_, records_[record], lines_); }
+
+    void dropDuplicate(const Line& record, std::string_view kind) {
+        log_.add(record.number, LogKind::RecordDropped,
+                 std::string(kind) + " record @" + std::string(record.xref) +
                      "@ has the cross-reference of an earlier one and is left out");
     }
 
+    // Each record's xref first, so that of records with one xref the first is known as the one
+    // kept; then IDs for the individuals and places for the families, in file order.
     void findRecords() {
-        for (Index at = 0; at < lines_.size(); at = lines_[at].end) {
-            const auto& record = lines_[at];
+        std::vector<Line> heads;
+        heads.reserve(records_.size());
+        for (Index at = 0; at < records_.size(); ++at) {
+            heads.push_back(recordHead(file_, records_[at]));
+            const auto& record = heads.back();
+            if (record.xref.empty()) {
+                continue;
+            }
+            const auto index = static_cast<std::uint32_t>(at);
             if (record.tag == "INDI") {
-                if (!record.xref.empty() && ids_.contains(record.xref)) {
-                    dropDuplicate(at, "individual");
+                individuals_.add(record.xref, index);
+            } else if (record.tag == "FAM") {
+                familyRecords_.add(record.xref, index);
+            } else if (record.tag == "NOTE" || record.tag == "SNOTE") {
+                notes_.add(record.xref, index);
+            }
+        }
+        for (auto* index : {&individuals_, &familyRecords_, &notes_}) {
+            index->seal();
+        }
+        slot_.assign(records_.size(), 0);
+        auto keeps = [&](const XrefIndex& index, Index at) {
+            return heads[at].xref.empty() || index.find(heads[at].xref) == at;
+        };
+        for (Index at = 0; at < records_.size(); ++at) {
+            const auto& record = heads[at];
+            if (record.tag == "INDI") {
+                if (!keeps(individuals_, at)) {
+                    dropDuplicate(record, "individual");
                     continue;
                 }
                 people_.push_back({});
-                people_.back().line = at;
+                people_.back().record = at;
                 result_.family.people.emplace_back();
                 result_.xrefs.emplace_back(record.xref);
-                if (!record.xref.empty()) {
-                    ids_.emplace(record.xref, static_cast<std::int16_t>(people_.size()));
-                }
+                slot_[at] = static_cast<int>(people_.size());
             } else if (record.tag == "FAM") {
-                if (!record.xref.empty() && familyIndex_.contains(record.xref)) {
-                    dropDuplicate(at, "family");
+                if (!keeps(familyRecords_, at)) {
+                    dropDuplicate(record, "family");
                     continue;
                 }
                 families_.push_back({});
-                families_.back().line = at;
+                families_.back().record = at;
                 families_.back().xref = record.xref;
-                if (!record.xref.empty()) {
-                    familyIndex_.emplace(record.xref, static_cast<int>(families_.size() - 1));
-                }
-            } else if (record.tag == "NOTE" && !record.xref.empty()) {
-                notes_.try_emplace(record.xref, at);
+                slot_[at] = static_cast<int>(families_.size() - 1);
             }
         }
+    }
+
+    // The ID of the individual, or the index of the family, with this xref.
+    std::optional<int> slotOf(const XrefIndex& index, std::string_view xref) const {
+        const auto record = index.find(xref);
+        return record ? std::optional<int>(slot_[*record]) : std::nullopt;
     }
 
     // The individual a pointer line names, or 0 (with the missing link logged).
@@ -198,24 +251,27 @@ class Mapper {
                          std::string(lines_[at].value) + "\"");
             return 0;
         }
-        const auto found = ids_.find(*xref);
-        if (found == ids_.end()) {
+        if (xref->empty()) {
+            return 0; // @VOID@: the file says there is none
+        }
+        const auto id = slotOf(individuals_, *xref);
+        if (!id) {
             log_.add(line(at), LogKind::MissingLink,
                      std::string(role) + " @" + std::string(*xref) +
                          "@ is no individual of the file");
             return 0;
         }
-        return found->second;
+        return static_cast<std::int16_t>(*id);
     }
 
-    int familyNamed(std::string_view xref, Index at, std::string_view role) {
-        const auto found = familyIndex_.find(xref);
-        if (found == familyIndex_.end()) {
-            log_.add(line(at), LogKind::MissingLink,
+    int familyNamed(std::string_view xref, int lineNumber, std::string_view role) {
+        const auto family = slotOf(familyRecords_, xref);
+        if (!family) {
+            log_.add(lineNumber, LogKind::MissingLink,
                      std::string(role) + " @" + std::string(xref) + "@ is no family of the file");
             return -1;
         }
-        return found->second;
+        return *family;
     }
 
     GedcomDate dateOf(Index event, std::string_view what) {
@@ -238,15 +294,20 @@ class Mapper {
     // The text of a NOTE line: its own, or that of the note record it points to.
     std::string noteText(Index at) {
         if (const auto xref = pointerIn(lines_[at].value)) {
+            if (xref->empty()) {
+                return "";
+            }
             const auto found = notes_.find(*xref);
-            if (found == notes_.end()) {
+            if (!found) {
                 log_.add(line(at), LogKind::MissingLink,
                          "note @" + std::string(*xref) + "@ is no note record of the file");
                 return "";
             }
-            return text_.longText(found->second, "note");
+            // Read apart, so that the record being read stays as it is.
+            const auto noteLines = recordLines(file_, records_[*found]);
+            return RecordText(noteLines, reading_, log_).noteText(0, "note");
         }
-        return text_.longText(at, "note");
+        return text_.noteText(at, "note");
     }
 
     std::string place(Index event) {
@@ -371,10 +432,12 @@ class Mapper {
     }
 
     void readFamily(FamilyFacts& family) {
+        dbkit::Marriage marriage;
         std::vector<std::string> notes;
         bool ended = false;
         bool wed = false;
-        forEachChild(lines_, family.line, [&](Index at) {
+        enter(family.record);
+        forEachChild(lines_, 0, [&](Index at) {
             const auto tag = lines_[at].tag;
             if (tag == "HUSB" || tag == "WIFE") {
                 const auto id = individualAt(at, tag == "HUSB" ? "husband" : "wife");
@@ -395,11 +458,11 @@ class Mapper {
                 wed = true;
                 const auto date = dateOf(at, "marriage date");
                 family.date = date.date;
-                family.marriage.date = date.date;
+                marriage.date = date.date;
                 if (date.mark == DateMark::Range) {
-                    family.marriage.endDate = date.end;
+                    marriage.endDate = date.end;
                 }
-                family.marriage.place = place(at);
+                marriage.place = place(at);
             } else if ((tag == "DIV" || tag == "ANUL") && !ended) {
                 // "DIV N", as some programs write, says there was no divorce.
                 const auto value = upper(lines_[at].value);
@@ -410,18 +473,27 @@ class Mapper {
                 ended = true;
                 const auto date = dateOf(at, "divorce date");
                 if (!date.date.isEmpty()) {
-                    family.marriage.endDate = date.date;
+                    marriage.endDate = date.date;
                 } else {
                     log_.add(line(at), LogKind::Note,
                              "a divorce without a date: the marriage record cannot show it "
                              "ended");
                 }
-            } else if (tag == "NOTE") {
+            } else if (tag == "NOTE" || tag == "SNOTE") {
                 notes.push_back(noteText(at));
             }
         });
-        family.marriage.comments = commentPieces(notes);
-        family.marriage.address = residence(family.line);
+        marriage.comments = commentPieces(notes);
+        marriage.address = residence(0);
+        // Its marriage record, straight away, so that none is held twice.
+        const bool bothPartners = family.husband > 0 && family.wife > 0;
+        const bool onePartner = (family.husband > 0) != (family.wife > 0);
+        if (bothPartners || (onePartner && family.married)) {
+            marriage.partner1Id = family.husband;
+            marriage.partner2Id = family.wife;
+            result_.family.marriages.push_back(std::move(marriage));
+            family.number = static_cast<int>(result_.family.marriages.size());
+        }
     }
 
     void readEvent(std::int16_t id, Index at, std::string_view tag) {
@@ -468,8 +540,10 @@ class Mapper {
         p.sex = ' ';
         birthDateRank_ = birthPlaceRank_ = deathDateRank_ = deathPlaceRank_ = 3;
         bool named = false;
+        RecordLinks links;
         std::vector<std::string> notes;
-        forEachChild(lines_, f.line, [&](Index at) {
+        enter(f.record);
+        forEachChild(lines_, 0, [&](Index at) {
             const auto tag = lines_[at].tag;
             if (tag == "NAME") {
                 const auto type = upper(text_.childValue(at, "TYPE", "name type"));
@@ -492,67 +566,82 @@ class Mapper {
                 const auto sex = upper(lines_[at].value);
                 p.sex = sex.starts_with("M") ? 'M' : sex.starts_with("F") ? 'F' : ' ';
             } else if (tag == "FAMC") {
-                if (const auto xref = pointerIn(lines_[at].value)) {
-                    ChildLink link{*xref, at};
+                if (const auto xref = recordPointerIn(lines_[at].value)) {
+                    ChildLink link{*xref, line(at)};
                     const auto pedigree = upper(text_.childValue(at, "PEDI", "pedigree"));
                     link.adopted = pedigree == "ADOPTED" || pedigree == "FOSTER";
                     const auto status = upper(text_.childValue(at, "STAT", "status"));
                     link.uncertain = status == "CHALLENGED" || status == "DISPROVEN";
-                    f.famc.push_back(link);
+                    links.famc.push_back(link);
+                    f.namesParents = true;
                 }
             } else if (tag == "FAMS") {
-                if (const auto xref = pointerIn(lines_[at].value)) {
-                    f.fams.emplace_back(*xref, at);
+                if (const auto xref = recordPointerIn(lines_[at].value)) {
+                    addSpouseFamily(id, *xref, line(at));
                 }
             } else if (tag == "ADOP") {
                 if (const auto famc = text_.child(at, "FAMC")) {
-                    if (const auto xref = pointerIn(lines_[famc].value)) {
+                    if (const auto xref = recordPointerIn(lines_[famc].value)) {
                         const auto by = upper(text_.childValue(famc, "ADOP", "adopted by"));
-                        f.adoptions.push_back({*xref, by != "WIFE", by != "HUSB"});
+                        links.adoptions.push_back({*xref, by != "WIFE", by != "HUSB"});
                     }
                 }
             } else if (tag == "OCCU" && p.occupation.empty()) {
                 p.occupation = field(at, "occupation", OccupationWidth);
-            } else if (tag == "NOTE") {
+            } else if (tag == "NOTE" || tag == "SNOTE") {
                 notes.push_back(noteText(at));
             } else {
                 readEvent(id, at, tag);
             }
         });
         p.comments = commentPieces(notes);
-        p.address = residence(f.line);
+        p.address = residence(0);
+        chooseParentFamily(id, links);
+    }
+
+    // A family the individual's FAMS names, in FAMS order, when it has him or her as partner.
+    void addSpouseFamily(std::int16_t id, std::string_view xref, int lineNumber) {
+        const int k = familyNamed(xref, lineNumber, "family");
+        if (k < 0) {
+            return;
+        }
+        auto& families = facts(id).families;
+        const auto& family = families_[static_cast<std::size_t>(k)];
+        if ((family.husband == id || family.wife == id) &&
+            std::find(families.begin(), families.end(), k) == families.end()) {
+            families.push_back(k);
+        }
+    }
+
+    // The first FAMC that leads to a family record gives the parents, with its marks.
+    void chooseParentFamily(std::int16_t id, const RecordLinks& links) {
+        for (const auto& link : links.famc) {
+            const int family = familyNamed(link.family, link.line, "parents' family");
+            if (family < 0) {
+                continue;
+            }
+            facts(id).parentFamily = family;
+            bool adoptedByFather = link.adopted;
+            bool adoptedByMother = link.adopted;
+            for (const auto& adoption : links.adoptions) {
+                if (adoption.family == link.family) {
+                    adoptedByFather = adoptedByFather || adoption.byHusband;
+                    adoptedByMother = adoptedByMother || adoption.byWife;
+                }
+            }
+            person(id).qualifierFlags |= (adoptedByFather ? AdoptedFather : 0) |
+                                         (adoptedByMother ? AdoptedMother : 0) |
+                                         (link.uncertain ? UncertainFather | UncertainMother : 0);
+            return;
+        }
     }
 
     void chooseParents() {
-        for (std::size_t i = 0; i < people_.size(); ++i) {
-            const auto id = static_cast<std::int16_t>(i + 1);
-            auto& f = people_[i];
-            for (const auto& link : f.famc) {
-                const int family = familyNamed(link.family, link.line, "parents' family");
-                if (family < 0) {
-                    continue;
-                }
-                f.parentFamily = family;
-                auto& p = person(id);
-                bool adoptedByFather = link.adopted;
-                bool adoptedByMother = link.adopted;
-                for (const auto& adoption : f.adoptions) {
-                    if (adoption.family == link.family) {
-                        adoptedByFather = adoptedByFather || adoption.byHusband;
-                        adoptedByMother = adoptedByMother || adoption.byWife;
-                    }
-                }
-                p.qualifierFlags |= (adoptedByFather ? AdoptedFather : 0) |
-                                    (adoptedByMother ? AdoptedMother : 0) |
-                                    (link.uncertain ? UncertainFather | UncertainMother : 0);
-                break;
-            }
-        }
         // Children named only by their family's CHIL lines.
         for (std::size_t k = 0; k < families_.size(); ++k) {
             for (const auto child : families_[k].listed) {
                 auto& f = facts(child);
-                if (f.parentFamily < 0 && f.famc.empty()) {
+                if (f.parentFamily < 0 && !f.namesParents) {
                     f.parentFamily = static_cast<int>(k);
                 }
             }
@@ -593,7 +682,7 @@ class Mapper {
         }
         for (const auto& family : families_) {
             if (family.husband == 0 && family.wife == 0 && !family.children.empty()) {
-                log_.add(line(family.line), LogKind::RecordDropped,
+                log_.add(recordLine(family.record), LogKind::RecordDropped,
                          "family @" + std::string(family.xref) + "@ names neither partner: its " +
                              std::to_string(family.children.size()) +
                              " children have no parents on record");
@@ -652,37 +741,19 @@ class Mapper {
             return "@" + result_.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
                    quotedForLog(who.given + (who.surname.empty() ? "" : " " + who.surname));
         };
-        log_.add(line(facts(child).line), LogKind::Loop,
+        log_.add(recordLine(facts(child).record), LogKind::Loop,
                  label(child, c) + " is recorded as his or her own ancestor: the link to " +
                      (father ? "father " : "mother ") + label(parent, p) +
                      " closes the loop and is dropped");
     }
 
-    // Each person's families: FAMS order, those found only by the family's HUSB or WIFE
-    // after them, then sorted by date.
+    // Each person's families: FAMS order (taken as each record is read), those found only by the
+    // family's HUSB or WIFE after them, then sorted by date.
     void orderFamilies() {
         for (std::size_t k = 0; k < families_.size(); ++k) {
             for (const auto partner : {families_[k].husband, families_[k].wife}) {
                 if (partner > 0) {
                     partnerOf_.emplace_back(partner, static_cast<int>(k));
-                }
-            }
-        }
-        for (std::size_t i = 0; i < people_.size(); ++i) {
-            const auto id = static_cast<std::int16_t>(i + 1);
-            auto& f = people_[i];
-            for (const auto& [xref, at] : f.fams) {
-                const auto found = familyIndex_.find(xref);
-                if (found == familyIndex_.end()) {
-                    log_.add(line(at), LogKind::MissingLink,
-                             "family @" + std::string(xref) + "@ is no family of the file");
-                    continue;
-                }
-                const auto& family = families_[static_cast<std::size_t>(found->second)];
-                if ((family.husband == id || family.wife == id) &&
-                    std::find(f.families.begin(), f.families.end(), found->second) ==
-                        f.families.end()) {
-                    f.families.push_back(found->second);
                 }
             }
         }
@@ -709,19 +780,6 @@ class Mapper {
             std::stable_sort(f.families.begin(), f.families.end(), [&](int a, int b) {
                 return dates[static_cast<std::size_t>(a)] < dates[static_cast<std::size_t>(b)];
             });
-        }
-    }
-
-    void makeMarriages() {
-        for (auto& family : families_) {
-            const bool bothPartners = family.husband > 0 && family.wife > 0;
-            const bool onePartner = (family.husband > 0) != (family.wife > 0);
-            if (bothPartners || (onePartner && family.married)) {
-                family.marriage.partner1Id = family.husband;
-                family.marriage.partner2Id = family.wife;
-                result_.family.marriages.push_back(std::move(family.marriage));
-                family.number = static_cast<int>(result_.family.marriages.size());
-            }
         }
     }
 
@@ -762,15 +820,19 @@ class Mapper {
         }
     }
 
-    RecordText& text_;
-    const std::vector<Line>& lines_;
+    std::string_view file_;
+    const std::vector<RecordStart>& records_;
+    TextReading& reading_;
     ImportLog& log_;
+    std::vector<Line> lines_; // of the record being read
+    RecordText text_{lines_, reading_, log_};
     MappedFamily result_;
     std::vector<IndividualFacts> people_;
     std::vector<FamilyFacts> families_;
-    std::unordered_map<std::string_view, std::int16_t> ids_;
-    std::unordered_map<std::string_view, int> familyIndex_;
-    std::unordered_map<std::string_view, Index> notes_;
+    XrefIndex individuals_;
+    XrefIndex familyRecords_;
+    XrefIndex notes_;
+    std::vector<int> slot_; // [record]: an individual's ID, a family's index
     std::vector<std::pair<std::int16_t, int>> partnerOf_;
     int birthDateRank_ = 3;
     int birthPlaceRank_ = 3;
@@ -780,8 +842,9 @@ class Mapper {
 
 } // namespace
 
-MappedFamily mapFamily(RecordText& text) {
-    return Mapper(text).run();
+MappedFamily mapFamily(std::string_view file, const std::vector<RecordStart>& records,
+                       TextReading& reading, ImportLog& log) {
+    return Mapper(file, records, reading, log).run();
 }
 
 } // namespace gedcom

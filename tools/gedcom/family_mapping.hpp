@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gedcom {
@@ -17,7 +18,8 @@ struct MappedFamily {
 };
 
 // The individuals of the INDI records, given IDs 1 to n in file order, and the marriages of the
-// FAM records, with every link between them. `lines` holds one record per level-0 line.
+// FAM records, with every link between them, from the scanned records of the file's text;
+// each record's lines are read as it is mapped.
 //
 // - Parents come from the first FAMC that leads to a family record (else from the first family
 //   that lists the individual as a child); an adopted or foster child (PEDI, or an ADOP event
@@ -32,6 +34,7 @@ struct MappedFamily {
 // - nameFlags bit 7 (never shown under a spouse's surname) is set for a woman with a marriage
 //   when a NAME of TYPE married, or a _MARNM, gives her own surname, or when the husband of her
 //   latest marriage has no surname to show her under.
-MappedFamily mapFamily(RecordText& text);
+MappedFamily mapFamily(std::string_view file, const std::vector<RecordStart>& records,
+                       TextReading& reading, ImportLog& log);
 
 } // namespace gedcom

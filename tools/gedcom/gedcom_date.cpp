@@ -233,6 +233,19 @@ Simple simpleDate(std::vector<std::string> parts) {
         } else {
             calendar = Calendar::Other;
         }
+    } else if (!parts.empty()) {
+        // GEDCOM 7 names the calendar as a word of its own; "_" begins one of a program's own.
+        const auto& word = parts.front();
+        const auto named = word == "GREGORIAN"     ? Calendar::Gregorian
+                           : word == "JULIAN"      ? Calendar::Julian
+                           : word == "FRENCH_R"    ? Calendar::French
+                           : word == "HEBREW"      ? Calendar::Hebrew
+                           : word.starts_with('_') ? Calendar::Other
+                                                   : std::optional<Calendar>();
+        if (named) {
+            calendar = *named;
+            parts.erase(parts.begin());
+        }
     }
     if (calendar == Calendar::Hebrew) {
         return failed("a date of the Hebrew calendar, which is not turned into a Gregorian one",

@@ -2,29 +2,12 @@
 
 #include "dbkit/default_root.hpp"
 #include "gedcom/family_mapping.hpp"
+#include "gedcom/file_charset.hpp"
+#include "gedcom/gedzip.hpp"
 #include "gedcom/record_text.hpp"
 
 namespace gedcom {
 namespace {
-
-// The HEAD's CHAR, or ANSEL, which GEDCOM 5.5 takes when none is given.
-Charset declaredCharset(const std::vector<Line>& lines, ImportLog& log) {
-    for (std::size_t at = 1; at < lines.front().end; at = lines[at].end) {
-        if (lines[at].tag != "CHAR") {
-            continue;
-        }
-        if (const auto charset = charsetNamed(lines[at].value)) {
-            return *charset;
-        }
-        log.add(lines[at].number, LogKind::Note,
-                "the character set \"" + std::string(lines[at].value) +
-                    "\" is not known here; the file is read as ANSEL");
-        return Charset::Ansel;
-    }
-    log.add(lines.front().number, LogKind::Note,
-            "the header names no character set (CHAR); the file is read as ANSEL");
-    return Charset::Ansel;
-}
 
 std::string_view withoutAts(std::string_view xref) {
     if (xref.size() >= 2 && xref.front() == '@' && xref.back() == '@') {
@@ -37,16 +20,28 @@ std::string_view withoutAts(std::string_view xref) {
 
 GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
     GedcomImport result;
+    std::string unpacked;
+    const bool archive = isZipArchive(bytes);
+    if (archive) {
+        std::string error;
+        auto text = gedcomOfGedzip(bytes, error);
+        if (!text) {
+            result.failure = LineFailure{0, error};
+            return result;
+        }
+        unpacked = std::move(*text);
+        bytes = unpacked;
+    }
     const auto prepared = prepareText(bytes);
-    auto parsed = parseLines(prepared.text);
-    if (parsed.failure) {
-        result.failure = std::move(parsed.failure);
+    const auto text = prepared.text();
+    auto scanned = scanRecords(text);
+    if (scanned.failure) {
+        result.failure = std::move(scanned.failure);
         return result;
     }
-    const auto& lines = parsed.lines;
     long individuals = 0;
-    for (std::size_t at = 0; at < lines.size(); at = lines[at].end) {
-        individuals += lines[at].tag == "INDI" ? 1 : 0;
+    for (const auto& record : scanned.records) {
+        individuals += recordHead(text, record).tag == "INDI" ? 1 : 0;
     }
     if (individuals > MostIndividuals) {
         result.failure = LineFailure{0, "the file holds " + std::to_string(individuals) +
@@ -54,18 +49,13 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
                                             std::to_string(MostIndividuals)};
         return result;
     }
-    result.charset = declaredCharset(lines, result.log);
-    if (prepared.charset && *prepared.charset != result.charset) {
-        // The bytes tell UTF-16 or a UTF-8 byte-order mark whatever the header says.
-        result.log.add(0, LogKind::Note,
-                       "the file is " + std::string(prepared.encoding) + " and read as such");
-        result.charset = *prepared.charset;
-    }
-    result.encoding = prepared.charset ? std::string(prepared.encoding)
-                                       : std::string(charsetName(result.charset));
+    const auto header = recordLines(text, scanned.records.front());
+    auto chosen = chooseCharset(header, prepared, result.log);
+    result.charset = chosen.charset;
+    result.encoding = (archive ? "GEDZIP, " : "") + std::move(chosen.encoding);
 
-    RecordText text(lines, result.charset, result.log);
-    auto mapped = mapFamily(text);
+    TextReading reading{result.charset, gedcomMajorVersion(header) >= 7};
+    auto mapped = mapFamily(text, scanned.records, reading, result.log);
     result.family = std::move(mapped.family);
     result.xrefs = std::move(mapped.xrefs);
     if (result.family.people.empty()) {
@@ -91,6 +81,12 @@ GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request) {
         }
     }
     return result;
+}
+
+std::string individualLabel(const GedcomImport& imported, std::int16_t id) {
+    const auto& p = imported.family.people[static_cast<std::size_t>(id - 1)];
+    return "@" + imported.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
+           quotedForLog(p.given + (p.surname.empty() ? "" : " " + p.surname));
 }
 
 } // namespace gedcom

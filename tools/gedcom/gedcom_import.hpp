@@ -38,4 +38,7 @@ inline constexpr long MostIndividuals = 32767;
 
 GedcomImport readGedcom(std::string_view bytes, const ImportRequest& request = {});
 
+// The individual as the log and the summary name him: @XREF@ and the name in quotes.
+std::string individualLabel(const GedcomImport& imported, std::int16_t id);
+
 } // namespace gedcom

@@ -21,6 +21,10 @@ constexpr std::array<KindWords, LogKindCount> Words = {{
     {"loop", "loop in the data", "loops in the data"},
     {"dropped", "record dropped", "records dropped"},
     {"left out", "detail left out", "details left out"},
+    {"no room", "comment left out", "comments left out"},
+    {"no room", "occupation left out", "occupations left out"},
+    {"no room", "place left out", "places left out"},
+    {"no room", "address left out", "addresses left out"},
     {"note", "note", "notes"},
 }};
 
@@ -40,10 +44,16 @@ std::string ImportLog::text(std::string_view heading) const {
     // The log is read with cat: names, xrefs and characters from the file are shown escaped.
     std::string out = platform::shown(heading);
     out += '\n';
-    auto ordered = entries_;
+    // The entries are ordered through pointers: a large file's log is not held twice.
+    std::vector<const LogEntry*> ordered;
+    ordered.reserve(entries_.size());
+    for (const auto& entry : entries_) {
+        ordered.push_back(&entry);
+    }
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const LogEntry& a, const LogEntry& b) { return a.line < b.line; });
-    for (const auto& entry : ordered) {
+                     [](const LogEntry* a, const LogEntry* b) { return a->line < b->line; });
+    for (const auto* pointer : ordered) {
+        const auto& entry = *pointer;
         out += entry.line > 0 ? "line " + std::to_string(entry.line) : std::string("file");
         out += ": ";
         out += Words[static_cast<std::size_t>(entry.kind)].tag;

@@ -17,10 +17,15 @@ enum class LogKind {
     MissingLink,   // a pointer to a record the file does not hold
     Loop,          // someone recorded as their own ancestor
     RecordDropped, // a whole record: a duplicate, or a family that names neither partner
-    LeftOut,       // part of a record: a second partner, or texts the files have no room for
-    Note,          // how something was read, or what was made of it, where the file lost nothing
+    LeftOut,       // part of a record the files have no place for: a second partner
+    // What the MISC and ADDRESS files had no item number left for.
+    CommentsLeftOut,
+    OccupationLeftOut,
+    PlacesLeftOut,
+    AddressLeftOut,
+    Note, // how something was read, or what was made of it, where nothing was lost; the last kind
 };
-inline constexpr std::size_t LogKindCount = 8;
+inline constexpr std::size_t LogKindCount = 12;
 
 struct LogEntry {
     int line = 0; // 0: the file as a whole

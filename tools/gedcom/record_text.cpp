@@ -1,5 +1,6 @@
 #include "gedcom/record_text.hpp"
 
+#include "gedcom/html_text.hpp"
 #include "gedcom/transliteration.hpp"
 #include "platform/code_page_437.hpp"
 #include "platform/utf8.hpp"
@@ -38,68 +39,105 @@ std::string quotedForLog(std::string_view pcText) {
     return '"' + platform::codePage437ToUtf8(pcText) + '"';
 }
 
+void RecordText::logUndecodable(int undecodable, std::size_t line, std::string_view what) {
+    if (undecodable > 0) {
+        log_.add(lineNumber(line), LogKind::Transliterated,
+                 std::string(what) + ": " + std::to_string(undecodable) + " bytes are not " +
+                     std::string(charsetName(reading_.charset)) +
+                     (reading_.charset == Charset::Utf8 || reading_.charset == Charset::Ascii
+                          ? " and were read as ANSI"
+                          : " characters and became ?"),
+                 undecodable);
+    }
+}
+
+void RecordText::logChanges(const std::vector<Transliteration>& changes, std::size_t line,
+                            std::string_view what) {
+    if (changes.empty()) {
+        return;
+    }
+    std::string list;
+    for (std::size_t i = 0; i < changes.size() && i < 12; ++i) {
+        list += (i == 0 ? "" : ", ") + platform::utf8Of(changes[i].from) + " as " +
+                (changes[i].to.empty() ? std::string("nothing") : quotedForLog(changes[i].to));
+    }
+    if (changes.size() > 12) {
+        list += ", ...";
+    }
+    log_.add(lineNumber(line), LogKind::Transliterated, std::string(what) + ": " + list,
+             static_cast<int>(changes.size()));
+}
+
+std::string RecordText::fromUnicode(std::u32string_view unicode, std::size_t line,
+                                    std::string_view what) {
+    std::vector<Transliteration> changes;
+    auto text = toCodePage437(unicode, changes);
+    logChanges(changes, line, what);
+    return text;
+}
+
 std::string RecordText::convert(std::string_view raw, std::size_t line, std::string_view what) {
     // Most texts are plain ASCII, the same in every character set here.
     if (std::all_of(raw.begin(), raw.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
         return std::string(raw);
     }
-    std::vector<Transliteration> changes;
-    std::string text;
-    int undecodable = 0;
-    if (charset_ == Charset::CodePage437) {
-        text = keepCodePage437(raw, changes);
-    } else {
-        const auto decoded = decodeText(raw, charset_);
-        undecodable = decoded.undecodable;
-        text = toCodePage437(decoded.text, changes);
+    if (reading_.charset == Charset::CodePage437) {
+        std::vector<Transliteration> changes;
+        auto text = keepCodePage437(raw, changes);
+        logChanges(changes, line, what);
+        return text;
     }
-    if (undecodable > 0) {
-        log_.add(lineNumber(line), LogKind::Transliterated,
-                 std::string(what) + ": " + std::to_string(undecodable) + " bytes are not " +
-                     std::string(charsetName(charset_)) +
-                     (charset_ == Charset::Utf8 || charset_ == Charset::Ascii
-                          ? " and were read as ANSI"
-                          : " characters and became ?"),
-                 undecodable);
+    const auto decoded = decodeText(raw, reading_.charset);
+    logUndecodable(decoded.undecodable, line, what);
+    return fromUnicode(decoded.text, line, what);
+}
+
+std::string RecordText::unescaped(std::string_view raw) const {
+    std::string text(raw);
+    if (reading_.gedcom7) {
+        if (text.starts_with("@@")) {
+            text.erase(0, 1);
+        }
+        return text;
     }
-    if (!changes.empty()) {
-        std::string list;
-        for (std::size_t i = 0; i < changes.size() && i < 12; ++i) {
-            list += (i == 0 ? "" : ", ") + platform::utf8Of(changes[i].from) + " as " +
-                    (changes[i].to.empty() ? std::string("nothing") : quotedForLog(changes[i].to));
-        }
-        if (changes.size() > 12) {
-            list += ", ...";
-        }
-        log_.add(lineNumber(line), LogKind::Transliterated, std::string(what) + ": " + list,
-                 static_cast<int>(changes.size()));
+    for (auto at = text.find("@@"); at != std::string::npos; at = text.find("@@", at + 1)) {
+        text.erase(at, 1);
     }
     return text;
 }
 
 std::string RecordText::value(std::size_t line, std::string_view what) {
-    return trimmed(convert(lines_[line].value, line, what));
+    const auto raw = lines_[line].value;
+    if (raw.find("@@") == std::string_view::npos) {
+        return trimmed(convert(raw, line, what));
+    }
+    return trimmed(convert(unescaped(raw), line, what));
 }
 
-std::string RecordText::longText(std::size_t line, std::string_view what) {
+std::string RecordText::joinedRaw(std::size_t line) const {
     // Joined before they are decoded, so that a CONC inside an accented letter does no harm.
-    std::string raw(lines_[line].value);
+    std::string raw = unescaped(lines_[line].value);
     forEachChild(lines_, line, [&](std::size_t i) {
         if (lines_[i].tag == "CONT") {
             raw += '\n';
-            raw += lines_[i].value;
+            raw += unescaped(lines_[i].value);
         } else if (lines_[i].tag == "CONC") {
-            raw += lines_[i].value;
+            raw += unescaped(lines_[i].value);
         }
     });
+    return raw;
+}
+
+std::string RecordText::convertLines(std::string_view raw, std::size_t line,
+                                     std::string_view what) {
     // The line breaks survive the conversion as the one control character it lets through.
     std::string text;
     std::size_t start = 0;
     while (true) {
         const auto end = raw.find('\n', start);
-        text += convert(std::string_view(raw).substr(
-                            start, end == std::string::npos ? std::string::npos : end - start),
-                        line, what);
+        text +=
+            convert(raw.substr(start, end == std::string::npos ? std::string::npos : end - start),
+                    line, what);
         if (end == std::string::npos) {
             break;
         }
@@ -107,6 +145,39 @@ std::string RecordText::longText(std::size_t line, std::string_view what) {
         start = end + 1;
     }
     return text;
+}
+
+std::string RecordText::longText(std::size_t line, std::string_view what) {
+    return convertLines(joinedRaw(line), line, what);
+}
+
+std::string RecordText::noteText(std::size_t line, std::string_view what) {
+    const auto raw = joinedRaw(line);
+    if (!mightBeHtml(raw)) {
+        return convertLines(raw, line, what);
+    }
+    const auto decoded = decodeText(raw, reading_.charset);
+    const auto html = htmlToText(decoded.text);
+    if (!html.html) {
+        return convertLines(raw, line, what);
+    }
+    if (reading_.htmlNotes++ == 0) {
+        reading_.firstHtmlLine = lineNumber(line);
+    }
+    logUndecodable(decoded.undecodable, line, what);
+    std::string text;
+    const std::u32string_view plain = html.text;
+    std::size_t start = 0;
+    while (true) {
+        const auto end = plain.find(U'\n', start);
+        text += fromUnicode(
+            plain.substr(start, end == std::u32string_view::npos ? end : end - start), line, what);
+        if (end == std::u32string_view::npos) {
+            return text;
+        }
+        text += html.tagBreaks ? HardBreak : '\n';
+        start = end + 1;
+    }
 }
 
 std::size_t RecordText::child(std::size_t line, std::string_view tag) const {

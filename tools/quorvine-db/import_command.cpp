@@ -8,7 +8,7 @@
 #include "dbkit/whole_file.hpp"
 #include "dbkit/work_builder.hpp"
 #include "gedcom/gedcom_import.hpp"
-#include "gedcom/record_text.hpp"
+#include "gedcom/left_out_items.hpp"
 #include "import_folder.hpp"
 #include "plain_file.hpp"
 #include "platform/shown_text.hpp"
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <span>
 
 namespace qdb {
 namespace {
@@ -53,65 +54,14 @@ database::FileStamp stampOf(std::string_view bytes) {
     return stamp;
 }
 
-std::string label(const gedcom::GedcomImport& imported, std::int16_t id) {
-    const auto& p = imported.family.people[static_cast<std::size_t>(id - 1)];
-    return "@" + imported.xrefs[static_cast<std::size_t>(id - 1)] + "@ " +
-           gedcom::quotedForLog(p.given + (p.surname.empty() ? "" : " " + p.surname));
-}
-
-// Leaves out what the MISC and ADDRESS files have no item numbers for, last individuals
-// first: comments, then occupations, then places; addresses likewise.
-void fitItemNumbers(gedcom::GedcomImport& imported, const dbkit::WriteOptions& options) {
-    auto& family = imported.family;
-    auto counts = dbkit::countItems(family, options);
-    auto drop = [&](auto&& has, auto&& clear, std::string_view what, bool address) {
-        for (std::size_t i = family.people.size();
-             i-- > 0 && (address ? counts.address : counts.misc) > dbkit::MostNumbered;) {
-            auto& p = family.people[i];
-            if (!has(p)) {
-                continue;
-            }
-            clear(p);
-            imported.log.add(0, LogKind::LeftOut,
-                             std::string(what) + " of " +
-                                 label(imported, static_cast<std::int16_t>(i + 1)) +
-                                 " left out: the " + (address ? "ADDRESS" : "MISC") +
-                                 " file has no item number left for it");
-            counts = dbkit::countItems(family, options);
-        }
-    };
-    if (counts.misc > dbkit::MostNumbered) {
-        for (auto& marriage : family.marriages) {
-            if (counts.misc > dbkit::MostNumbered && !marriage.comments.empty()) {
-                counts.misc -= static_cast<long>(marriage.comments.size());
-                marriage.comments.clear();
-                imported.log.add(0, LogKind::LeftOut,
-                                 "a marriage's comments left out: the MISC file has no item "
-                                 "number left for them");
-            }
-        }
-    }
-    drop([](const dbkit::Person& p) { return !p.comments.empty(); },
-         [](dbkit::Person& p) { p.comments.clear(); }, "the comments", false);
-    drop([](const dbkit::Person& p) { return !p.occupation.empty(); },
-         [](dbkit::Person& p) { p.occupation.clear(); }, "the occupation", false);
-    drop([](const dbkit::Person& p) { return !p.birthPlace.empty() || !p.deathPlace.empty(); },
-         [](dbkit::Person& p) {
-             p.birthPlace.clear();
-             p.deathPlace.clear();
-         },
-         "the places", false);
-    drop([](const dbkit::Person& p) { return p.address.has_value(); },
-         [](dbkit::Person& p) { p.address.reset(); }, "the address", true);
-}
-
+// A file to write, viewing bytes held elsewhere, so that no file is held twice.
 struct Written {
     std::string name;
-    std::vector<std::uint8_t> bytes;
+    std::span<const std::uint8_t> bytes;
 };
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-    return {text.begin(), text.end()};
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 // Messages carry names, xrefs and the --root value as given: they are shown escaped.
@@ -133,11 +83,15 @@ int runImport(Arguments args, Streams io) {
         return exit_status::Failed;
     }
     std::string error;
-    const auto bytes = dbkit::readWholeFile(options->file, error);
+    auto bytes = dbkit::readWholeFile(options->file, error);
     if (!bytes) {
         return failed(io, error);
     }
+    dbkit::WriteOptions writeOptions;
+    writeOptions.stamp = stampOf(*bytes);
+    writeOptions.shareRecords = true;
     auto imported = gedcom::readGedcom(*bytes, {options->root});
+    bytes.reset(); // all the import needs of them is in `imported` now
     if (imported.failure) {
         const auto& failure = *imported.failure;
         return failed(io, options->file + ": " +
@@ -146,10 +100,7 @@ int runImport(Arguments args, Streams io) {
                               failure.what + "; nothing written");
     }
 
-    dbkit::WriteOptions writeOptions;
-    writeOptions.stamp = stampOf(*bytes);
-    writeOptions.shareRecords = true;
-    fitItemNumbers(imported, writeOptions);
+    gedcom::leaveOutItemsWithoutNumbers(imported, writeOptions);
     const auto database = dbkit::encodeDatabase(imported.family, writeOptions);
     if (!database.image) {
         return failed(io, options->file + ": " + database.failure + "; nothing written");
@@ -169,22 +120,23 @@ int runImport(Arguments args, Streams io) {
     const auto block = dbkit::defaultSessionBlock();
     const dbkit::DatabaseFileNames names;
     const auto& images = *database.image;
+    const auto index = dbkit::encodeIndex(dbkit::indexByName(imported.family, writeOptions.stamp));
+    const auto setupTable = dbkit::encodeSetupTable(dbkit::standardSetupEntries());
+    const auto sessionBlock = session::encodeSessionBlock(block);
+    const auto fileName = std::filesystem::path(options->file).filename().string();
+    const auto logText = imported.log.text("Import of " + fileName + " (" + imported.encoding +
+                                           ") into " + target.filename().string());
     std::vector<Written> files;
     files.push_back({names.name, images.name.bytes()});
     files.push_back({names.address, images.address.bytes()});
     files.push_back({names.misc, images.misc.bytes()});
-    files.push_back(
-        {names.index,
-         dbkit::encodeIndex(dbkit::indexByName(imported.family, writeOptions.stamp)).bytes()});
+    files.push_back({names.index, index.bytes()});
     files.push_back({names.work, workImage.image->file.bytes()});
-    files.push_back({"PRINTER.TBL", dbkit::encodeSetupTable(dbkit::standardSetupEntries())});
-    files.push_back({"SESSION.BLK", session::encodeSessionBlock(block)});
-    files.push_back({std::string(dbkit::PeopleListName),
-                     bytesOf(dbkit::peopleListText(imported.family, imported.xrefs))});
-    const auto fileName = std::filesystem::path(options->file).filename().string();
-    files.push_back({"IMPORT.LOG",
-                     bytesOf(imported.log.text("Import of " + fileName + " (" + imported.encoding +
-                                               ") into " + target.filename().string()))});
+    const auto peopleList = dbkit::peopleListText(imported.family, imported.xrefs);
+    files.push_back({"PRINTER.TBL", setupTable});
+    files.push_back({"SESSION.BLK", sessionBlock});
+    files.push_back({std::string(dbkit::PeopleListName), bytesOf(peopleList)});
+    files.push_back({"IMPORT.LOG", bytesOf(logText)});
 
     auto staging = StagingFolder::besides(target, error);
     if (!staging) {
@@ -208,7 +160,7 @@ int runImport(Arguments args, Streams io) {
           counted(family.marriages.size(), "marriage", "marriages") + " from " + fileName + " (" +
           imported.encoding + ") into " + target.string());
     const long relatives = std::max(work.individuals - 1, 0L);
-    std::string rootLine = "relationship work file for " + label(imported, imported.rootId);
+    std::string rootLine = "relationship work file for " + gedcom::individualLabel(imported, imported.rootId);
     if (!imported.rootChoice.empty()) {
         rootLine += " (" + imported.rootChoice + "; --root XREF chooses another)";
     }

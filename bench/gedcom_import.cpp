@@ -164,7 +164,7 @@ void BM_ReadGedcomGenerated32000(benchmark::State& state) {
 BENCHMARK(BM_ReadGedcomGenerated32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadGedcomFullMisc32767(benchmark::State& state) {
-    readEach(state, fullGedcom());
+    readGedcomEach(state, fullGedcom());
 }
 BENCHMARK(BM_ReadGedcomFullMisc32767)->Unit(benchmark::kMillisecond)->UseRealTime();
 

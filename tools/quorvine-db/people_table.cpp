@@ -1,8 +1,8 @@
 #include "people_table.hpp"
 
 #include "displayed_name.hpp"
-#include "forms/text_helpers.hpp"
 #include "platform/shown_text.hpp"
+#include "platform/text_helpers.hpp"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace {
 // A number right-aligned in `width`, or blanks for 0 (nothing recorded).
 std::string column(int value, int width) {
     return value == 0 ? std::string(static_cast<std::size_t>(width), ' ')
-                      : forms::rightAligned(value, width);
+                      : platform::rightAligned(value, width);
 }
 
 std::string padded(std::string text, std::size_t width) {
@@ -34,7 +34,7 @@ void printPeople(std::ostream& out, const People& people, std::span<const int> i
         << "BORN  DIED  FATHER  MOTHER  NAME\n";
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const auto& person = people.individuals[static_cast<std::size_t>(ids[i] - 1)].record;
-        out << forms::rightAligned(ids[i], 5) << "  "
+        out << platform::rightAligned(ids[i], 5) << "  "
             << (people.hasXrefs ? padded(xrefs[i], xrefWidth) + "  " : "")
             << column(person.birthDate.year, 4) << "  " << column(person.deathDate.year, 4) << "  "
             << column(person.fatherId, 6) << "  " << column(person.motherId, 6) << "  "

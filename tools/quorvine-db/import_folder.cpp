@@ -1,5 +1,6 @@
 #include "import_folder.hpp"
 
+#include "dbkit/whole_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
 
@@ -156,7 +157,25 @@ bool StagingFolder::carryOver(const std::string& name, std::string& error) {
 
 bool StagingFolder::keepProgramFiles(std::string& error) {
     for (const auto name : ProgramFiles) {
-        if (isThere(target_ / name) && !carryOver(std::string(name), error)) {
+        const auto kept = target_ / name;
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(kept, ec);
+        if (ec || !std::filesystem::exists(status)) {
+            continue;
+        }
+        // A link stays a link, so that the program's saves still reach the file it names.
+        if (std::filesystem::is_symlink(status)) {
+            if (!carryOver(std::string(name), error)) {
+                return false;
+            }
+            continue;
+        }
+        // A copy, not a link: the earlier folder may be left as it was if the import fails late.
+        const auto bytes = dbkit::readWholeFile(kept, error);
+        if (!bytes ||
+            !save(std::string(name),
+                  std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                  error)) {
             return false;
         }
     }

@@ -39,8 +39,9 @@ class StagingFolder {
     // A file of the target that the new folder keeps as it is: linked, never copied, so it
     // stays the same file. Anything but a plain file or a link is refused.
     bool carryOver(const std::string& name, std::string& error);
-    // Keeps the program's files of an earlier import in the target (a symbolic link as a link),
-    // so that they are there as they were when the new folder is moved into place.
+    // Copies the program's files of an earlier import in the target into the new folder (by the
+    // safe save; a symbolic link as a link), so that they are there as they were when it is
+    // moved into place.
     bool keepProgramFiles(std::string& error);
     // Puts the folder in the target's place, with the target's access rights when it was there.
     bool moveIntoPlace(std::string& error);

@@ -86,7 +86,9 @@ bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err) 
 bool isKindOrMissing(const std::filesystem::path& path, int recordLength,
                      bool (*isKind)(platform::ByteSpan firstRecord)) {
     if (!platform::canRead(path)) {
-        return !std::filesystem::exists(path);
+        // A name that cannot even be looked at fails at the save, with its reason.
+        std::error_code ec;
+        return !std::filesystem::exists(path, ec);
     }
     platform::RecordFile file;
     if (!file.open(path, recordLength)) {

@@ -19,8 +19,8 @@
 #include "report/paged_text_sink.hpp"
 #include "report/report_engine.hpp"
 #include "report_arguments.hpp"
+#include "saved_set.hpp"
 #include "selection/selection_base.hpp"
-#include "selection/selection_sets.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
@@ -59,23 +59,14 @@ std::string chooseSelection(ReportRun& run, const std::optional<std::string>& fi
     selection::SecondaryOptions secondary;
     auto base = selection::Base::FullFile;
     if (file) {
-        if (auto why = whyUnreadable(*file); !why.empty()) {
+        if (auto why = openSavedSet(run.db, *file); !why.empty()) {
             return why;
-        }
-        if (!selection::openSelectFile(run.db, *file)) {
-            return "the NAME file holds no individuals";
         }
         base = selection::Base::SelectFile;
     }
     const auto filled = selection::fillBaseTable(run.db, base, run.selection, rules, secondary);
     run.files.work.close();
-    if (filled.done()) {
-        return {};
-    }
-    return platform::shown(*file) +
-           (filled.outcome == selection::SetOutcome::Unmatched
-                ? " holds a selection of another NAME file, or of another size of it"
-                : " is no SELECT work file, or one cut short");
+    return filled.done() ? std::string() : savedSetFailure(*file, filled);
 }
 
 // The option string as the program would hold it at F5: from the file given, else the one the

@@ -1,5 +1,6 @@
 #include "report_arguments.hpp"
 
+#include "startup/working_state.hpp"
 #include "typed_text.hpp"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr std::array Options{
     OptionSpec{"--force"},
 };
 
-// The title field's width.
-constexpr std::size_t TitleWidth = 66;
 // The first page is typed into a field of four digits.
 constexpr int MostFirstPage = 9999;
 
@@ -70,8 +69,11 @@ std::string take(ReportArguments& a, std::string_view name, const std::string& v
         if (!a.title) {
             return valueError(name, value, "a character that the title cannot hold");
         }
-        if (a.title->size() > TitleWidth) {
-            return valueError(name, value, "longer than the 66 characters of the title");
+        const auto width = startup::WorkingState{}.reportTitle.width();
+        if (a.title->size() > width) {
+            return valueError(name, value,
+                              "longer than the " + std::to_string(width) +
+                                  " characters of the title");
         }
     } else if (name == "--wide") {
         if (value != "cut" && value != "ask-fails") {

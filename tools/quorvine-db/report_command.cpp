@@ -21,6 +21,7 @@
 #include "report_arguments.hpp"
 #include "saved_set.hpp"
 #include "selection/selection_base.hpp"
+#include "startup/working_state.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
@@ -137,9 +138,12 @@ std::string prepareRequest(ReportRun& run, const ReportArguments& args,
             return why;
         }
     }
-    constexpr std::string_view DefaultTitle = "Search/Select Listing";
-    constexpr std::size_t TitleWidth = 66;
-    request.title = platform::FixedText(TitleWidth, args.title.value_or(std::string(DefaultTitle))).str();
+    // The title as the program starts with it, or typed over it whole.
+    auto title = startup::WorkingState{}.reportTitle;
+    if (args.title) {
+        title = *args.title;
+    }
+    request.title = title.str();
     request.today = std::string(kinship::formatLongDate(kinship::today(clock)).view());
     request.printer = {formsWidth, block.printerByte(session::printer_byte::FormsLength), 0};
     return {};

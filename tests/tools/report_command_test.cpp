@@ -116,6 +116,21 @@ TEST(ReportCommand, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
     }
 }
 
+// F5 asks about odd and even pages only when the options give an outside margin: without one,
+// --odd and --even are answers to a question never asked, and every page is printed.
+TEST(ReportCommand, OddOrEvenPagesNeedAnOutsideMargin) {
+    SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    const auto folder = db.dir.path().string();
+    const auto all = report({folder, "--order", "id", "--wide", "cut"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(report({folder, "--order", "id", "--wide", "cut", "--even"}).out, all.out);
+    writeMarginOptions(db.dir.path());
+    const auto even = report({folder, "--order", "id", "--wide", "cut", "--even"});
+    ASSERT_EQ(even.status, 0) << even.err;
+    EXPECT_NE(even.out, report({folder, "--order", "id", "--wide", "cut"}).out);
+}
+
 TEST(ReportCommand, RefusalsAreOneLineWithStatus1AndWriteNothing) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());

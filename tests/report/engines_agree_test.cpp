@@ -96,8 +96,7 @@ TEST(EnginesAgreeWithTheScreens, TheReportEngineWritesWhatF5Writes) {
         request.printer = {work.formsWidth, work.formsLength, work.formsOffset};
         report::OutputChannel channel;
         report::prepareChannel(channel, report::ReportDestination::File, "ENGINE.TXT", 80, block);
-        platform::ScreenBuffer unusedScreen;
-        ASSERT_TRUE(report::openChannel(channel, p.program->devices, block, unusedScreen));
+        ASSERT_TRUE(report::openChannel(channel, p.program->devices, block, nullptr));
         report::BatchReportControl control;
         report::PagedTextSink sink(channel, report::printerControl(block, 4));
         ASSERT_TRUE(

@@ -72,7 +72,7 @@ const SameReport Reports[] = {
       "cut"}},
 };
 
-TEST(ReportCommand, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
+TEST(ReportTool, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
     for (const auto tree : {Tree::Demo, Tree::Kennedy}) {
         for (const auto& same : Reports) {
             SCOPED_TRACE(std::string(nameOf(tree)) + ": " + same.what);
@@ -118,7 +118,7 @@ TEST(ReportCommand, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
 
 // F5 asks about odd and even pages only when the options give an outside margin: without one,
 // --odd and --even are answers to a question never asked, and every page is printed.
-TEST(ReportCommand, OddOrEvenPagesNeedAnOutsideMargin) {
+TEST(ReportTool, OddOrEvenPagesNeedAnOutsideMargin) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());
     const auto folder = db.dir.path().string();
@@ -131,7 +131,7 @@ TEST(ReportCommand, OddOrEvenPagesNeedAnOutsideMargin) {
     EXPECT_NE(even.out, report({folder, "--order", "id", "--wide", "cut"}).out);
 }
 
-TEST(ReportCommand, RefusalsAreOneLineWithStatus1AndWriteNothing) {
+TEST(ReportTool, RefusalsAreOneLineWithStatus1AndWriteNothing) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());
     const auto folder = db.dir.path().string();

@@ -82,7 +82,8 @@ bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err) 
 bool isKindOrMissing(const std::filesystem::path& path, int recordLength,
                      bool (*isKind)(platform::ByteSpan firstRecord)) {
     if (!platform::canRead(path)) {
-        return !std::filesystem::exists(path);
+        std::error_code ec;
+        return !std::filesystem::exists(path, ec) && !ec;
     }
     platform::RecordFile file;
     if (!file.open(path, recordLength)) {

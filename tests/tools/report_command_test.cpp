@@ -166,8 +166,8 @@ TEST(ReportTool, RefusalsAreOneLineWithStatus1AndWriteNothing) {
     }
 
     const auto names = bytesOf(db.name());
-    const auto slip = report({folder, "--order", "id", "--wide", "cut", "-o", db.name().string(),
-                              "--force"});
+    const auto slip =
+        report({folder, "--order", "id", "--wide", "cut", "-o", db.name().string(), "--force"});
     EXPECT_EQ(slip.status, 1);
     EXPECT_EQ(slip.err, "quorvine-db report: " + db.name().string() +
                             " is a file of the database; it is not replaced\n");

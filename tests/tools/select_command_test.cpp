@@ -1,6 +1,6 @@
 #include "batch_fixture.hpp"
-#include "rule_screen_keys.hpp"
 #include "report/report_fixture.hpp"
+#include "rule_screen_keys.hpp"
 
 #include <gtest/gtest.h>
 

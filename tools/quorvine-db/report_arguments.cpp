@@ -11,10 +11,11 @@ namespace qdb {
 namespace {
 
 constexpr std::array Options{
-    OptionSpec{"--select", true}, OptionSpec{"--options", true}, OptionSpec{"--order", true},
-    OptionSpec{"--first-page", true}, OptionSpec{"--odd"}, OptionSpec{"--even"},
-    OptionSpec{"--title", true}, OptionSpec{"--wide", true}, OptionSpec{"-o", true},
-    OptionSpec{"--force"},
+    OptionSpec{"--select", true}, OptionSpec{"--options", true},
+    OptionSpec{"--order", true},  OptionSpec{"--first-page", true},
+    OptionSpec{"--odd"},          OptionSpec{"--even"},
+    OptionSpec{"--title", true},  OptionSpec{"--wide", true},
+    OptionSpec{"-o", true},       OptionSpec{"--force"},
 };
 
 // The first page is typed into a field of four digits.
@@ -23,9 +24,8 @@ constexpr int MostFirstPage = 9999;
 // Every option stands once at most, and only one of --odd and --even.
 bool wellFormed(const OptionWords& words) {
     for (const auto& spec : Options) {
-        const auto times =
-            std::count_if(words.options.begin(), words.options.end(),
-                          [&](const GivenOption& o) { return o.name == spec.name; });
+        const auto times = std::count_if(words.options.begin(), words.options.end(),
+                                         [&](const GivenOption& o) { return o.name == spec.name; });
         if (times > 1) {
             return false;
         }
@@ -36,8 +36,7 @@ bool wellFormed(const OptionWords& words) {
 std::optional<std::int16_t> pageNumber(const std::string& text) {
     int page = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), page);
-    if (ec != std::errc() || end != text.data() + text.size() || page < 0 ||
-        page > MostFirstPage) {
+    if (ec != std::errc() || end != text.data() + text.size() || page < 0 || page > MostFirstPage) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(page);

@@ -180,8 +180,7 @@ std::string produce(ReportRun& run, const ReportArguments& args, const platform:
     channel.gathers = true;
     report::BatchReportControl control;
     report::PagedTextSink sink(channel, report::printerControl(block, 4));
-    const auto result =
-        report::produceReport(run.db, run.selection, request, clock, control, sink);
+    const auto result = report::produceReport(run.db, run.selection, request, clock, control, sink);
     if (result.outcome == report::ReportOutcome::TooWide) {
         return tooWide(result);
     }
@@ -197,8 +196,7 @@ bool outputAllowed(const ReportArguments& args, Streams io) {
     if (args.toStandardOutput()) {
         return true;
     }
-    if (!plainFileOrMissing(args.output, io.err) ||
-        !mayWrite(args.output, args.force, io.err)) {
+    if (!plainFileOrMissing(args.output, io.err) || !mayWrite(args.output, args.force, io.err)) {
         return false;
     }
     if (platform::canRead(args.output) && detectFileKind(args.output) != FileKind::Unknown) {

@@ -80,8 +80,8 @@ std::string applyRules(SelectRun& run, const SelectArguments& args) {
     }
     run.secondary.bits = args.also.value_or(0);
     selection::BatchPassControl control;
-    auto pass = selection::applyRulePass(run.db, run.rules, std::move(run.selection),
-                                         run.secondary, control);
+    auto pass = selection::applyRulePass(run.db, run.rules, std::move(run.selection), run.secondary,
+                                         control);
     run.selection = std::move(pass.selection);
     return {};
 }
@@ -105,9 +105,8 @@ std::string combine(SelectRun& run, const SelectArguments::SetFile& set) {
     if (auto why = openSavedSet(run.db, set.file); !why.empty()) {
         return why;
     }
-    const auto combined =
-        selection::combineSelectionSet(run.db, operationOf(set.step, run.selection),
-                                       run.selection, run.rules, run.secondary);
+    const auto combined = selection::combineSelectionSet(
+        run.db, operationOf(set.step, run.selection), run.selection, run.rules, run.secondary);
     run.files.work.close();
     return combined.done() ? std::string() : savedSetFailure(set.file, combined);
 }
@@ -135,10 +134,9 @@ std::string save(SelectRun& run, const std::string& target) {
         return "the NAME file holds no individuals: there is no selection to save";
     }
     platform::RealSaveSystem saves;
-    const auto saved = selection::saveSelectionSet(target, run.db, run.selection, run.rules,
-                                                   run.secondary, saves);
-    return saved ? std::string()
-                 : "cannot write " + platform::shown(target) + ": " + saved.reason;
+    const auto saved =
+        selection::saveSelectionSet(target, run.db, run.selection, run.rules, run.secondary, saves);
+    return saved ? std::string() : "cannot write " + platform::shown(target) + ": " + saved.reason;
 }
 
 // The steps in the order the keys would take them; empty when all went well.

@@ -108,7 +108,8 @@ int spawnSelect(const fs::path& folder) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child) {
@@ -156,7 +157,9 @@ void BM_SelectOneRuleRoyal92Engine(benchmark::State& state) {
     const auto& folder = royal92();
     platform::FileHandles files;
     database::Database db(files);
-    auto stored = [&](const char* name) { return platform::FixedText::of((folder / name).string()); };
+    auto stored = [&](const char* name) {
+        return platform::FixedText::of((folder / name).string());
+    };
     if (folder.empty() || !database::openNameFile(stored("NAME.DAT"), db) ||
         !database::openAddressFile(stored("ADDRESS.DAT"), db) ||
         !database::openMiscFile(stored("MISC.DAT"), db)) {

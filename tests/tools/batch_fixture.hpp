@@ -23,9 +23,9 @@ inline const char* nameOf(Tree tree) {
     return tree == Tree::Demo ? "demo" : "kennedy";
 }
 
-// The tree's database files, SESSION.BLK with them, written into `folder`, made when missing. An import puts a
-// new folder in the place of its own, so it is made elsewhere and its files copied, for a
-// program that works in `folder` to find them.
+// The tree's database files, SESSION.BLK with them, written into `folder`, made when missing. An
+// import puts a new folder in the place of its own, so it is made elsewhere and its files copied,
+// for a program that works in `folder` to find them.
 inline void writeTree(Tree tree, const std::filesystem::path& folder) {
     if (tree == Tree::Demo) {
         std::string error;

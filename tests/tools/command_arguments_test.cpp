@@ -69,15 +69,16 @@ TEST(SelectArguments, AValueThatDoesNotFitIsOneLineNamingIt) {
     for (int i = 1; i <= 10; ++i) {
         tenRules.insert(tenRules.end(), {"--rule", "id=" + std::to_string(i)});
     }
-    EXPECT_EQ(qdb::parseSelectArguments(tenRules).error, "at most 9 rules; rule 10 is one too many");
+    EXPECT_EQ(qdb::parseSelectArguments(tenRules).error,
+              "at most 9 rules; rule 10 is one too many");
     tenRules.resize(tenRules.size() - 2);
     EXPECT_TRUE(qdb::parseSelectArguments(tenRules));
 }
 
 TEST(ReportArguments, TakeEveryAnswerOfTheReportRun) {
-    const Words words{"DB",      "--select",     "S.WRK", "--options", "Q.OPT",     "--order",
-                      "id",      "--first-page", "3",     "--even",    "--title",   "Die Müllers",
-                      "--wide",  "cut",          "-o",    "R.TXT",     "--force"};
+    const Words words{"DB",     "--select",     "S.WRK", "--options", "Q.OPT",   "--order",
+                      "id",     "--first-page", "3",     "--even",    "--title", "Die Müllers",
+                      "--wide", "cut",          "-o",    "R.TXT",     "--force"};
     const auto parsed = qdb::parseReportArguments(words);
     ASSERT_TRUE(parsed) << parsed.error;
     const auto& a = parsed.arguments;
@@ -100,8 +101,10 @@ TEST(ReportArguments, TakeEveryAnswerOfTheReportRun) {
 }
 
 TEST(ReportArguments, BadWordsAndValues) {
-    for (const Words& words : std::vector<Words>{
-             {}, {"DB", "--odd", "--even"}, {"DB", "-o"}, {"DB", "--order", "id", "--order", "id"}}) {
+    for (const Words& words : std::vector<Words>{{},
+                                                 {"DB", "--odd", "--even"},
+                                                 {"DB", "-o"},
+                                                 {"DB", "--order", "id", "--order", "id"}}) {
         EXPECT_TRUE(qdb::parseReportArguments(words).usage) << testing::PrintToString(words);
     }
     struct Case {

@@ -63,10 +63,10 @@ TEST(DatabaseLocation, NothingThereOrNoBlockIsOneLine) {
         std::filesystem::path given;
         std::string error;
     };
-    for (const auto& c : {Case{dir / "MISSING", "cannot read " + (dir / "MISSING").string()},
-                          Case{dir / "NOT.BLK", (dir / "NOT.BLK").string() + " is no session block"},
-                          Case{dir / "WITH", (dir / "WITH" / "SESSION.BLK").string() +
-                                                 " is no session block"}}) {
+    for (const auto& c :
+         {Case{dir / "MISSING", "cannot read " + (dir / "MISSING").string()},
+          Case{dir / "NOT.BLK", (dir / "NOT.BLK").string() + " is no session block"},
+          Case{dir / "WITH", (dir / "WITH" / "SESSION.BLK").string() + " is no session block"}}) {
         std::string error;
         EXPECT_FALSE(located(c.given, error));
         EXPECT_EQ(error.substr(0, c.error.size()), c.error);

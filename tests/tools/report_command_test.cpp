@@ -72,7 +72,7 @@ const SameReport Reports[] = {
       "cut"}},
 };
 
-TEST(ReportCommand, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
+TEST(ReportTool, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
     for (const auto tree : {Tree::Demo, Tree::Kennedy}) {
         for (const auto& same : Reports) {
             SCOPED_TRACE(std::string(nameOf(tree)) + ": " + same.what);
@@ -116,7 +116,22 @@ TEST(ReportCommand, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
     }
 }
 
-TEST(ReportCommand, RefusalsAreOneLineWithStatus1AndWriteNothing) {
+// F5 asks about odd and even pages only when the options give an outside margin: without one,
+// --odd and --even are answers to a question never asked, and every page is printed.
+TEST(ReportTool, OddOrEvenPagesNeedAnOutsideMargin) {
+    SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    const auto folder = db.dir.path().string();
+    const auto all = report({folder, "--order", "id", "--wide", "cut"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(report({folder, "--order", "id", "--wide", "cut", "--even"}).out, all.out);
+    writeMarginOptions(db.dir.path());
+    const auto even = report({folder, "--order", "id", "--wide", "cut", "--even"});
+    ASSERT_EQ(even.status, 0) << even.err;
+    EXPECT_NE(even.out, report({folder, "--order", "id", "--wide", "cut"}).out);
+}
+
+TEST(ReportTool, RefusalsAreOneLineWithStatus1AndWriteNothing) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());
     const auto folder = db.dir.path().string();
@@ -151,8 +166,8 @@ TEST(ReportCommand, RefusalsAreOneLineWithStatus1AndWriteNothing) {
     }
 
     const auto names = bytesOf(db.name());
-    const auto slip = report({folder, "--order", "id", "--wide", "cut", "-o", db.name().string(),
-                              "--force"});
+    const auto slip =
+        report({folder, "--order", "id", "--wide", "cut", "-o", db.name().string(), "--force"});
     EXPECT_EQ(slip.status, 1);
     EXPECT_EQ(slip.err, "quorvine-db report: " + db.name().string() +
                             " is a file of the database; it is not replaced\n");

@@ -38,17 +38,22 @@ TEST(RuleWords, EachWordFillsItsFieldAsTheScreenStoresIt) {
         {"born=1850-06", ruleWith([](SelectionRule& r) {
              r.lowbirth = {1850, 600}, r.hibirth = {1850, 699};
          })},
-        {"died=..1900", ruleWith([](SelectionRule& r) { r.hideath = {1900, 9999}; })},
-        {"died=1900-02-03..", ruleWith([](SelectionRule& r) { r.lowdeath = {1900, 203}; })},
-        {"died=..1901-02-29", ruleWith([](SelectionRule& r) { r.hideath = {1901, 229}; })},
+        {"died=..1900", ruleWith([](SelectionRule& r) {
+             r.hideath = {1900, 9999};
+         })},
+        {"died=1900-02-03..", ruleWith([](SelectionRule& r) {
+             r.lowdeath = {1900, 203};
+         })},
+        {"died=..1901-02-29", ruleWith([](SelectionRule& r) {
+             r.hideath = {1901, 229};
+         })},
         {"married=c children=N residence=y", ruleWith([](SelectionRule& r) {
              r.statusCodes = selection::status::MarriedCurrent | selection::status::ChildrenNo |
                              selection::status::ResidenceYes;
          })},
         // Blanks around the words do not count; quotes may stand anywhere in a word.
-        {"  'surname=van der'   sex=M ", ruleWith([](SelectionRule& r) {
-             r.surname = "van der", r.sex = "M";
-         })},
+        {"  'surname=van der'   sex=M ",
+         ruleWith([](SelectionRule& r) { r.surname = "van der", r.sex = "M"; })},
     };
     for (const auto& c : cases) {
         const auto parsed = qdb::parseRuleWords(c.words);
@@ -71,7 +76,9 @@ TEST(RuleWords, AWordThatDoesNotFitItsFieldNamesTheWordAndWhy) {
         {"surname=", "'surname=': no pattern"},
         {"surname='van der", "'surname='van der': the quote is not closed"},
         {"given=Ζeus", "a character that the field cannot hold"},
-        {"given=a\x07" "b", "a character that the field cannot hold"},
+        {"given=a\x07"
+         "b",
+         "a character that the field cannot hold"},
         {"born=1850-13", "'born=1850-13': a date is YYYY, YYYY-MM or YYYY-MM-DD"},
         {"born=1850-06-32", "a date is"},
         {"born=1850-04-31", "a date is"},

@@ -1,6 +1,6 @@
 #include "batch_fixture.hpp"
-#include "rule_screen_keys.hpp"
 #include "report/report_fixture.hpp"
+#include "rule_screen_keys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ const SameSelection Selections[] = {
      {"--rule", "sex=M", "--also", "b"}},
 };
 
-TEST(SelectCommand, SavesTheBytesF6SavesForTheSameSelection) {
+TEST(SelectTool, SavesTheBytesF6SavesForTheSameSelection) {
     for (const auto tree : {Tree::Demo, Tree::Kennedy}) {
         for (const auto& same : Selections) {
             SCOPED_TRACE(std::string(nameOf(tree)) + ": " + same.what);

@@ -6,7 +6,7 @@ namespace {
 
 using namespace tool_tests;
 
-TEST(SelectCommand, ListsTheSelectionWithMarksYearsAndNames) {
+TEST(SelectTool, ListsTheSelectionWithMarksYearsAndNames) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());
     const auto folder = db.dir.path().string();
@@ -29,7 +29,7 @@ TEST(SelectCommand, ListsTheSelectionWithMarksYearsAndNames) {
                        "6\tC\tBROWN, Alice\t\t\n");
 }
 
-TEST(SelectCommand, BadInputIsOneLineWithStatus1AndNothingIsSaved) {
+TEST(SelectTool, BadInputIsOneLineWithStatus1AndNothingIsSaved) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());
     const auto folder = db.dir.path().string();
@@ -66,7 +66,7 @@ TEST(SelectCommand, BadInputIsOneLineWithStatus1AndNothingIsSaved) {
     EXPECT_EQ(missing.err.find("quorvine-db select: cannot read "), 0u) << missing.err;
 }
 
-TEST(SelectCommand, ASetOfAnotherNameFileIsRefused) {
+TEST(SelectTool, ASetOfAnotherNameFileIsRefused) {
     testing_support::TempDir dir;
     writeTree(Tree::Demo, dir / "demo");
     writeTree(Tree::Kennedy, dir / "kennedy");
@@ -81,7 +81,7 @@ TEST(SelectCommand, ASetOfAnotherNameFileIsRefused) {
     }
 }
 
-TEST(SelectCommand, SaveReplacesOnlyASelectWorkFileAndOnlyWithForce) {
+TEST(SelectTool, SaveReplacesOnlyASelectWorkFileAndOnlyWithForce) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());
     const auto folder = db.dir.path().string();
@@ -103,7 +103,7 @@ TEST(SelectCommand, SaveReplacesOnlyASelectWorkFileAndOnlyWithForce) {
     EXPECT_EQ(bytesOf(db.name()), names);
 }
 
-TEST(SelectCommand, SelectAndReportExplainThemselvesAndAreListed) {
+TEST(SelectTool, SelectAndReportExplainThemselvesAndAreListed) {
     const auto list = runTool({"--help"});
     for (const std::string command : {"select", "report"}) {
         EXPECT_TRUE(list.outHas("  " + command + " DB [")) << command;

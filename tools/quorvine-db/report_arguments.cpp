@@ -1,5 +1,6 @@
 #include "report_arguments.hpp"
 
+#include "startup/working_state.hpp"
 #include "typed_text.hpp"
 
 #include <algorithm>
@@ -10,23 +11,21 @@ namespace qdb {
 namespace {
 
 constexpr std::array Options{
-    OptionSpec{"--select", true}, OptionSpec{"--options", true}, OptionSpec{"--order", true},
-    OptionSpec{"--first-page", true}, OptionSpec{"--odd"}, OptionSpec{"--even"},
-    OptionSpec{"--title", true}, OptionSpec{"--wide", true}, OptionSpec{"-o", true},
-    OptionSpec{"--force"},
+    OptionSpec{"--select", true}, OptionSpec{"--options", true},
+    OptionSpec{"--order", true},  OptionSpec{"--first-page", true},
+    OptionSpec{"--odd"},          OptionSpec{"--even"},
+    OptionSpec{"--title", true},  OptionSpec{"--wide", true},
+    OptionSpec{"-o", true},       OptionSpec{"--force"},
 };
 
-// The title field's width.
-constexpr std::size_t TitleWidth = 66;
 // The first page is typed into a field of four digits.
 constexpr int MostFirstPage = 9999;
 
 // Every option stands once at most, and only one of --odd and --even.
 bool wellFormed(const OptionWords& words) {
     for (const auto& spec : Options) {
-        const auto times =
-            std::count_if(words.options.begin(), words.options.end(),
-                          [&](const GivenOption& o) { return o.name == spec.name; });
+        const auto times = std::count_if(words.options.begin(), words.options.end(),
+                                         [&](const GivenOption& o) { return o.name == spec.name; });
         if (times > 1) {
             return false;
         }
@@ -37,8 +36,7 @@ bool wellFormed(const OptionWords& words) {
 std::optional<std::int16_t> pageNumber(const std::string& text) {
     int page = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), page);
-    if (ec != std::errc() || end != text.data() + text.size() || page < 0 ||
-        page > MostFirstPage) {
+    if (ec != std::errc() || end != text.data() + text.size() || page < 0 || page > MostFirstPage) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(page);
@@ -70,8 +68,11 @@ std::string take(ReportArguments& a, std::string_view name, const std::string& v
         if (!a.title) {
             return valueError(name, value, "a character that the title cannot hold");
         }
-        if (a.title->size() > TitleWidth) {
-            return valueError(name, value, "longer than the 66 characters of the title");
+        const auto width = startup::WorkingState{}.reportTitle.width();
+        if (a.title->size() > width) {
+            return valueError(name, value,
+                              "longer than the " + std::to_string(width) +
+                                  " characters of the title");
         }
     } else if (name == "--wide") {
         if (value != "cut" && value != "ask-fails") {

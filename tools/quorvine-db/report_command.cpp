@@ -19,8 +19,9 @@
 #include "report/paged_text_sink.hpp"
 #include "report/report_engine.hpp"
 #include "report_arguments.hpp"
+#include "saved_set.hpp"
 #include "selection/selection_base.hpp"
-#include "selection/selection_sets.hpp"
+#include "startup/working_state.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
@@ -59,23 +60,14 @@ std::string chooseSelection(ReportRun& run, const std::optional<std::string>& fi
     selection::SecondaryOptions secondary;
     auto base = selection::Base::FullFile;
     if (file) {
-        if (auto why = whyUnreadable(*file); !why.empty()) {
+        if (auto why = openSavedSet(run.db, *file); !why.empty()) {
             return why;
-        }
-        if (!selection::openSelectFile(run.db, *file)) {
-            return "the NAME file holds no individuals";
         }
         base = selection::Base::SelectFile;
     }
     const auto filled = selection::fillBaseTable(run.db, base, run.selection, rules, secondary);
     run.files.work.close();
-    if (filled.done()) {
-        return {};
-    }
-    return platform::shown(*file) +
-           (filled.outcome == selection::SetOutcome::Unmatched
-                ? " holds a selection of another NAME file, or of another size of it"
-                : " is no SELECT work file, or one cut short");
+    return filled.done() ? std::string() : savedSetFailure(*file, filled);
 }
 
 // The option string as the program would hold it at F5: from the file given, else the one the
@@ -146,9 +138,12 @@ std::string prepareRequest(ReportRun& run, const ReportArguments& args,
             return why;
         }
     }
-    constexpr std::string_view DefaultTitle = "Search/Select Listing";
-    constexpr std::size_t TitleWidth = 66;
-    request.title = platform::FixedText(TitleWidth, args.title.value_or(std::string(DefaultTitle))).str();
+    // The title as the program starts with it, or typed over it whole.
+    auto title = startup::WorkingState{}.reportTitle;
+    if (args.title) {
+        title = *args.title;
+    }
+    request.title = title.str();
     request.today = std::string(kinship::formatLongDate(kinship::today(clock)).view());
     request.printer = {formsWidth, block.printerByte(session::printer_byte::FormsLength), 0};
     return {};
@@ -185,8 +180,7 @@ std::string produce(ReportRun& run, const ReportArguments& args, const platform:
     channel.gathers = true;
     report::BatchReportControl control;
     report::PagedTextSink sink(channel, report::printerControl(block, 4));
-    const auto result =
-        report::produceReport(run.db, run.selection, request, clock, control, sink);
+    const auto result = report::produceReport(run.db, run.selection, request, clock, control, sink);
     if (result.outcome == report::ReportOutcome::TooWide) {
         return tooWide(result);
     }
@@ -202,8 +196,7 @@ bool outputAllowed(const ReportArguments& args, Streams io) {
     if (args.toStandardOutput()) {
         return true;
     }
-    if (!plainFileOrMissing(args.output, io.err) ||
-        !mayWrite(args.output, args.force, io.err)) {
+    if (!plainFileOrMissing(args.output, io.err) || !mayWrite(args.output, args.force, io.err)) {
         return false;
     }
     if (platform::canRead(args.output) && detectFileKind(args.output) != FileKind::Unknown) {

@@ -85,8 +85,7 @@ std::optional<Range> rangeOf(std::string_view value) {
 }
 
 bool allDigits(std::string_view text) {
-    return !text.empty() &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // An ID as its five-place number field takes it.
@@ -233,8 +232,8 @@ struct StatusLetter {
 };
 
 template <std::size_t N>
-std::string setStatus(std::string_view value, SelectionRule& rule,
-                      const StatusLetter (&letters)[N], const char* allowed) {
+std::string setStatus(std::string_view value, SelectionRule& rule, const StatusLetter (&letters)[N],
+                      const char* allowed) {
     const char letter = upperLetter(value);
     for (const auto& l : letters) {
         if (l.letter == letter) {
@@ -257,9 +256,8 @@ std::string setChildren(std::string_view value, SelectionRule& rule) {
     return setStatus(value, rule, letters, "Y and N");
 }
 std::string setResidence(std::string_view value, SelectionRule& rule) {
-    constexpr StatusLetter letters[] = {{'Y', status::ResidenceYes},
-                                        {'N', status::ResidenceNo},
-                                        {'C', status::ResidenceCurrent}};
+    constexpr StatusLetter letters[] = {
+        {'Y', status::ResidenceYes}, {'N', status::ResidenceNo}, {'C', status::ResidenceCurrent}};
     return setStatus(value, rule, letters, "Y, N and C");
 }
 
@@ -302,8 +300,9 @@ ParsedRule parseRuleWords(std::string_view text) {
             }
         }
         if (equals == std::string::npos || field == nullptr) {
-            parsed.error = wordError(word.written, "not a rule word (id, sex, surname, given, born, "
-                                           "bplace, died, dplace, married, children, residence)");
+            parsed.error =
+                wordError(word.written, "not a rule word (id, sex, surname, given, born, "
+                                        "bplace, died, dplace, married, children, residence)");
             return parsed;
         }
         if (std::find(given.begin(), given.end(), name) != given.end()) {
@@ -311,7 +310,8 @@ ParsedRule parseRuleWords(std::string_view text) {
             return parsed;
         }
         given.push_back(field->name);
-        if (const auto why = field->set(std::string_view(word.value).substr(equals + 1), parsed.rule);
+        if (const auto why =
+                field->set(std::string_view(word.value).substr(equals + 1), parsed.rule);
             !why.empty()) {
             parsed.error = wordError(word.written, why);
             return parsed;

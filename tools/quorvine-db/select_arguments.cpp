@@ -1,6 +1,7 @@
 #include "select_arguments.hpp"
 
 #include "rule_words.hpp"
+#include "selection/secondary_options.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +10,10 @@ namespace qdb {
 namespace {
 
 constexpr std::array Options{
-    OptionSpec{"--base", true},  OptionSpec{"--rule", true},    OptionSpec{"--also", true},
-    OptionSpec{"--load", true},  OptionSpec{"--merge", true},   OptionSpec{"--and", true},
+    OptionSpec{"--base", true},    OptionSpec{"--rule", true},  OptionSpec{"--also", true},
+    OptionSpec{"--load", true},    OptionSpec{"--merge", true}, OptionSpec{"--and", true},
     OptionSpec{"--exclude", true}, OptionSpec{"--save", true},  OptionSpec{"--force"},
-    OptionSpec{"--list"},        OptionSpec{"--tsv"},
+    OptionSpec{"--list"},          OptionSpec{"--tsv"},
 };
 
 struct StepWord {
@@ -54,7 +55,7 @@ std::optional<std::int16_t> secondaryBits(const std::string& letters) {
         if (letter < 'A' || letter > 'E') {
             return std::nullopt;
         }
-        bits |= 1 << (letter - 'A' + 1);
+        bits |= selection::SecondaryOptions::bitOf(letter);
     }
     return letters.empty() ? std::nullopt : std::optional<std::int16_t>(bits);
 }

@@ -8,6 +8,7 @@
 #include "plain_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
+#include "saved_set.hpp"
 #include "select_arguments.hpp"
 #include "selection/rule_pass.hpp"
 #include "selection/select_work_file.hpp"
@@ -22,7 +23,6 @@ namespace {
 
 namespace names = session::names;
 using selection::SetOperation;
-using selection::SetOutcome;
 
 // The selection one run builds, step by step as the keys would build it.
 struct SelectRun : DatabaseFiles {
@@ -37,26 +37,6 @@ int failed(Streams io, const std::string& message) {
     return exit_status::Failed;
 }
 
-// Why a saved set cannot be used, in words for the command line.
-std::string setFailure(const std::filesystem::path& file, const selection::SetResult& result) {
-    const auto shown = platform::shown(file);
-    return result.outcome == SetOutcome::Unmatched
-               ? shown + " holds a selection of another NAME file, or of another size of it"
-               : shown + " is no SELECT work file, or one cut short";
-}
-
-// The saved set in `file` made ready to read. A file that is not there is never made, as
-// the screens make it.
-std::string openSet(SelectRun& run, const std::filesystem::path& file) {
-    if (auto why = whyUnreadable(file); !why.empty()) {
-        return why;
-    }
-    if (!selection::openSelectFile(run.db, file)) {
-        return "cannot use " + platform::shown(file) + ": the NAME file holds no individuals";
-    }
-    return {};
-}
-
 std::string chooseBase(SelectRun& run, std::optional<char> letter) {
     if (!letter) {
         run.selection.recreate(run.db.individualCount);
@@ -67,7 +47,7 @@ std::string chooseBase(SelectRun& run, std::optional<char> letter) {
     const auto base = static_cast<selection::Base>(*letter - 'A' + 1);
     const auto setFile = run.location.file(names::SelectWorkFile);
     if (base == selection::Base::SelectFile) {
-        if (auto why = openSet(run, setFile); !why.empty()) {
+        if (auto why = openSavedSet(run.db, setFile); !why.empty()) {
             return why;
         }
     } else if (base == selection::Base::RelationshipFile) {
@@ -80,7 +60,7 @@ std::string chooseBase(SelectRun& run, std::optional<char> letter) {
     const auto filled =
         selection::fillBaseTable(run.db, base, run.selection, run.rules, run.secondary);
     run.files.work.close();
-    return filled.done() ? std::string() : setFailure(setFile, filled);
+    return filled.done() ? std::string() : savedSetFailure(setFile, filled);
 }
 
 // The rules given take the place of those in force, as typed over them on the rule screen.
@@ -100,8 +80,8 @@ std::string applyRules(SelectRun& run, const SelectArguments& args) {
     }
     run.secondary.bits = args.also.value_or(0);
     selection::BatchPassControl control;
-    auto pass = selection::applyRulePass(run.db, run.rules, std::move(run.selection),
-                                         run.secondary, control);
+    auto pass = selection::applyRulePass(run.db, run.rules, std::move(run.selection), run.secondary,
+                                         control);
     run.selection = std::move(pass.selection);
     return {};
 }
@@ -122,14 +102,13 @@ SetOperation operationOf(SetStep step, const selection::SelectionState& state) {
 }
 
 std::string combine(SelectRun& run, const SelectArguments::SetFile& set) {
-    if (auto why = openSet(run, set.file); !why.empty()) {
+    if (auto why = openSavedSet(run.db, set.file); !why.empty()) {
         return why;
     }
-    const auto combined =
-        selection::combineSelectionSet(run.db, operationOf(set.step, run.selection),
-                                       run.selection, run.rules, run.secondary);
+    const auto combined = selection::combineSelectionSet(
+        run.db, operationOf(set.step, run.selection), run.selection, run.rules, run.secondary);
     run.files.work.close();
-    return combined.done() ? std::string() : setFailure(set.file, combined);
+    return combined.done() ? std::string() : savedSetFailure(set.file, combined);
 }
 
 bool isSelectFile(platform::ByteSpan firstRecord) {
@@ -155,10 +134,9 @@ std::string save(SelectRun& run, const std::string& target) {
         return "the NAME file holds no individuals: there is no selection to save";
     }
     platform::RealSaveSystem saves;
-    const auto saved = selection::saveSelectionSet(target, run.db, run.selection, run.rules,
-                                                   run.secondary, saves);
-    return saved ? std::string()
-                 : "cannot write " + platform::shown(target) + ": " + saved.reason;
+    const auto saved =
+        selection::saveSelectionSet(target, run.db, run.selection, run.rules, run.secondary, saves);
+    return saved ? std::string() : "cannot write " + platform::shown(target) + ": " + saved.reason;
 }
 
 // The steps in the order the keys would take them; empty when all went well.

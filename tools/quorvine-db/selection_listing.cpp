@@ -1,9 +1,10 @@
 #include "selection_listing.hpp"
 
 #include "database/name_file.hpp"
-#include "platform/text_helpers.hpp"
 #include "listed_name.hpp"
 #include "platform/fixed_text.hpp"
+#include "platform/text_helpers.hpp"
+#include "selection/secondary_options.hpp"
 
 namespace qdb {
 namespace {
@@ -12,17 +13,18 @@ std::string yearText(database::DateValue date) {
     return date.year == 0 ? std::string() : std::to_string(date.year);
 }
 
-} // namespace
-
+// "S", "A", "SAC": the mark word's bits as letters.
 std::string markLetters(std::int16_t mark) {
     std::string letters = (mark & selection::mark::Selected) != 0 ? "S" : "";
     for (char letter = 'A'; letter <= 'E'; ++letter) {
-        if ((mark & (1 << (letter - 'A' + 1))) != 0) {
+        if ((mark & selection::SecondaryOptions::bitOf(letter)) != 0) {
             letters += letter;
         }
     }
     return letters;
 }
+
+} // namespace
 
 void listSelection(std::ostream& out, database::Database& db,
                    const selection::SelectionState& selection, bool tsv) {
@@ -43,9 +45,10 @@ void listSelection(std::ostream& out, database::Database& db,
             out << id << '\t' << markLetters(mark) << '\t' << listedName(person) << '\t' << born
                 << '\t' << died << '\n';
         } else {
-            out << platform::rightAligned(id, 5) << "  " << platform::FixedText(6, markLetters(mark)).str()
-                << "  " << platform::FixedText(4, born).str() << "  "
-                << platform::FixedText(4, died).str() << "  " << listedName(person) << '\n';
+            out << platform::rightAligned(id, 5) << "  "
+                << platform::FixedText(6, markLetters(mark)).str() << "  "
+                << platform::FixedText(4, born).str() << "  " << platform::FixedText(4, died).str()
+                << "  " << listedName(person) << '\n';
         }
     }
 }

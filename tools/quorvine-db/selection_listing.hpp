@@ -15,7 +15,4 @@ namespace qdb {
 void listSelection(std::ostream& out, database::Database& db,
                    const selection::SelectionState& selection, bool tsv);
 
-// "S", "A", "SAC": the mark word's bits as letters.
-std::string markLetters(std::int16_t mark);
-
 } // namespace qdb

@@ -86,7 +86,7 @@ bool askAndOpenChannel(ReportContext& context, OutputChannel& channel) {
         }
         forms::useElement(console, session::element::Normal);
         forms::showStatus(console, 31, "Opening file " + channel.channelName);
-        const auto opened = openChannel(channel, context.devices, context.block, console.screen);
+        const auto opened = openChannel(channel, context.devices, context.block, &console.screen);
         if (opened) {
             return true;
         }

@@ -40,16 +40,25 @@ std::string rowAt(const ReportProgram& p, int wait, int row) {
     return text;
 }
 
-TEST(ReportScreen, NothingSelectedSaysSoAndAsksNothing) {
-    ReportProgram p;
-    p.write(families::kellers());
-    p.startWith(Narrow);
-    p.program->selection.selectedCount = 0;
-    p.keys.scan(scan::F5).type(" ");
-    p.runKeys();
-    EXPECT_EQ(p.outputKeys.statusAt(1), atColumn(27, "No Individuals Selected..."));
-    EXPECT_EQ(p.status(), "");
-    EXPECT_FALSE(reportWritten(p));
+// With the NAME file there, the message alone; without it, why nothing could be selected.
+TEST(ReportScreen, NothingSelectedSaysSoAndWhyAndAsksNothing) {
+    for (const bool nameFileThere : {true, false}) {
+        ReportProgram p;
+        p.write(families::kellers());
+        p.startWith(Narrow);
+        p.program->selection.selectedCount = 0;
+        if (!nameFileThere) {
+            p.block().fileNames[session::names::NameFile] = "GONE.DAT";
+        }
+        p.keys.scan(scan::F5).type(" ");
+        p.runKeys();
+        EXPECT_EQ(p.outputKeys.statusAt(1),
+                  nameFileThere ? atColumn(27, "No Individuals Selected...")
+                                : atColumn(5, "No Individuals Selected... cannot open GONE.DAT: "
+                                              "No such file or directory"));
+        EXPECT_EQ(p.status(), "");
+        EXPECT_FALSE(reportWritten(p));
+    }
 }
 
 TEST(ReportScreen, TheOrderQuestionRefusesOtherKeys) {

@@ -56,6 +56,19 @@ bool editTitle(ReportContext& context) {
     return end != platform::EscapeChar;
 }
 
+// Nothing is selected most often because the NAME file did not open at start-up: then the
+// message says so, and why.
+void showNothingSelected(ReportContext& context) {
+    auto& console = context.console;
+    const auto& name = context.block.fileNames[session::names::NameFile];
+    const auto opened = database::openNameFile(name, context.db);
+    forms::useElement(console, session::element::Normal);
+    forms::showStatusWithDetail(
+        console, 27, "No Individuals Selected...",
+        opened ? "" : "cannot open " + std::string(name.trimmed()) + ": " + opened.reason);
+    forms::waitAnyKey(console);
+}
+
 // The questions and the opens before the report, in the order the user meets them; the
 // answers go into `request` and the opened output into `channel`. False when the run goes back
 // to the menu.
@@ -64,9 +77,7 @@ bool prepare(ReportContext& context, ReportRequest& request, OutputChannel& chan
     auto& db = context.db;
     const auto& names = context.block.fileNames;
     if (context.selection.selectedCount == 0) {
-        forms::useElement(console, session::element::Normal);
-        forms::showStatus(console, 27, "No Individuals Selected...");
-        forms::waitAnyKey(console);
+        showNothingSelected(context);
         return false;
     }
     if (!database::openNameFileShowing(console, db)) {

@@ -99,7 +99,8 @@ bool canRead(const std::filesystem::path& path) {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
-      path_(std::move(other.path_)), image_(std::move(other.image_)), inMemory_(other.inMemory_) {
+      recordCount_(other.recordCount_), path_(std::move(other.path_)),
+      image_(std::move(other.image_)), inMemory_(other.inMemory_) {
     other.fd_ = -1;
     other.inMemory_ = false;
 }
@@ -111,6 +112,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         recordLength_ = other.recordLength_;
         mode_ = other.mode_;
         size_ = other.size_;
+        recordCount_ = other.recordCount_;
         path_ = std::move(other.path_);
         image_ = std::move(other.image_);
         inMemory_ = other.inMemory_;
@@ -150,6 +152,7 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     if (mode_ == Mode::ReadOnly && size_ <= LargestReadWhole) {
         inMemory_ = readWhole();
     }
+    countRecords();
     return true;
 }
 
@@ -163,6 +166,7 @@ bool RecordFile::openInMemory(ByteSpan bytes, int recordLength) {
     inMemory_ = true;
     size_ = bytes.size();
     recordLength_ = recordLength;
+    countRecords();
     mode_ = Mode::ReadOnly;
     path_.clear();
     return true;
@@ -184,6 +188,11 @@ bool RecordFile::readWhole() {
     return true;
 }
 
+void RecordFile::countRecords() {
+    const auto length = static_cast<std::uint64_t>(recordLength_);
+    recordCount_ = recordLength_ <= 0 ? 0 : static_cast<long>((size_ + length - 1) / length);
+}
+
 bool RecordFile::reopen(int recordLength) {
     if (!isOpen()) {
         return false;
@@ -194,6 +203,7 @@ bool RecordFile::reopen(int recordLength) {
             return false;
         }
         recordLength_ = recordLength;
+        countRecords();
         return true;
     }
     const auto path = path_;
@@ -207,6 +217,7 @@ void RecordFile::close() {
         fd_ = -1;
     }
     size_ = 0;
+    recordCount_ = 0;
     inMemory_ = false;
     // The memory goes with the file: a command's files are not held after it returns.
     image_.reset();

@@ -4,7 +4,6 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 
-
 namespace selection {
 namespace {
 

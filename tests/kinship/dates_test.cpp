@@ -84,7 +84,7 @@ TEST(LongDate, AlignsShortYearsAndDaysToTheRight) {
         DateValue date;
         const char* text;
     } cases[] = {
-        {{5, 110}, "10 Jan    5"},  {{42, 131}, "31 Jan   42"},  {{100, 209}, " 9 Feb  100"},
+        {{5, 110}, "10 Jan    5"},    {{42, 131}, "31 Jan   42"},   {{100, 209}, " 9 Feb  100"},
         {{999, 1299}, "99 Dec  999"}, {{1000, 701}, " 1 Jul 1000"}, {{9998, 1001}, " 1 Oct 9998"},
     };
     for (const auto& c : cases) {

@@ -173,12 +173,14 @@ void putZeroPadded(char* at, int n, int width) {
 // The phone and address at `column`; with labels, as the address line of its own, emitted.
 void phoneAndAddress(ReportRun& run, int column, bool labels) {
     auto& db = run.db;
-    if (database::findLatestResidence(db, run.facts().addressRec(), run.marriage.marriageRecNo) ==
-        0) {
+    const auto item =
+        database::latestResidenceItem(db, run.facts().addressRec(), run.marriage.marriageRecNo);
+    if (item == 0) {
         return;
     }
     auto& line = run.line;
-    const database::AddressView a(db.addressBuffer, db.addressLayout());
+    // Read where it stands: the line is made before the next record is read.
+    const database::AddressView a(database::addressRecordOf(db, item), db.addressLayout());
     const bool wide = a.wide();
     int start = column;
     platform::InlineText<PhoneWidth> phone;

@@ -123,7 +123,8 @@ class AddressText {
     void set(int position, char c) { put(position, std::string_view(&c, 1)); }
     // Where the first two blanks at or after `from` stand; one past the text when nowhere.
     int firstTwoBlanks(int from) const {
-        const auto found = str().find("  ", static_cast<std::size_t>(std::max(from, 1) - 1));
+        const auto found =
+            platform::findBlankRun(str(), static_cast<std::size_t>(std::max(from, 1) - 1), 2);
         return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
     }
     std::string_view str() const { return text_.view(); }

@@ -70,6 +70,14 @@ std::int16_t findLatestResidence(Database& db, const IndividualRecord& individua
 }
 
 std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_t marriageItem) {
+    const auto chosen = latestResidenceItem(db, ownItem, marriageItem);
+    if (chosen > 0) {
+        readAddressBytes(db, chosen);
+    }
+    return chosen;
+}
+
+std::int16_t latestResidenceItem(Database& db, std::int16_t ownItem, std::int16_t marriageItem) {
     // Only the start dates are compared: they are read in place, the records not decoded.
     const auto fromDate = [&db](std::int16_t n) {
         return DateValue::read(addressRecordOf(db, n), address_layout::FromDate);
@@ -83,9 +91,6 @@ std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_
         if (couple > 0 && fromDate(couple) >= ownFrom) {
             chosen = couple;
         }
-    }
-    if (chosen > 0) {
-        readAddressBytes(db, chosen);
     }
     return chosen;
 }

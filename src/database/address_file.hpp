@@ -24,5 +24,8 @@ std::int16_t findLatestResidence(Database& db, const IndividualRecord& individua
                                  std::int16_t marriageItem);
 // The same for the individual whose own address is item `ownItem`.
 std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_t marriageItem);
+// The same choice with the ADDRESS buffer left as it is, for a caller that reads the chosen
+// address in place (addressRecordOf).
+std::int16_t latestResidenceItem(Database& db, std::int16_t ownItem, std::int16_t marriageItem);
 
 } // namespace database

@@ -17,9 +17,12 @@ void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out)
     if (month < 0 || month > 12) {
         month = 0;
     }
-    // The day in characters 1 and 2 and the year in 8 to 11, right-aligned.
-    if (day > 0) {
-        platform::putDigitsBefore(out.data() + 2, static_cast<unsigned>(day), 2);
+    // The day in characters 1 and 2 and the year in 8 to 11, right-aligned: both fit, so
+    // their digits are put straight where they go.
+    if (day >= 10) {
+        platform::putTwoDigits(out.data(), static_cast<unsigned>(day));
+    } else if (day > 0) {
+        out[1] = static_cast<char>('0' + day);
     }
     const auto abbreviation = MonthAbbreviations[static_cast<std::size_t>(month)];
     // Three characters each, copied as such rather than through a copy of any length.
@@ -27,7 +30,17 @@ void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out)
         out[3 + i] = abbreviation[i];
     }
     if (date.year > 0 && date.year < 9999) {
-        platform::putDigitsBefore(out.data() + out.size(), static_cast<unsigned>(date.year), 4);
+        const auto year = static_cast<unsigned>(date.year);
+        if (year >= 10) {
+            platform::putTwoDigits(out.data() + 9, year % 100);
+        } else {
+            out[10] = static_cast<char>('0' + year);
+        }
+        if (year >= 1000) {
+            platform::putTwoDigits(out.data() + 7, year / 100);
+        } else if (year >= 100) {
+            out[8] = static_cast<char>('0' + year / 100);
+        }
     }
 }
 

@@ -18,6 +18,11 @@ inline constexpr std::string_view DigitPairs = "00010203040506070809"
                                                "80818283848586878889"
                                                "90919293949596979899";
 
+// The two digits of n, 0 to 99, at `at`.
+inline void putTwoDigits(char* at, unsigned n) {
+    std::memcpy(at, DigitPairs.data() + 2 * n, 2);
+}
+
 // Writes the decimal digits of n so that the last one lands just before `end`, no more than
 // `room` of them (the lowest, when n has more); n = 0 writes none. Returns where the first
 // digit written is (`end` when none).
@@ -25,7 +30,7 @@ inline char* putDigitsBefore(char* end, unsigned n, std::ptrdiff_t room) {
     char* at = end;
     while (n >= 10 && end - at + 2 <= room) {
         at -= 2;
-        std::memcpy(at, DigitPairs.data() + 2 * (n % 100), 2);
+        putTwoDigits(at, n % 100);
         n /= 100;
     }
     if (n > 0 && end - at < room) {

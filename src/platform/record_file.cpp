@@ -106,7 +106,8 @@ bool canRead(const std::filesystem::path& path) {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
-      path_(std::move(other.path_)), image_(std::move(other.image_)), inMemory_(other.inMemory_) {
+      recordCount_(other.recordCount_), path_(std::move(other.path_)),
+      image_(std::move(other.image_)), inMemory_(other.inMemory_) {
     other.fd_ = -1;
     other.inMemory_ = false;
 }
@@ -118,6 +119,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         recordLength_ = other.recordLength_;
         mode_ = other.mode_;
         size_ = other.size_;
+        recordCount_ = other.recordCount_;
         path_ = std::move(other.path_);
         image_ = std::move(other.image_);
         inMemory_ = other.inMemory_;
@@ -157,6 +159,7 @@ bool RecordFile::open(const std::filesystem::path& path, int recordLength, Mode 
     if (mode_ == Mode::ReadOnly && size_ <= LargestReadWhole) {
         inMemory_ = readWhole();
     }
+    countRecords();
     return true;
 }
 
@@ -170,6 +173,7 @@ bool RecordFile::openInMemory(ByteSpan bytes, int recordLength) {
     inMemory_ = true;
     size_ = bytes.size();
     recordLength_ = recordLength;
+    countRecords();
     mode_ = Mode::ReadOnly;
     path_.clear();
     return true;
@@ -191,6 +195,11 @@ bool RecordFile::readWhole() {
     return true;
 }
 
+void RecordFile::countRecords() {
+    const auto length = static_cast<std::uint64_t>(recordLength_);
+    recordCount_ = recordLength_ <= 0 ? 0 : static_cast<long>((size_ + length - 1) / length);
+}
+
 bool RecordFile::reopen(int recordLength) {
     if (!isOpen()) {
         return false;
@@ -201,6 +210,7 @@ bool RecordFile::reopen(int recordLength) {
             return false;
         }
         recordLength_ = recordLength;
+        countRecords();
         return true;
     }
     const auto path = path_;
@@ -214,6 +224,7 @@ void RecordFile::close() {
         fd_ = -1;
     }
     size_ = 0;
+    recordCount_ = 0;
     inMemory_ = false;
     // The memory goes with the file: a command's files are not held after it returns.
     image_.reset();

@@ -64,12 +64,10 @@ class RecordFile {
         }
         return {image_.get() + start, static_cast<std::size_t>(length)};
     }
-    // Whole and partial records in the file. The size is taken at the open, so the chain walks
-    // that ask for it on every step start cost no system call.
-    long recordCount() const {
-        const auto length = static_cast<std::uint64_t>(recordLength_);
-        return recordLength_ <= 0 ? 0 : static_cast<long>((size_ + length - 1) / length);
-    }
+    // Whole and partial records in the file. The size is taken and the records counted at the
+    // open, so the chain walks that ask for it on every walk cost neither a system call nor a
+    // division.
+    long recordCount() const { return recordCount_; }
     std::uint64_t sizeInBytes() const { return size_; }
 
     // Files larger than this are read record by record, as no family file comes near it.
@@ -77,11 +75,13 @@ class RecordFile {
 
   private:
     bool readWhole();
+    void countRecords();
 
     int fd_ = -1;
     int recordLength_ = 0;
     Mode mode_ = Mode::ReadOnly;
     std::uint64_t size_ = 0;
+    long recordCount_ = 0;
     std::filesystem::path path_;
     // The whole file when it is served from memory; size_ bytes.
     std::unique_ptr<std::uint8_t[]> image_;

@@ -124,7 +124,8 @@ class AddressText {
     void set(int position, char c) { put(position, std::string_view(&c, 1)); }
     // Where the first two blanks at or after `from` stand; one past the text when nowhere.
     int firstTwoBlanks(int from) const {
-        const auto found = str().find("  ", static_cast<std::size_t>(std::max(from, 1) - 1));
+        const auto found =
+            platform::findBlankRun(str(), static_cast<std::size_t>(std::max(from, 1) - 1), 2);
         return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
     }
     std::string_view str() const { return text_.view(); }
@@ -174,12 +175,14 @@ void putZeroPadded(char* at, int n, int width) {
 // The phone and address at `column`; with labels, as the address line of its own, emitted.
 void phoneAndAddress(ReportRun& run, int column, bool labels) {
     auto& db = run.db;
-    if (database::findLatestResidence(db, run.facts().addressRec(), run.marriage.marriageRecNo) ==
-        0) {
+    const auto item =
+        database::latestResidenceItem(db, run.facts().addressRec(), run.marriage.marriageRecNo);
+    if (item == 0) {
         return;
     }
     auto& line = run.line;
-    const database::AddressView a(db.addressBuffer, db.addressLayout());
+    // Read where it stands: the line is made before the next record is read.
+    const database::AddressView a(database::addressRecordOf(db, item), db.addressLayout());
     const bool wide = a.wide();
     int start = column;
     platform::InlineText<PhoneWidth> phone;

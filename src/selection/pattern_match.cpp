@@ -61,9 +61,8 @@ PatternMatcher::PatternMatcher(std::string_view pattern, int fieldLength)
         }
     } else {
         const auto firstBlank = std::find(pattern_.begin(), pattern_.end(), ' ');
-        std::size_t end = firstBlank == pattern_.end()
-                              ? EndWithoutBlank
-                              : std::size_t(firstBlank - pattern_.begin());
+        std::size_t end = firstBlank == pattern_.end() ? EndWithoutBlank
+                                                       : std::size_t(firstBlank - pattern_.begin());
         if (end == start_) {
             end = start_ + static_cast<std::size_t>(length_); // nothing typed: the field's blanks
         }

@@ -22,12 +22,14 @@ bool has(std::int16_t codes, std::int16_t bit) {
     return (codes & bit) != 0;
 }
 
-// Whether the address where the individual lives now, as findLatestResidence chooses it, has
+// Whether the address where the individual lives now, as latestResidenceItem chooses it, has
 // not ended. No address to choose is no current residence.
 bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem,
                            std::int16_t marriageItem) {
-    return database::findLatestResidence(db, ownItem, marriageItem) > 0 &&
-           database::AddressView(db.addressBuffer, db.addressLayout()).isCurrent();
+    const auto item = database::latestResidenceItem(db, ownItem, marriageItem);
+    return item > 0 &&
+           database::AddressView(database::addressRecordOf(db, item), db.addressLayout())
+               .isCurrent();
 }
 
 } // namespace

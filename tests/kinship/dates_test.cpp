@@ -78,6 +78,20 @@ TEST(LongDate, ShowsDayMonthAbbreviationAndYear) {
     }
 }
 
+// Years of every length right-aligned, days of one and two digits.
+TEST(LongDate, AlignsShortYearsAndDaysToTheRight) {
+    const struct {
+        DateValue date;
+        const char* text;
+    } cases[] = {
+        {{5, 110}, "10 Jan    5"},    {{42, 131}, "31 Jan   42"},   {{100, 209}, " 9 Feb  100"},
+        {{999, 1299}, "99 Dec  999"}, {{1000, 701}, " 1 Jul 1000"}, {{9998, 1001}, " 1 Oct 9998"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kinship::formatLongDate(c.date).str(), c.text) << c.text;
+    }
+}
+
 TEST(YearsBetween, CountsWholeYearsInThreeCharacters) {
     const testing_support::FixedClock clock({2026, 12, 22, 9, 30, 0});
     const struct {

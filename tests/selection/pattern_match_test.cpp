@@ -60,7 +60,7 @@ TEST(SoundCode, ReadsOnlyTheFieldLengthAndStopsEarlyOnlyInPrefixMode) {
 
 // The test that ends at the first character that tells gives the answer of the whole code.
 TEST(SoundCode, SoundsLikeAgreesWithTheWholeCode) {
-    const char* const names[] = {"SMITH", "SMITHSON", "Smythe", "SCHMIDT", "SNYDER", "LEE",
+    const char* const names[] = {"SMITH", "SMITHSON", "Smythe", "SCHMIDT", "SNYDER",    "LEE",
                                  "LEWIS", "THOMPSON", "THOMAS", " 'smith", "M\x9aLLER", ""};
     for (const char* targetName : {"SMITH", "THOM", "LEE", "MILLER", ""}) {
         const auto target = soundexCode(targetName, SurnameLength);

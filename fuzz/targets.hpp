@@ -26,6 +26,7 @@ bool runRelationshipWorkFile(platform::ByteSpan input);
 bool runSessionBlock(platform::ByteSpan input);
 bool runPrinterSetupTable(platform::ByteSpan input);
 bool runGedcom(platform::ByteSpan input);
+bool runWholeProgram(platform::ByteSpan input);
 
 // Every target, for the harnesses and for the test that replays the corpus and the findings.
 std::span<const Target> targets();

@@ -32,7 +32,8 @@ constexpr std::array<const char*, 3> InputFiles = {"QUORVINE.OPT", "SELECT.WRK",
 
 // F3: base B (the SELECT file), base C (the work file), then the rules applied with every
 // secondary mark; F4 loads the option file; F5 in index order, then in ID order, to the
-// screen; F6 loads, merges, ANDs, excludes and saves; F9 leaves. Every message the input may
+// report file (gathered in memory and written at the end, where the screen would scroll every
+// line); F6 loads, merges, ANDs, excludes and saves; F9 leaves. Every message the input may
 // raise on the way waits for one of the keys that follow, so the script carries on.
 std::vector<Key> keyScript() {
     std::vector<Key> keys;
@@ -51,7 +52,7 @@ std::vector<Key> keyScript() {
     type("2" + enter + escape + escape);
     for (const char* order : {"1", "2"}) {
         press(scan::F5);
-        type(std::string(order) + "1YY" + enter + " " + enter);
+        type(std::string(order) + "3" + enter + "YY" + enter + " " + enter);
     }
     for (const char* operation : {"2", "3", "4", "5", "1"}) {
         press(scan::F6);
@@ -166,6 +167,7 @@ void prepareFolder(const DemoFolder& demo, std::size_t file, platform::ByteSpan 
     std::error_code ec;
     fs::remove(demo.path() / "QUORVINE.OPT", ec);
     fs::remove(demo.path() / "SELECT.WRK", ec);
+    fs::remove(demo.path() / "REPORT.TXT", ec);
     writeFile(demo.path() / "RELATION.WRK", demo.workFile());
     writeFile(demo.path() / InputFiles[file], content);
 }

@@ -70,7 +70,9 @@ class FileOutput final : public TextOutput {
 class DeviceOutput final : public TextOutput {
   public:
     explicit DeviceOutput(int fd) : fd_(fd) {}
-    ~DeviceOutput() override { close(); }
+    ~DeviceOutput() override {
+        (void)close(); // a destructor cannot report; the report's own close did
+    }
     OutputResult write(std::span<const std::uint8_t> bytes) override {
         if (fd_ < 0) {
             return failed(EBADF);
@@ -182,13 +184,15 @@ class SpoolerOutput final : public TextOutput {
     SpoolerOutput(std::string program, pid_t child, int input, int messages)
         : program_(std::move(program)), child_(child), input_(input), messages_(messages),
           exited_(static_cast<int>(::syscall(SYS_pidfd_open, child, 0))) {}
-    ~SpoolerOutput() override { close(); }
+    ~SpoolerOutput() override {
+        (void)close(); // a destructor cannot report; the report's own close did
+    }
     // Stopped before its input ends, so that no job of the start codes alone is queued.
     void abandon() override {
         if (child_ >= 0) {
             ::kill(child_, SIGKILL);
         }
-        close();
+        (void)close(); // the spooler was stopped on purpose: its exit status says nothing
     }
 
     OutputResult write(std::span<const std::uint8_t> bytes) override {
@@ -492,9 +496,16 @@ OutputTarget outputTargetFor(std::string_view channelName, const DeviceEnvironme
 }
 
 OpenedOutput openOutput(const OutputTarget& target, ScreenBuffer& screen) {
+    if (target.kind == OutputTarget::Kind::Screen) {
+        return OpenedOutput{openScreenOutput(screen), {}};
+    }
+    return openOffScreenOutput(target);
+}
+
+OpenedOutput openOffScreenOutput(const OutputTarget& target) {
     switch (target.kind) {
     case OutputTarget::Kind::Screen:
-        return OpenedOutput{openScreenOutput(screen), {}};
+        return OpenedOutput{nullptr, "there is no screen to show it on"};
     case OutputTarget::Kind::Spooler:
         return openSpoolerOutput(target.location);
     case OutputTarget::Kind::Device:

@@ -1,5 +1,6 @@
 #include "report/set_up_columns.hpp"
 
+#include "report/column_table.hpp"
 #include "report/report_line.hpp"
 
 #include <algorithm>
@@ -142,15 +143,8 @@ ColumnLayout chooseColumns(options::ReportOptions& o, ListOrder order,
         chooser.add(ColumnKind::PhoneAddress);
     }
 
-    for (int k = 1; k <= ColumnKindCount; ++k) {
-        const auto kind = static_cast<ColumnKind>(k);
-        layout.widthOf(kind) = columnKindInfo(kind).defaultWidth;
-    }
-    if (o.NFW > 0) {
-        layout.widthOf(ColumnKind::Name) = o.NFW;
-    }
-    if (o.OFW > 0) {
-        layout.widthOf(ColumnKind::Occupation) = o.OFW;
+    for (const auto& spec : ColumnTable) {
+        layout.widthOf(spec.kind) = columnWidth(spec.kind, o);
     }
     return layout;
 }
@@ -208,8 +202,8 @@ void buildHeadingLine(const options::ReportOptions& o, ColumnLayout& layout) {
             layout.nameColumnStart = column;
         }
         const int width = layout.widthOf(position.kind);
-        const auto header = columnKindInfo(position.kind)
-                                .header.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
+        const auto header = columnSpec(position.kind)
+                                .heading.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
         // Written from its 1-based column, never past the end of the line.
         for (std::size_t c = 0; c < header.size(); ++c) {
             const long at = column - 1 + static_cast<long>(c);

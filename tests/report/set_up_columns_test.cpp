@@ -1,4 +1,5 @@
 #include "options/option_string.hpp"
+#include "report/column_table.hpp"
 #include "report/set_up_columns.hpp"
 #include "screens/report/wide_page_question.hpp"
 #include "support/console_fixture.hpp"
@@ -380,7 +381,7 @@ TEST(SetUpColumns, TheWidthsComeFromTheTableUnlessAWidthOptionIsAboveZero) {
     o.NFW = 40;
     layout = report::chooseColumns(o, ListOrder::IdSequence, {});
     EXPECT_EQ(layout.widthOf(K::Name), 40);
-    EXPECT_EQ(report::columnKindInfo(K::PhoneAddress).header, "PHONE" + blanks(18) + "ADDRESS");
+    EXPECT_EQ(report::columnSpec(K::PhoneAddress).heading, "PHONE" + blanks(18) + "ADDRESS");
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/demo_database.hpp"
 #include "dbkit/index_writer.hpp"
+#include "dbkit/select_writer.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "dbkit/setup_table.hpp"
 #include "dbkit/work_writer.hpp"
 #include "kinship/kin_family.hpp"
 #include "memory_database.hpp"
+#include "options/option_file.hpp"
 #include "options/option_string.hpp"
 #include "session/session_block_file.hpp"
 #include "startup/printer_setup_record.hpp"
@@ -193,6 +195,39 @@ void addSetupTables(CorpusWriter& corpus) {
     corpus.add("printer_setup_table", "full-slots", setupTable(full));
 }
 
+// The whole program's inputs: a byte naming the file, then the file (see program_targets.cpp).
+Bytes programInput(std::uint8_t file, const Bytes& content) {
+    Bytes input{file};
+    input.insert(input.end(), content.begin(), content.end());
+    return input;
+}
+
+void addProgramInputs(CorpusWriter& corpus, const dbkit::DemoDatabase& demo) {
+    constexpr std::uint8_t OptionFile = 0;
+    constexpr std::uint8_t SelectFile = 1;
+    constexpr std::uint8_t WorkFile = 2;
+    corpus.add(
+        "whole_program", "option-file",
+        programInput(OptionFile, options::optionFileImage(options::defaultOptionString(80))));
+    // Every third of the demo's people selected, by a rule the set keeps.
+    dbkit::SelectSpec set;
+    set.marks.assign(demo.family.people.size(), 0);
+    for (std::size_t i = 0; i < set.marks.size(); i += 3) {
+        set.marks[i] = 1;
+        ++set.selectedCount;
+    }
+    set.highMarkedId = static_cast<std::int16_t>(set.marks.size());
+    selection::SelectionRule rule;
+    rule.surname = platform::FixedText(rule.surname.width(), "SMITH");
+    set.rules.push_back(rule);
+    corpus.add("whole_program", "select-file",
+               programInput(SelectFile, dbkit::encodeSelectFile(set).bytes()));
+    const auto work = dbkit::encodeWork(demo.work);
+    corpus.add("whole_program", "work-file",
+               work.image ? std::optional(programInput(WorkFile, work.image->file.bytes()))
+                          : std::nullopt);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -221,5 +256,6 @@ int main(int argc, char** argv) {
     addDatabase(corpus, "test-family", family, index, kin_family::workFile());
     addSessionBlocks(corpus);
     addSetupTables(corpus);
+    addProgramInputs(corpus, demo);
     return corpus.ok() ? 0 : 1;
 }

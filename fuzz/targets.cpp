@@ -5,7 +5,7 @@
 namespace fuzzing {
 namespace {
 
-constexpr std::array<Target, 8> All{{
+constexpr std::array<Target, 9> All{{
     {"name_file", runNameFile},
     {"address_file", runAddressFile},
     {"misc_file", runMiscFile},
@@ -14,6 +14,7 @@ constexpr std::array<Target, 8> All{{
     {"session_block", runSessionBlock},
     {"printer_setup_table", runPrinterSetupTable},
     {"gedcom", runGedcom},
+    {"whole_program", runWholeProgram},
 }};
 
 } // namespace

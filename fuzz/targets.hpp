@@ -31,6 +31,8 @@ Outcome runRelationshipWorkFile(platform::ByteSpan input);
 Outcome runSessionBlock(platform::ByteSpan input);
 Outcome runPrinterSetupTable(platform::ByteSpan input);
 Outcome runGedcom(platform::ByteSpan input);
+// The program as a whole takes any input; a finding is a way it cannot end or a file it leaves.
+Outcome runWholeProgram(platform::ByteSpan input);
 
 // Every target, for the harnesses and for the test that replays the corpus and the findings.
 std::span<const Target> targets();

@@ -155,12 +155,12 @@ int runImport(Arguments args, Streams io) {
     };
     io.out << "imported " << counted(family.people.size(), "individual", "individuals") << " and "
            << counted(family.marriages.size(), "marriage", "marriages") << " from "
-           << platform::shown(fileName)
-           << " (" << imported.encoding << ") into " << platform::shown(target) << '\n';
+           << platform::shown(fileName) << " (" << imported.encoding << ") into "
+           << platform::shown(target) << '\n';
     const long relatives = std::max(work.individuals - 1, 0L);
     io.out << "relationship work file for "
-           << platform::shown(gedcom::individualLabel(imported, imported.rootId))
-           << ": " << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
+           << platform::shown(gedcom::individualLabel(imported, imported.rootId)) << ": "
+           << counted(static_cast<std::size_t>(relatives), "relative", "relatives") << '\n';
     const auto counts = imported.log.countLines();
     if (counts.empty()) {
         io.out << "nothing was cut, changed or left out\n";

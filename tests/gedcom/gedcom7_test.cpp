@@ -1,4 +1,5 @@
 // GEDCOM 7.0 files, written from its structures, and GEDZIP archives of them.
+#include "gedcom/gedzip.hpp"
 #include "imported_database.hpp"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,18 @@ TEST(Gedcom7, AnArchiveWithoutItsGedcomOrDamagedIsRefused) {
             << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir / "db"));
     }
+}
+
+TEST(Gedcom7, AnArchiveUnpackingToMoreThanItsLimitIsRefused) {
+    testing_support::TempDir dir;
+    const auto archive = dir / "large.gdz";
+    writeZip(archive, {{"gedcom.ged", Maximal}});
+    const auto bytes = gedcom_tests::readFile(archive);
+    std::string error;
+    EXPECT_FALSE(gedcom::gedcomOfGedzip(bytes, error, Maximal.size() - 1));
+    EXPECT_EQ(error, "the gedcom.ged of the GEDZIP archive unpacks to more than " +
+                         std::to_string(Maximal.size() - 1) + " bytes");
+    EXPECT_EQ(gedcom::gedcomOfGedzip(bytes, error, Maximal.size()), Maximal);
 }
 
 } // namespace

@@ -252,6 +252,22 @@ TEST(GedcomImport, NotesWrittenAsHtmlLoseTheirTagsAndKeepTheirBreaks) {
     EXPECT_TRUE(has(db.log(), "transliterated: note: ł as \"l\", ź as \"z\"")) << db.log();
 }
 
+TEST(GedcomImport, ANoteFullOfAngleBracketsAndAmpersandsIsReadInOnePass) {
+    // Some 800,000 characters, each "<" and "&" starting no tag or reference, and "@@" pairs.
+    std::string records = "0 @I1@ INDI\n1 NAME Mary /Jones/\n1 NOTE start\n";
+    for (int line = 0; line < 24; ++line) {
+        std::string piece;
+        while (piece.size() < 32000) {
+            piece += "<a &b @@";
+        }
+        records += "2 CONC " + piece + "\n";
+    }
+    TextImport t(gedcomText(records));
+    ASSERT_TRUE(t.imported.ok()) << t.imported.run.err;
+    EXPECT_TRUE(
+        t.imported.comment(t.imported.individual(1).commentRec).starts_with("start<a &b @<a"));
+}
+
 TEST(GedcomImport, SeveralMarriagesAreChainedLatestFirst) {
     TextImport t(gedcomText(R"(0 @I1@ INDI
 1 NAME Henry /Tudor/

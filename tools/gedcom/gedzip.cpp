@@ -28,7 +28,8 @@ bool isZipArchive(std::string_view bytes) {
            bytes.starts_with(std::string_view("PK\x05\x06", 4)); // an empty archive
 }
 
-std::optional<std::string> gedcomOfGedzip(std::string_view archive, std::string& error) {
+std::optional<std::string> gedcomOfGedzip(std::string_view archive, std::string& error,
+                                          std::size_t largest) {
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &zipError);
@@ -58,7 +59,7 @@ std::optional<std::string> gedcomOfGedzip(std::string_view archive, std::string&
     std::string text;
     zip_stat_t stat;
     if (zip_stat_index(zip.get(), at, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0 &&
-        stat.size <= LargestUnpackedGedcom) {
+        stat.size <= largest) {
         text.reserve(static_cast<std::size_t>(stat.size));
     }
     char buffer[1 << 16];
@@ -72,9 +73,9 @@ std::optional<std::string> gedcomOfGedzip(std::string_view archive, std::string&
         if (got == 0) {
             return text;
         }
-        if (text.size() + static_cast<std::size_t>(got) > LargestUnpackedGedcom) {
+        if (text.size() + static_cast<std::size_t>(got) > largest) {
             error = "the gedcom.ged of the GEDZIP archive unpacks to more than " +
-                    std::to_string(LargestUnpackedGedcom >> 20) + " MB";
+                    std::to_string(largest) + " bytes";
             return std::nullopt;
         }
         text.append(buffer, static_cast<std::size_t>(got));

@@ -15,7 +15,8 @@ bool isZipArchive(std::string_view bytes);
 inline constexpr std::size_t LargestUnpackedGedcom = std::size_t{256} << 20;
 
 // The gedcom.ged of a GEDZIP archive; none, with the reason in `error`, when the archive cannot
-// be read, holds no gedcom.ged, or unpacks to more than LargestUnpackedGedcom.
-std::optional<std::string> gedcomOfGedzip(std::string_view archive, std::string& error);
+// be read, holds no gedcom.ged, or unpacks to more than `largest` bytes.
+std::optional<std::string> gedcomOfGedzip(std::string_view archive, std::string& error,
+                                          std::size_t largest = LargestUnpackedGedcom);
 
 } // namespace gedcom

@@ -10,6 +10,9 @@ namespace gedcom {
 namespace {
 
 constexpr std::size_t LongestName = 10;
+// The farthest a tag's closing > is looked for, attributes and all: a note full of < signs
+// costs no more than one pass.
+constexpr std::size_t LongestTag = 200;
 
 char32_t lower(char32_t c) {
     return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
@@ -47,8 +50,11 @@ std::optional<Tag> tagAt(std::u32string_view text, std::size_t at) {
            name.size() <= LongestName) {
         name += lower(text[i++]);
     }
-    const auto close = text.find(U'>', i);
-    if (name.empty() || close == std::u32string_view::npos ||
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    const auto close = text.substr(0, std::min(text.size(), at + LongestTag)).find(U'>', i);
+    if (close == std::u32string_view::npos ||
         (i < close && text[i] != U' ' && text[i] != U'/' && text[i] != U'\n')) {
         return std::nullopt;
     }
@@ -137,7 +143,8 @@ struct Reference {
 
 // The character reference at text[at] ('&'), up to its ';'.
 std::optional<Reference> referenceAt(std::u32string_view text, std::size_t at) {
-    const auto semicolon = text.find(U';', at + 1);
+    const auto semicolon =
+        text.substr(0, std::min(text.size(), at + LongestName + 2)).find(U';', at + 1);
     if (semicolon == std::u32string_view::npos || semicolon - at - 1 > LongestName ||
         semicolon == at + 1) {
         return std::nullopt;

@@ -100,9 +100,15 @@ std::string RecordText::unescaped(std::string_view raw) const {
         }
         return text;
     }
-    for (auto at = text.find("@@"); at != std::string::npos; at = text.find("@@", at + 1)) {
-        text.erase(at, 1);
+    // In one pass, as a line may hold thousands.
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        text[kept++] = text[at];
+        if (text[at] == '@' && at + 1 < text.size() && text[at + 1] == '@') {
+            ++at;
+        }
     }
+    text.resize(kept);
     return text;
 }
 

@@ -50,7 +50,6 @@ class RecordText {
     // first one and before the last (the county before the country), and only then the end.
     std::string fitPlace(std::string text, std::size_t width, std::size_t line);
 
-    const std::vector<Line>& lines() const { return lines_; }
     int lineNumber(std::size_t line) const { return lines_[line].number; }
 
   private:

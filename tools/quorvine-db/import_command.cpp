@@ -160,7 +160,8 @@ int runImport(Arguments args, Streams io) {
           counted(family.marriages.size(), "marriage", "marriages") + " from " + fileName + " (" +
           imported.encoding + ") into " + target.string());
     const long relatives = std::max(work.individuals - 1, 0L);
-    std::string rootLine = "relationship work file for " + gedcom::individualLabel(imported, imported.rootId);
+    std::string rootLine =
+        "relationship work file for " + gedcom::individualLabel(imported, imported.rootId);
     if (!imported.rootChoice.empty()) {
         rootLine += " (" + imported.rootChoice + "; --root XREF chooses another)";
     }

@@ -5,6 +5,7 @@
 #include "database/name_file.hpp"
 #include "export/living_rule.hpp"
 #include "platform/code_page_437.hpp"
+#include "selection/sound_code.hpp"
 
 #include <cstdio>
 
@@ -12,6 +13,9 @@ namespace exports {
 namespace {
 
 using database::Database;
+
+// The report codes the surname over the whole of its field.
+constexpr int SoundexFieldLength = 30;
 
 std::string utf8(std::string_view pcText) {
     while (!pcText.empty() && pcText.back() == ' ') {
@@ -111,6 +115,7 @@ class Reader {
         p.mark = mark;
         p.surname = utf8(r.surname.view());
         p.given = utf8(r.given.view());
+        p.soundex = selection::soundexCode(r.surname.view(), SoundexFieldLength).view();
         p.sex = r.sex;
         p.birth = r.birthDate;
         p.death = r.deathDate;

@@ -48,6 +48,7 @@ struct ExportPerson {
     std::int16_t mark = 0; // the selection table's mark word
     std::string surname;
     std::string given;
+    std::string soundex; // of the stored surname, as the report's SNDX column codes it
     char sex = ' ';
     DateValue birth;
     DateValue death;

@@ -24,9 +24,11 @@ std::string plainDate(database::DateValue date) {
             text = std::to_string(day) + ' ';
         }
         text += Months[static_cast<std::size_t>(month - 1)];
-        text += ' ';
     }
-    return text + std::to_string(date.year);
+    if (date.year > 0) {
+        text += (text.empty() ? "" : " ") + std::to_string(date.year);
+    }
+    return text;
 }
 
 } // namespace
@@ -40,10 +42,10 @@ DateQualifier deathQualifier(std::uint8_t qualifierFlags) {
 }
 
 std::string gedcomDate(database::DateValue date, DateQualifier qualifier) {
-    if (date.year <= 0) {
+    const auto plain = plainDate(date);
+    if (plain.empty()) {
         return "";
     }
-    const auto plain = plainDate(date);
     switch (qualifier) {
     case DateQualifier::About:
         return "ABT " + plain;

@@ -25,15 +25,16 @@ class FamilyBuilder {
             }
         }
         for (const auto& [item, m] : set_.marriages) {
-            const bool one = exported(m.partner1);
-            const bool two = exported(m.partner2);
-            const bool missing = (m.partner1 > 0 && !one) || (m.partner2 > 0 && !two);
-            const auto children = childrenOf.find({m.partner1, m.partner2});
+            const auto [husband, wife] = husbandAndWife(m);
+            const bool one = exported(husband);
+            const bool two = exported(wife);
+            const bool missing = (husband > 0 && !one) || (wife > 0 && !two);
+            const auto children = childrenOf.find({husband, wife});
             const bool hasChild = children != childrenOf.end() && !children->second.empty();
             if (!(one || two) || (missing && !hasChild)) {
                 continue;
             }
-            add(&m, m.partner1, m.partner2,
+            add(&m, husband, wife,
                 hasChild ? std::exchange(children->second, {}) : std::vector<std::int16_t>{});
         }
         for (auto& [parents, children] : childrenOf) {
@@ -46,6 +47,18 @@ class FamilyBuilder {
     }
 
   private:
+    // GEDCOM names the man of a couple first; a record that names the woman first is turned.
+    Parents husbandAndWife(const ExportMarriage& m) const {
+        auto isMale = [&](std::int16_t id) {
+            const auto* p = set_.person(id);
+            return p != nullptr && p->sex == 'M';
+        };
+        if (!isMale(m.partner1) && isMale(m.partner2)) {
+            return {m.partner2, m.partner1};
+        }
+        return {m.partner1, m.partner2};
+    }
+
     bool exported(std::int16_t id) const {
         return set_.linkable(id) && set_.person(id) != nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "demo_command.hpp"
 #include "dump_command.hpp"
+#include "export_command.hpp"
 #include "import_command.hpp"
 #include "relatives_command.hpp"
 #include "session_command.hpp"
@@ -22,6 +23,7 @@ std::span<const Command* const> commandTable() {
         &relativesCommand,
         &importCommand,
         &workFileCommand,
+        &exportCommand,
     };
     // clang-format on
     return table;

@@ -1,0 +1,228 @@
+#include "export_command.hpp"
+
+#include "database/address_file.hpp"
+#include "database/index_file.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+#include "database_location.hpp"
+#include "export/csv_export.hpp"
+#include "export/gedcom_export.hpp"
+#include "export/html_export.hpp"
+#include "export/living_rule.hpp"
+#include "export_arguments.hpp"
+#include "kinship/build_relative_index.hpp"
+#include "kinship/relationship_word.hpp"
+#include "options/option_file.hpp"
+#include "plain_file.hpp"
+#include "platform/safe_save.hpp"
+#include "platform/shown_text.hpp"
+#include "report/set_up_columns.hpp"
+#include "select_marks.hpp"
+#include "selection/selection_state.hpp"
+#include "write_guard.hpp"
+
+#include <vector>
+
+namespace qdb {
+namespace {
+
+using database::Database;
+
+int failed(Streams io, const std::string& message) {
+    io.err << "quorvine-db export: " << message << '\n';
+    return exit_status::Failed;
+}
+
+// Opens the three files every export reads; the reason of the first that fails, else empty.
+std::string openDatabase(const DatabaseLocation& where, Database& db, std::ostream& err) {
+    const struct {
+        const char* kind;
+        const std::filesystem::path& path;
+        database::OpenResult (*open)(const platform::FixedText&, Database&);
+    } files[] = {{"NAME file", where.name, database::openNameFile},
+                 {"MISC file", where.misc, database::openMiscFile},
+                 {"ADDRESS file", where.address, database::openAddressFile}};
+    for (const auto& file : files) {
+        if (!plainFileOrMissing(file.path, err)) {
+            return "-";
+        }
+        const auto opened = file.open(DatabaseLocation::stored(file.path), db);
+        if (!opened) {
+            return std::string(file.kind) + ' ' + platform::shown(file.path) + ": " +
+                   opened.reason;
+        }
+    }
+    return "";
+}
+
+// The IDs in the chosen order: every ID, or the INDEX file's entries once each.
+std::vector<std::int16_t> listOrder(Database& db, report::ListOrder order) {
+    std::vector<std::int16_t> ids;
+    if (order == report::ListOrder::IdSequence) {
+        for (int id = 1; id <= db.individualCount; ++id) {
+            ids.push_back(static_cast<std::int16_t>(id));
+        }
+        return ids;
+    }
+    std::vector<bool> seen(static_cast<std::size_t>(db.individualCount) + 1, false);
+    for (long i = 1; i <= db.index.entryCount; ++i) {
+        const auto id = database::indexEntry(db, i);
+        if (id >= 1 && id <= db.individualCount && !seen[static_cast<std::size_t>(id)]) {
+            seen[static_cast<std::size_t>(id)] = true;
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// The report options as a run on this database would take them: the block's, else the option
+// file beside the database, else the defaults for the block's forms width.
+platform::FixedText optionString(const DatabaseLocation& where) {
+    if (where.block) {
+        const auto& entry = where.block->programSettings[session::ReportOptionsEntry];
+        if (entry.width() == options::OptionStringLength) {
+            return entry;
+        }
+    }
+    const auto file = options::readOptionFile(where.options);
+    if (file.status == options::OptionFileRead::Status::Read) {
+        return file.options;
+    }
+    const int formsWidth =
+        where.block ? where.block->printerByte(session::printer_byte::FormsWidth) : 80;
+    return options::defaultOptionString(formsWidth);
+}
+
+int writeOut(const ExportArguments& a, const std::string& text, Streams io) {
+    if (a.output == "-") {
+        io.out << text;
+        io.out.flush();
+        return io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    if (const auto saved = platform::saveFileSafely(a.output, bytes); !saved) {
+        return failed(io, "cannot write " + platform::shown(a.output) + ": " + saved.reason);
+    }
+    return exit_status::Ok;
+}
+
+int runExport(Arguments args, Streams io) {
+    const auto a = parseExportArguments(args);
+    if (!a) {
+        return usageError(exportCommand, io);
+    }
+    if (a->output != "-" && !mayWrite(a->output, a->force, io.err)) {
+        return exit_status::Failed;
+    }
+    std::string error;
+    const auto where = locateDatabase(a->db, error);
+    if (!where) {
+        return failed(io, error);
+    }
+    platform::FileHandles files;
+    Database db(files);
+    if (const auto why = openDatabase(*where, db, io.err); !why.empty()) {
+        return why == "-" ? exit_status::Failed : failed(io, why);
+    }
+    std::vector<std::int16_t> marks(static_cast<std::size_t>(db.individualCount) + 2, 0);
+    if (a->selectFile.empty()) {
+        std::fill(marks.begin() + 1, marks.end() - 1, selection::mark::Selected);
+    } else if (auto stored = readSelectMarks(a->selectFile, db, error)) {
+        marks = std::move(*stored);
+    } else {
+        return failed(io, error);
+    }
+    if (a->order == report::ListOrder::IndexedList) {
+        const auto opened = database::openIndexFile(DatabaseLocation::stored(where->index), db,
+                                                    database::WhenIncomplete::Continue);
+        if (!opened) {
+            return failed(io, "INDEX file " + platform::shown(where->index) + ": " +
+                                  opened.reason);
+        }
+    }
+    const platform::SystemClock clock;
+    auto set = exports::readExportSet(
+        {.db = db, .marks = marks, .withAddresses = true,
+         .spanStart = exports::spanStart(clock.now())});
+    exports::applyLivingPolicy(set, a->living);
+
+    auto options = options::decodeReportOptions(
+        optionString(*where), a->order == report::ListOrder::IndexedList
+                                  ? std::optional<bool>(db.index.husbandSurnameFlag)
+                                  : std::nullopt);
+    kinship::RelativeIndex relatives;
+    const bool rootKnown =
+        kinship::buildRelativeIndex(DatabaseLocation::stored(where->work), db, relatives).opened();
+    const auto order = listOrder(db, a->order);
+    exports::ListSource list{set, order, {}};
+    if (rootKnown) {
+        list.relationship = [&](const exports::ExportPerson& p) {
+            return std::string(
+                kinship::relationshipWord(relatives, p.id, p.sex, options.RUL).trimmed());
+        };
+    }
+
+    std::string text;
+    switch (a->format) {
+    case ExportFormat::Csv:
+        text = exports::csvExport(list);
+        break;
+    case ExportFormat::Gedcom:
+        text = exports::gedcomExport(set, {.programVersion = QUORVINE_VERSION,
+                                           .today = clock.now()});
+        break;
+    case ExportFormat::Html: {
+        const auto layout = report::chooseColumns(options, a->order, db.index);
+        std::vector<report::ColumnKind> columns;
+        for (const auto& column : layout.columns) {
+            columns.push_back(column.kind);
+        }
+        text = exports::htmlExport({.list = list, .columns = columns, .options = options,
+                                    .title = a->title, .clock = clock});
+        break;
+    }
+    }
+    return writeOut(*a, text, io);
+}
+
+} // namespace
+
+const Command exportCommand{
+    "export",
+    "export DB [--select FILE] --format csv|gedcom|html [--order index|id]\n"
+    "       [--living keep|mask|leave-out] [--title TEXT] [-o FILE|-] [--force]",
+    "exports a selection as CSV, GEDCOM 5.5.1 or a web page",
+    "DB is a session block, or a database folder (its SESSION.BLK, else the standard file\n"
+    "names NAME.DAT, ADDRESS.DAT, MISC.DAT, INDEX.DAT, RELATION.WRK). Without --select\n"
+    "everyone is exported; with it, everyone marked in that SELECT work file (F6), which\n"
+    "must have been saved from the same NAME file.\n"
+    "\n"
+    "  --format csv     one row per individual under a header row, UTF-8, CR LF line ends:\n"
+    "                   id, mark, names, sex, birth and death (as the report shows the date,\n"
+    "                   then as YYYY-MM-DD with unknown parts left out) and places, father,\n"
+    "                   mother and latest spouse ids, latest marriage, number of children,\n"
+    "                   occupation, latest address and phone, relationship to the work\n"
+    "                   file's root\n"
+    "  --format gedcom  GEDCOM 5.5.1 in UTF-8, individuals in ID order as @I<ID>@, their\n"
+    "                   families, notes from the comments and the latest residences; an\n"
+    "                   import of it gives the same records back\n"
+    "  --format html    one self-contained web page with the columns the report options\n"
+    "                   choose, links to parents and spouses, the comments, and a style\n"
+    "                   for printing; it loads nothing and runs no script\n"
+    "  --order index|id the INDEX file's order or ID order (default) for csv and html;\n"
+    "                   GEDCOM is always in ID order\n"
+    "  --living POLICY  keep: everything; mask: \"Living\" for the given names and no dates,\n"
+    "                   places, addresses, phone or notes; leave-out: not exported, and no\n"
+    "                   link leads to them. Default: mask for gedcom and html, keep for csv.\n"
+    "                   Someone may be alive who has no death date and was born less than\n"
+    "                   110 years before today, or, with no birth year, has a child, spouse\n"
+    "                   or parent born or dead less than 110 years before today.\n"
+    "  --title TEXT     the web page's title (default \"Search/Select Listing\")\n"
+    "  -o FILE          write FILE (through a temporary file, so a failure leaves the old\n"
+    "                   one); '-' or no -o writes to standard output\n"
+    "  --force          replace an existing FILE\n",
+    runExport,
+};
+
+} // namespace qdb

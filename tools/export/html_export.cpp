@@ -220,14 +220,20 @@ std::vector<std::string> commentLines(std::string_view comments,
                                       options::BracketedComments brackets) {
     std::string text;
     bool inBraces = false;
+    bool afterRemoved = false; // the blanks after a removed part go with it
     for (const char ch : comments) {
         if (ch == '{' || ch == '}') {
             inBraces = ch == '{';
+            afterRemoved = ch == '}' && brackets == options::BracketedComments::Removed;
             if (brackets == options::BracketedComments::AsStored) {
                 text += ch;
             }
             continue;
         }
+        if (afterRemoved && ch == ' ') {
+            continue;
+        }
+        afterRemoved = false;
         if (!inBraces || brackets != options::BracketedComments::Removed) {
             text += ch;
         }

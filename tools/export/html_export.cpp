@@ -98,6 +98,7 @@ struct HtmlColumn {
     ColumnKind kind;
     const char* heading;
     std::string (*cell)(const Cell&);
+    bool wraps = false; // a long text that may take several lines; the rest keep to one
 };
 
 constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
@@ -121,13 +122,13 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
      [](const Cell& c) {
          return "<a class=\"name\" href=\"#i" + std::to_string(c.p.id) + "\">" +
                 htmlEscaped(displayedName(c)) + "</a>";
-     }},
+     }, true},
     {ColumnKind::Soundex, "Soundex", [](const Cell& c) { return htmlEscaped(c.p.soundex); }},
     {ColumnKind::Sex, "Sex",
      [](const Cell& c) {
          return c.p.sex == 'M' || c.p.sex == 'F' ? std::string(1, c.p.sex) : std::string();
      }},
-    {ColumnKind::Occupation, "Occupation", [](const Cell& c) { return htmlEscaped(c.p.occupation); }},
+    {ColumnKind::Occupation, "Occupation", [](const Cell& c) { return htmlEscaped(c.p.occupation); }, true},
     {ColumnKind::Children, "Children",
      [](const Cell& c) {
          return c.p.children.empty() ? std::string() : std::to_string(c.p.children.size());
@@ -137,7 +138,7 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
      [](const Cell& c) {
          return htmlEscaped(shownDate(c.p.birth, qualifierMark(c.p.qualifierFlags, Qualified::Birth)));
      }},
-    {ColumnKind::BirthPlace, "Birth place", [](const Cell& c) { return htmlEscaped(c.p.birthPlace); }},
+    {ColumnKind::BirthPlace, "Birth place", [](const Cell& c) { return htmlEscaped(c.p.birthPlace); }, true},
     {ColumnKind::Married, "Married",
      [](const Cell& c) {
          return c.marriage ? htmlEscaped(shownDate(c.marriage->date)) : std::string();
@@ -148,13 +149,13 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
                                                         : std::string();
      }},
     {ColumnKind::MarriagePlace, "Marriage place",
-     [](const Cell& c) { return c.marriage ? htmlEscaped(c.marriage->place) : std::string(); }},
+     [](const Cell& c) { return c.marriage ? htmlEscaped(c.marriage->place) : std::string(); }, true},
     {ColumnKind::Died, "Died",
      [](const Cell& c) {
          return htmlEscaped(shownDate(c.p.death, qualifierMark(c.p.qualifierFlags, Qualified::Death)));
      }},
-    {ColumnKind::DeathPlace, "Death place", [](const Cell& c) { return htmlEscaped(c.p.deathPlace); }},
-    {ColumnKind::PhoneAddress, "Phone and address", [](const Cell& c) { return residenceCell(c.p); }},
+    {ColumnKind::DeathPlace, "Death place", [](const Cell& c) { return htmlEscaped(c.p.deathPlace); }, true},
+    {ColumnKind::PhoneAddress, "Phone and address", [](const Cell& c) { return residenceCell(c.p); }, true},
 }};
 
 constexpr bool inKindOrder() {
@@ -184,7 +185,8 @@ body { font-family: sans-serif; margin: 1.5em; color: #111; }
 h1 { font-size: 1.4em; margin-bottom: 0.2em; }
 p.made { color: #555; margin-top: 0; }
 table { border-collapse: collapse; }
-th, td { padding: 0.15em 0.6em; text-align: left; vertical-align: top; }
+th, td { padding: 0.15em 0.6em; text-align: left; vertical-align: top; white-space: nowrap; }
+td.text, tr.comments td { white-space: normal; }
 thead th { border-bottom: 2px solid #444; background: #eee; }
 tbody tr.person td { border-top: 1px solid #ccc; }
 tr.comments td { color: #444; font-size: 0.9em; padding-left: 2em; }
@@ -285,7 +287,8 @@ std::string htmlExport(const HtmlSource& source) {
         const Cell cell{source, *p, latestMarriage(source.list.set, *p)};
         html += "<tr class=\"person\" id=\"i" + std::to_string(p->id) + "\">";
         for (const auto kind : source.columns) {
-            html += "<td>" + columnOf(kind).cell(cell) + "</td>";
+            const auto& column = columnOf(kind);
+            html += (column.wraps ? "<td class=\"text\">" : "<td>") + column.cell(cell) + "</td>";
         }
         html += "</tr>\n";
         comments(html, cell, source.columns.size());

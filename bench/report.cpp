@@ -9,6 +9,7 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/scratch_folder.hpp"
 #include "dbkit/work_writer.hpp"
+#include "fixtures/counted_heap.hpp"
 #include "fixtures/large_family.hpp"
 #include "fixtures/offscreen_console.hpp"
 #include "fixtures/written_family.hpp"
@@ -21,65 +22,14 @@
 #include "selection_family.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <malloc.h>
-#include <new>
 #include <sys/resource.h>
 #include <vector>
-
-// Every allocation of the program is counted, so a run's peak heap can be told apart from what
-// the benchmark itself holds (the family it wrote the files from).
-namespace {
-std::atomic<std::size_t> heapInUse{0};
-std::atomic<std::size_t> heapPeak{0};
-
-void* counted(void* p) {
-    if (p != nullptr) {
-        const auto now = heapInUse += malloc_usable_size(p);
-        auto peak = heapPeak.load();
-        while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-        }
-    }
-    return p;
-}
-
-// The counted heap is malloc's underneath; kept apart so that the compiler does not take the
-// replaced operator delete's free for one of memory that new gave.
-[[gnu::noinline]] void uncounted(void* p) {
-    heapInUse -= malloc_usable_size(p);
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted(std::malloc(n == 0 ? 1 : n))) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    if (p != nullptr) {
-        uncounted(p);
-    }
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
 
 namespace {
 

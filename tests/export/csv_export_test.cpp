@@ -63,16 +63,34 @@ TEST(CsvExport, ReadsBackWithPythonsCsvModuleAsTheNameFileHoldsIt) {
 
     const auto rows = readWithPython(file);
     ASSERT_EQ(rows.size(), db.family.people.size() + 1);
-    const Row header = {"id", "mark", "surname", "given names", "sex", "birth date",
-                        "birth sortable", "birth place", "death date", "death sortable",
-                        "death place", "father id", "mother id", "spouse id", "marriage date",
-                        "marriage sortable", "marriage place", "children", "occupation",
-                        "address", "phone", "relationship"};
+    const Row header = {"id",
+                        "mark",
+                        "surname",
+                        "given names",
+                        "sex",
+                        "birth date",
+                        "birth sortable",
+                        "birth place",
+                        "death date",
+                        "death sortable",
+                        "death place",
+                        "father id",
+                        "mother id",
+                        "spouse id",
+                        "marriage date",
+                        "marriage sortable",
+                        "marriage place",
+                        "children",
+                        "occupation",
+                        "address",
+                        "phone",
+                        "relationship"};
     EXPECT_EQ(rows[0], header);
 
     platform::FileHandles handles;
     database::Database read(handles);
-    ASSERT_TRUE(database::openNameFile(platform::FixedText::of((db.dir / "NAME.DAT").string()), read));
+    ASSERT_TRUE(
+        database::openNameFile(platform::FixedText::of((db.dir / "NAME.DAT").string()), read));
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const auto& row = rows[i];
         ASSERT_EQ(row.size(), header.size());

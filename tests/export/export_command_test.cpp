@@ -36,9 +36,7 @@ TEST(ExportCommand, WrongArgumentsAreAUsageError) {
 TEST(ExportCommand, AMissingOrDamagedFileIsOneLineAndNothingIsWritten) {
     ExportDatabase db;
     fs::create_directory(db.dir / "empty");
-    {
-        std::ofstream(db.dir / "bad.blk") << "not a block";
-    }
+    { std::ofstream(db.dir / "bad.blk") << "not a block"; }
     const auto out = db.dir / "out.csv";
     const struct {
         std::string where;
@@ -65,9 +63,7 @@ TEST(ExportCommand, AMissingOrDamagedFileIsOneLineAndNothingIsWritten) {
 TEST(ExportCommand, AnExistingFileIsReplacedOnlyWithForceAndDashIsStandardOutput) {
     ExportDatabase db;
     const auto out = db.dir / "out.ged";
-    {
-        std::ofstream(out) << "old";
-    }
+    { std::ofstream(out) << "old"; }
     const auto refused = db.exportAs("gedcom", {"-o", out.string()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("exists; give --force to replace it"), std::string::npos);
@@ -116,9 +112,7 @@ TEST(ExportCommand, ASelectWorkFileGivesItsMarksAndOneOfAnotherNameFileIsUnmatch
                                    "another NAME file)\n");
         EXPECT_TRUE(refused.out.empty());
     }
-    {
-        std::ofstream(select, std::ios::trunc) << "W garbage";
-    }
+    { std::ofstream(select, std::ios::trunc) << "W garbage"; }
     const auto invalid = db.exportAs("csv", {"--select", select.string()});
     EXPECT_EQ(invalid.status, 1);
     EXPECT_NE(invalid.err.find("Invalid SELECT Work File"), std::string::npos) << invalid.err;

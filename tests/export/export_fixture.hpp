@@ -75,7 +75,8 @@ struct ExportDatabase {
         EXPECT_TRUE(dbkit::encodeIndex(dbkit::indexByName(family)).write(dir / "INDEX.DAT"));
     }
 
-    tool_tests::ToolRun exportAs(const std::string& format, std::vector<std::string> more = {}) const {
+    tool_tests::ToolRun exportAs(const std::string& format,
+                                 std::vector<std::string> more = {}) const {
         std::vector<std::string> args = {"export", dir.path().string(), "--format", format};
         args.insert(args.end(), more.begin(), more.end());
         return tool_tests::runTool(args);

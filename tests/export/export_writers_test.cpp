@@ -11,7 +11,6 @@
 #include "export/sortable_date.hpp"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,10 +57,10 @@ TEST(SortableDate, UnknownPartsAreLeftOut) {
         DateValue date;
         const char* text;
     } cases[] = {
-        {{1850, 315}, "1850-03-15"}, {{1850, 300}, "1850-03"},  {{1850, 0}, "1850"},
-        {{850, 101}, "0850-01-01"},  {{0, 1224}, ""},           {{0, 0}, ""},
-        {{1850, 1315}, "1850"},      {{1850, 5}, "1850"},       {{1850, 1299}, "1850-12"},
-        {{9999, 101}, ""},           {{-5, 101}, ""},           {{9998, 1231}, "9998-12-31"},
+        {{1850, 315}, "1850-03-15"}, {{1850, 300}, "1850-03"}, {{1850, 0}, "1850"},
+        {{850, 101}, "0850-01-01"},  {{0, 1224}, ""},          {{0, 0}, ""},
+        {{1850, 1315}, "1850"},      {{1850, 5}, "1850"},      {{1850, 1299}, "1850-12"},
+        {{9999, 101}, ""},           {{-5, 101}, ""},          {{9998, 1231}, "9998-12-31"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(exports::sortableDate(c.date), c.text) << c.date.year << "/" << c.date.monthDay;
@@ -176,7 +175,8 @@ TEST(HtmlText, MarkupQuotesAndControlCharactersShowAsText) {
         {"Tom & Jerry", "Tom &amp; Jerry"},
         {"say \"hi\"", "say &quot;hi&quot;"},
         {"Müller", "Müller"},
-        {std::string("a\0b", 3), "a\xE2\x90\x80" "b"},
+        {std::string("a\0b", 3), "a\xE2\x90\x80"
+                                 "b"},
         {"bell\x07", "bell\xE2\x90\x87"},
         {"del\x7F", "del\xE2\x90\xA1"},
         {"c1\xC2\x85", "c1\xEF\xBF\xBD"},
@@ -211,8 +211,9 @@ TEST(Comments, PiecesJoinAsTheReportReadsThemAndBreaksBecomeNoteLines) {
 TEST(Comments, TheWebPageShowsBracketsAsTheReportOptionSays) {
     using options::BracketedComments;
     const std::string text = "Served {see letters} home.\\Second line {never closed";
-    EXPECT_EQ(exports::commentLines(text, BracketedComments::AsStored),
-              (std::vector<std::string>{"Served {see letters} home.", "Second line {never closed"}));
+    EXPECT_EQ(
+        exports::commentLines(text, BracketedComments::AsStored),
+        (std::vector<std::string>{"Served {see letters} home.", "Second line {never closed"}));
     EXPECT_EQ(exports::commentLines(text, BracketedComments::BracesBlanked),
               (std::vector<std::string>{"Served see letters home.", "Second line never closed"}));
     EXPECT_EQ(exports::commentLines(text, BracketedComments::Removed),
@@ -227,7 +228,7 @@ TEST(LivingRule, NoDeathAndBornWithinTheSpanOrUndatedWithADatedRelative) {
         DateValue date;
         bool within;
     } spans[] = {
-        {{1916, 616}, true},  {{1916, 615}, false}, {{1916, 0}, true},  {{1916, 600}, true},
+        {{1916, 616}, true},  {{1916, 615}, false}, {{1916, 0}, true},   {{1916, 600}, true},
         {{1916, 500}, false}, {{1915, 0}, false},   {{2020, 101}, true}, {{0, 1231}, false},
     };
     for (const auto& s : spans) {

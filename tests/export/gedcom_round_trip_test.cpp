@@ -41,8 +41,8 @@ TEST(GedcomRoundTrip, SampleFilesComeBackAsTheyWereImported) {
         SCOPED_TRACE(file);
         testing_support::TempDir dir;
         const auto folder = dir / "first";
-        ASSERT_EQ(runTool({"import", gedcom_tests::testData(file).string(), folder.string()}).status,
-                  0);
+        ASSERT_EQ(
+            runTool({"import", gedcom_tests::testData(file).string(), folder.string()}).status, 0);
         expectRoundTrip(folder, dir, count);
     }
 }

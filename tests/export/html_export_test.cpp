@@ -22,8 +22,8 @@ std::string exportedPage(const ExportDatabase& db, std::vector<std::string> more
     options.set(options::option_layout::PPID - 1, 'Y');
     EXPECT_TRUE(options::writeOptionFile(db.dir / "QUORVINE.OPT", options));
     const auto file = db.dir / "people.html";
-    more.insert(more.end(), {"--title", "The <Smith> & \"Müller\" families", "-o", file.string(),
-                             "--force"});
+    more.insert(more.end(),
+                {"--title", "The <Smith> & \"Müller\" families", "-o", file.string(), "--force"});
     const auto run = db.exportAs("html", more);
     EXPECT_EQ(run.status, 0) << run.err;
     return export_tests::readText(file);
@@ -126,10 +126,10 @@ TEST(HtmlExport, RendersInChromiumWithEveryRowAndLinkAndRunsNoScript) {
     ExportDatabase db;
     exportedPage(db, {"--living", "keep"});
     const auto page = db.dir / "people.html";
-    const auto dom = commandOutput(
-        "timeout 90 " + browser + " --headless --no-sandbox --disable-gpu --no-first-run " +
-        "--user-data-dir='" + (db.dir / "profile").string() + "' --dump-dom 'file://" +
-        page.string() + "' 2>/dev/null");
+    const auto dom = commandOutput("timeout 90 " + browser +
+                                   " --headless --no-sandbox --disable-gpu --no-first-run " +
+                                   "--user-data-dir='" + (db.dir / "profile").string() +
+                                   "' --dump-dom 'file://" + page.string() + "' 2>/dev/null");
     ASSERT_NE(dom.find("</html>"), std::string::npos) << "no page came back: " << dom;
     EXPECT_EQ(count(dom, "<tr class=\"person\""), db.family.people.size());
     expectLinksLeadToRows(dom);

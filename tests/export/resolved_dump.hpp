@@ -90,8 +90,8 @@ class ResolvedDump {
     }
 
     static int number(const std::string& value) {
-        return value.empty() || !(std::isdigit(static_cast<unsigned char>(value[0])) ||
-                                  value[0] == '-')
+        return value.empty() ||
+                       !(std::isdigit(static_cast<unsigned char>(value[0])) || value[0] == '-')
                    ? 0
                    : std::stoi(value);
     }
@@ -145,7 +145,8 @@ class ResolvedDump {
             }
         }
         std::vector<std::string> pair = {partners["partner1"] + " next " + partners["partner1Next"],
-                                         partners["partner2"] + " next " + partners["partner2Next"]};
+                                         partners["partner2"] + " next " +
+                                             partners["partner2Next"]};
         std::sort(pair.begin(), pair.end());
         return "{(" + pair[0] + ") (" + pair[1] + ")" + rest + "}";
     }

@@ -60,8 +60,7 @@ constexpr CsvColumn Columns[] = {
      [](const Row& r) { return r.marriage ? shownDate(r.marriage->date) : std::string(); }},
     {"marriage sortable",
      [](const Row& r) { return r.marriage ? sortableDate(r.marriage->date) : std::string(); }},
-    {"marriage place",
-     [](const Row& r) { return r.marriage ? r.marriage->place : std::string(); }},
+    {"marriage place", [](const Row& r) { return r.marriage ? r.marriage->place : std::string(); }},
     {"children",
      [](const Row& r) {
          return r.p.children.empty() ? std::string() : std::to_string(r.p.children.size());
@@ -87,7 +86,9 @@ std::string csvExport(const ListSource& source) {
     for (const auto& column : Columns) {
         fields.emplace_back(column.header);
     }
-    std::string text = csvRow(fields);
+    std::string text;
+    text.reserve(source.order.size() * 160);
+    appendCsvRow(text, fields);
     for (const auto id : source.order) {
         const auto* p = source.set.person(id);
         if (p == nullptr) {
@@ -98,7 +99,7 @@ std::string csvExport(const ListSource& source) {
         for (const auto& column : Columns) {
             fields.push_back(column.value(row));
         }
-        text += csvRow(fields);
+        appendCsvRow(text, fields);
     }
     return text;
 }

@@ -4,41 +4,66 @@ namespace exports {
 namespace {
 
 bool startsAFormula(std::string_view text) {
-    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
 }
 
-bool needsQuotes(std::string_view text) {
-    return text.find_first_of(",\"\r\n") != std::string_view::npos ||
-           (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+bool needsQuotes(std::string_view text, bool formula) {
+    if (!text.empty() && ((text.front() == ' ' && !formula) || text.back() == ' ')) {
+        return true;
+    }
+    for (const char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
+void appendCsvField(std::string& out, std::string_view text) {
+    const bool formula = startsAFormula(text);
+    const bool quoted = needsQuotes(text, formula);
+    if (quoted) {
+        out += '"';
+    }
+    if (formula) {
+        out += '\'';
+    }
+    if (!quoted) {
+        out += text;
+        return;
+    }
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+        out.append(text.substr(0, quote + 1));
+        out += '"';
+        text.remove_prefix(quote + 1);
+    }
+    out += text;
+    out += '"';
+}
+
 std::string csvField(std::string_view text) {
-    std::string field = startsAFormula(text) ? "'" : "";
-    field += text;
-    if (!needsQuotes(field)) {
-        return field;
-    }
-    std::string quoted = "\"";
-    for (const char c : field) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
+    std::string field;
+    appendCsvField(field, text);
+    return field;
+}
+
+void appendCsvRow(std::string& out, std::span<const std::string> fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
         }
+        appendCsvField(out, fields[i]);
     }
-    return quoted + '"';
+    out += "\r\n";
 }
 
 std::string csvRow(std::span<const std::string> fields) {
     std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            row += ',';
-        }
-        row += csvField(fields[i]);
-    }
-    return row + "\r\n";
+    appendCsvRow(row, fields);
+    return row;
 }
 
 } // namespace exports

@@ -11,8 +11,10 @@ namespace exports {
 // (it starts with =, +, -, @, a tab or a carriage return) gets a leading apostrophe, so that
 // opening the file never runs what a name or a note holds.
 std::string csvField(std::string_view text);
+void appendCsvField(std::string& out, std::string_view text);
 
 // The fields joined by commas and ended with CR LF.
 std::string csvRow(std::span<const std::string> fields);
+void appendCsvRow(std::string& out, std::span<const std::string> fields);
 
 } // namespace exports

@@ -40,7 +40,8 @@ struct ExportMarriage {
     DateValue endDate;
     std::string place;
     std::optional<ExportAddress> address; // the couple's
-    std::string comments;                 // "\" for a forced break, as stored
+    std::int16_t addressItem = 0;
+    std::string comments; // "\" for a forced break, as stored
 };
 
 struct ExportPerson {
@@ -60,10 +61,11 @@ struct ExportPerson {
     std::string deathPlace;
     std::string occupation;
     std::string comments;
-    std::optional<ExportAddress> address;  // the own address
-    std::vector<std::int16_t> marriages;   // MISC items, latest first
-    std::vector<std::int16_t> children;    // in the chain's order
-    std::optional<ExportAddress> residence; // the latest: own or the latest marriage's couple address
+    std::optional<ExportAddress> address; // the own address
+    std::vector<std::int16_t> marriages;  // MISC items, latest first
+    std::vector<std::int16_t> children;   // in the chain's order
+    std::optional<ExportAddress>
+        residence; // the latest: own or the latest marriage's couple address
     bool mayBeAlive = false;
 };
 

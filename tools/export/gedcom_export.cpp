@@ -114,9 +114,11 @@ class GedcomWriter {
         if (streets) {
             out_.line(3, "ADR1", a.street1);
         }
-        const std::pair<const char*, const std::string*> parts[] = {
-            {"ADR2", &a.street2}, {"CITY", &a.city},   {"STAE", &a.state},
-            {"POST", &a.postalCode}, {"CTRY", &a.country}};
+        const std::pair<const char*, const std::string*> parts[] = {{"ADR2", &a.street2},
+                                                                    {"CITY", &a.city},
+                                                                    {"STAE", &a.state},
+                                                                    {"POST", &a.postalCode},
+                                                                    {"CTRY", &a.country}};
         for (const auto& [tag, value] : parts) {
             if (!value->empty()) {
                 out_.line(3, tag, *value);

@@ -59,9 +59,7 @@ class FamilyBuilder {
         return {m.partner1, m.partner2};
     }
 
-    bool exported(std::int16_t id) const {
-        return set_.linkable(id) && set_.person(id) != nullptr;
-    }
+    bool exported(std::int16_t id) const { return set_.linkable(id) && set_.person(id) != nullptr; }
 
     void add(const ExportMarriage* marriage, std::int16_t husband, std::int16_t wife,
              std::vector<std::int16_t> children) {
@@ -83,8 +81,8 @@ class FamilyBuilder {
     }
 
     // The order of the father's chain (else the mother's); those not in it by ID after.
-    std::vector<std::int16_t> inChainOrder(std::vector<std::int16_t> children,
-                                           std::int16_t husband, std::int16_t wife) const {
+    std::vector<std::int16_t> inChainOrder(std::vector<std::int16_t> children, std::int16_t husband,
+                                           std::int16_t wife) const {
         const auto* parent = set_.person(husband > 0 ? husband : wife);
         if (parent == nullptr) {
             return children;

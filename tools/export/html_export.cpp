@@ -105,8 +105,10 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
     {ColumnKind::Rid, "ID", [](const Cell& c) { return std::to_string(c.p.id); }},
     {ColumnKind::Parents, "Father / mother",
      [](const Cell& c) {
-         const auto father = idCell(c, c.p.fatherId, qualifierMark(c.p.qualifierFlags, Qualified::Father));
-         const auto mother = idCell(c, c.p.motherId, qualifierMark(c.p.qualifierFlags, Qualified::Mother));
+         const auto father =
+             idCell(c, c.p.fatherId, qualifierMark(c.p.qualifierFlags, Qualified::Father));
+         const auto mother =
+             idCell(c, c.p.motherId, qualifierMark(c.p.qualifierFlags, Qualified::Mother));
          return father.empty() && mother.empty() ? std::string() : father + " / " + mother;
      }},
     {ColumnKind::SpouseId, "Spouse",
@@ -122,13 +124,15 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
      [](const Cell& c) {
          return "<a class=\"name\" href=\"#i" + std::to_string(c.p.id) + "\">" +
                 htmlEscaped(displayedName(c)) + "</a>";
-     }, true},
+     },
+     true},
     {ColumnKind::Soundex, "Soundex", [](const Cell& c) { return htmlEscaped(c.p.soundex); }},
     {ColumnKind::Sex, "Sex",
      [](const Cell& c) {
          return c.p.sex == 'M' || c.p.sex == 'F' ? std::string(1, c.p.sex) : std::string();
      }},
-    {ColumnKind::Occupation, "Occupation", [](const Cell& c) { return htmlEscaped(c.p.occupation); }, true},
+    {ColumnKind::Occupation, "Occupation",
+     [](const Cell& c) { return htmlEscaped(c.p.occupation); }, true},
     {ColumnKind::Children, "Children",
      [](const Cell& c) {
          return c.p.children.empty() ? std::string() : std::to_string(c.p.children.size());
@@ -136,9 +140,11 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
     {ColumnKind::Age, "Age", [](const Cell& c) { return years(c, c.p.birth, c.p.death); }},
     {ColumnKind::Born, "Born",
      [](const Cell& c) {
-         return htmlEscaped(shownDate(c.p.birth, qualifierMark(c.p.qualifierFlags, Qualified::Birth)));
+         return htmlEscaped(
+             shownDate(c.p.birth, qualifierMark(c.p.qualifierFlags, Qualified::Birth)));
      }},
-    {ColumnKind::BirthPlace, "Birth place", [](const Cell& c) { return htmlEscaped(c.p.birthPlace); }, true},
+    {ColumnKind::BirthPlace, "Birth place",
+     [](const Cell& c) { return htmlEscaped(c.p.birthPlace); }, true},
     {ColumnKind::Married, "Married",
      [](const Cell& c) {
          return c.marriage ? htmlEscaped(shownDate(c.marriage->date)) : std::string();
@@ -149,13 +155,17 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
                                                         : std::string();
      }},
     {ColumnKind::MarriagePlace, "Marriage place",
-     [](const Cell& c) { return c.marriage ? htmlEscaped(c.marriage->place) : std::string(); }, true},
+     [](const Cell& c) { return c.marriage ? htmlEscaped(c.marriage->place) : std::string(); },
+     true},
     {ColumnKind::Died, "Died",
      [](const Cell& c) {
-         return htmlEscaped(shownDate(c.p.death, qualifierMark(c.p.qualifierFlags, Qualified::Death)));
+         return htmlEscaped(
+             shownDate(c.p.death, qualifierMark(c.p.qualifierFlags, Qualified::Death)));
      }},
-    {ColumnKind::DeathPlace, "Death place", [](const Cell& c) { return htmlEscaped(c.p.deathPlace); }, true},
-    {ColumnKind::PhoneAddress, "Phone and address", [](const Cell& c) { return residenceCell(c.p); }, true},
+    {ColumnKind::DeathPlace, "Death place",
+     [](const Cell& c) { return htmlEscaped(c.p.deathPlace); }, true},
+    {ColumnKind::PhoneAddress, "Phone and address",
+     [](const Cell& c) { return residenceCell(c.p); }, true},
 }};
 
 constexpr bool inKindOrder() {
@@ -246,7 +256,9 @@ std::vector<std::string> commentLines(std::string_view comments,
         const auto end = text.find('\\', start);
         auto line = text.substr(start, end == std::string::npos ? end : end - start);
         const auto first = line.find_first_not_of(' ');
-        line = first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(' ') - first + 1);
+        line = first == std::string::npos
+                   ? ""
+                   : line.substr(first, line.find_last_not_of(' ') - first + 1);
         lines.push_back(line);
         if (end == std::string::npos) {
             break;
@@ -270,8 +282,8 @@ std::string htmlExport(const HtmlSource& source) {
     for (const auto id : source.list.order) {
         rows += source.list.set.person(id) != nullptr ? 1 : 0;
     }
-    html += "<p class=\"made\">" + std::to_string(rows) + (rows == 1 ? " individual" : " individuals") +
-            ", exported on " +
+    html += "<p class=\"made\">" + std::to_string(rows) +
+            (rows == 1 ? " individual" : " individuals") + ", exported on " +
             htmlEscaped(shownDate({static_cast<std::int16_t>(now.year),
                                    static_cast<std::int16_t>(now.month * 100 + now.day)})) +
             "</p>\n<table>\n<thead><tr>";

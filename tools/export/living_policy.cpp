@@ -60,9 +60,8 @@ void leaveOut(ExportSet& set) {
         set.position[static_cast<std::size_t>(p.id)] = static_cast<int>(i);
         unlinked(p.fatherId);
         unlinked(p.motherId);
-        std::erase_if(p.children, [&](std::int16_t child) {
-            return gone[static_cast<std::size_t>(child)];
-        });
+        std::erase_if(p.children,
+                      [&](std::int16_t child) { return gone[static_cast<std::size_t>(child)]; });
     }
 }
 

@@ -1,26 +1,29 @@
 #include "export/sortable_date.hpp"
 
-#include <cstdio>
-
 namespace exports {
 
 std::string sortableDate(database::DateValue date) {
     if (date.year <= 0 || date.year >= 9999) {
         return "";
     }
-    char text[11];
-    int length = std::snprintf(text, sizeof text, "%04d", date.year);
+    std::string text;
+    auto digits = [&](int n, int width) {
+        for (int d = width - 1, scale = width == 4 ? 1000 : 10; d >= 0; --d, scale /= 10) {
+            text += static_cast<char>('0' + n / scale % 10);
+        }
+    };
+    digits(date.year, 4);
     const int month = date.monthDay / 100;
     const int day = date.monthDay % 100;
     if (date.monthDay > 0 && month >= 1 && month <= 12) {
-        length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                                "-%02d", month);
+        text += '-';
+        digits(month, 2);
         if (day >= 1 && day <= 31) {
-            length += std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                                    "-%02d", day);
+            text += '-';
+            digits(day, 2);
         }
     }
-    return {text, static_cast<std::size_t>(length)};
+    return text;
 }
 
 } // namespace exports

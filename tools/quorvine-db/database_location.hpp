@@ -29,7 +29,6 @@ struct DatabaseLocation {
 };
 
 // Empty, with the reason in `error`, when DB names nothing or a block that cannot be read.
-std::optional<DatabaseLocation> locateDatabase(const std::filesystem::path& db,
-                                               std::string& error);
+std::optional<DatabaseLocation> locateDatabase(const std::filesystem::path& db, std::string& error);
 
 } // namespace qdb

@@ -48,8 +48,7 @@ std::string openDatabase(const DatabaseLocation& where, Database& db, std::ostre
         }
         const auto opened = file.open(DatabaseLocation::stored(file.path), db);
         if (!opened) {
-            return std::string(file.kind) + ' ' + platform::shown(file.path) + ": " +
-                   opened.reason;
+            return std::string(file.kind) + ' ' + platform::shown(file.path) + ": " + opened.reason;
         }
     }
     return "";
@@ -137,14 +136,14 @@ int runExport(Arguments args, Streams io) {
         const auto opened = database::openIndexFile(DatabaseLocation::stored(where->index), db,
                                                     database::WhenIncomplete::Continue);
         if (!opened) {
-            return failed(io, "INDEX file " + platform::shown(where->index) + ": " +
-                                  opened.reason);
+            return failed(io, "INDEX file " + platform::shown(where->index) + ": " + opened.reason);
         }
     }
     const platform::SystemClock clock;
-    auto set = exports::readExportSet(
-        {.db = db, .marks = marks, .withAddresses = true,
-         .spanStart = exports::spanStart(clock.now())});
+    auto set = exports::readExportSet({.db = db,
+                                       .marks = marks,
+                                       .withAddresses = true,
+                                       .spanStart = exports::spanStart(clock.now())});
     exports::applyLivingPolicy(set, a->living);
 
     auto options = options::decodeReportOptions(
@@ -169,8 +168,8 @@ int runExport(Arguments args, Streams io) {
         text = exports::csvExport(list);
         break;
     case ExportFormat::Gedcom:
-        text = exports::gedcomExport(set, {.programVersion = QUORVINE_VERSION,
-                                           .today = clock.now()});
+        text =
+            exports::gedcomExport(set, {.programVersion = QUORVINE_VERSION, .today = clock.now()});
         break;
     case ExportFormat::Html: {
         const auto layout = report::chooseColumns(options, a->order, db.index);
@@ -178,8 +177,11 @@ int runExport(Arguments args, Streams io) {
         for (const auto& column : layout.columns) {
             columns.push_back(column.kind);
         }
-        text = exports::htmlExport({.list = list, .columns = columns, .options = options,
-                                    .title = a->title, .clock = clock});
+        text = exports::htmlExport({.list = list,
+                                    .columns = columns,
+                                    .options = options,
+                                    .title = a->title,
+                                    .clock = clock});
         break;
     }
     }

@@ -1,7 +1,7 @@
 #include "select_marks.hpp"
 
-#include "platform/shown_text.hpp"
 #include "plain_file.hpp"
+#include "platform/shown_text.hpp"
 #include "record_reader.hpp"
 #include "selection/select_work_file.hpp"
 
@@ -22,7 +22,7 @@ std::optional<std::vector<std::int16_t>> readSelectMarks(const std::filesystem::
     const auto header = selection::SelectHeader::from(set->record(1));
     if (!header.isUsable(set->sizeInBytes)) {
         error = platform::shown(path) + ": Invalid SELECT Work File (not a set of marks this "
-                                         "program saved)";
+                                        "program saved)";
         return std::nullopt;
     }
     if (header.fileStamp != db.fileStamp || header.setSize != db.individualCount) {

@@ -33,8 +33,9 @@ int failed(Streams io, const std::string& message) {
     return exit_status::Failed;
 }
 
-// Opens the three files every export reads; the reason of the first that fails, else empty.
-std::string openDatabase(const DatabaseLocation& where, Database& db, std::ostream& err) {
+// Opens the three files every export reads. False, with one line on the error stream, when
+// one of them cannot be used.
+bool openDatabase(const DatabaseLocation& where, Database& db, Streams io) {
     const struct {
         const char* kind;
         const std::filesystem::path& path;
@@ -43,15 +44,17 @@ std::string openDatabase(const DatabaseLocation& where, Database& db, std::ostre
                  {"MISC file", where.misc, database::openMiscFile},
                  {"ADDRESS file", where.address, database::openAddressFile}};
     for (const auto& file : files) {
-        if (!plainFileOrMissing(file.path, err)) {
-            return "-";
+        if (!plainFileOrMissing(file.path, io.err)) {
+            return false;
         }
         const auto opened = file.open(DatabaseLocation::stored(file.path), db);
         if (!opened) {
-            return std::string(file.kind) + ' ' + platform::shown(file.path) + ": " + opened.reason;
+            failed(io, std::string(file.kind) + ' ' + platform::shown(file.path) + ": " +
+                           opened.reason);
+            return false;
         }
     }
-    return "";
+    return true;
 }
 
 // The IDs in the chosen order: every ID, or the INDEX file's entries once each.
@@ -106,6 +109,73 @@ int writeOut(const ExportArguments& a, const std::string& text, Streams io) {
     return exit_status::Ok;
 }
 
+// The selection table: everyone, or the marks of the SELECT work file.
+std::optional<std::vector<std::int16_t>> marksToExport(const ExportArguments& a, const Database& db,
+                                                       Streams io) {
+    if (a.selectFile.empty()) {
+        std::vector<std::int16_t> marks(static_cast<std::size_t>(db.individualCount) + 2,
+                                        selection::mark::Selected);
+        marks.front() = 0;
+        marks.back() = 0;
+        return marks;
+    }
+    std::string error;
+    auto stored = readSelectMarks(a.selectFile, db, error);
+    if (!stored) {
+        failed(io, error);
+    }
+    return stored;
+}
+
+// What the CSV rows and the web page need beyond the set: the order, the report options and
+// the relationship words when the work file's root is known.
+struct ListContext {
+    std::vector<std::int16_t> order;
+    options::ReportOptions options;
+    kinship::RelativeIndex relatives;
+    bool rootKnown = false;
+};
+
+void fillListContext(ListContext& context, const ExportArguments& a, const DatabaseLocation& where,
+                     Database& db) {
+    context.order = listOrder(db, a.order);
+    context.options = options::decodeReportOptions(
+        optionString(where), a.order == report::ListOrder::IndexedList
+                                 ? std::optional<bool>(db.index.husbandSurnameFlag)
+                                 : std::nullopt);
+    context.rootKnown =
+        kinship::buildRelativeIndex(DatabaseLocation::stored(where.work), db, context.relatives)
+            .opened();
+}
+
+std::string formatted(const ExportArguments& a, const exports::ExportSet& set, ListContext& context,
+                      const Database& db, const platform::Clock& clock) {
+    if (a.format == ExportFormat::Gedcom) {
+        return exports::gedcomExport(set,
+                                     {.programVersion = QUORVINE_VERSION, .today = clock.now()});
+    }
+    exports::ListSource list{set, context.order, {}};
+    if (context.rootKnown) {
+        list.relationship = [&](const exports::ExportPerson& p) {
+            return std::string(
+                kinship::relationshipWord(context.relatives, p.id, p.sex, context.options.RUL)
+                    .trimmed());
+        };
+    }
+    if (a.format == ExportFormat::Csv) {
+        return exports::csvExport(list);
+    }
+    std::vector<report::ColumnKind> columns;
+    for (const auto& column : report::chooseColumns(context.options, a.order, db.index).columns) {
+        columns.push_back(column.kind);
+    }
+    return exports::htmlExport({.list = list,
+                                .columns = columns,
+                                .options = context.options,
+                                .title = a.title,
+                                .clock = clock});
+}
+
 int runExport(Arguments args, Streams io) {
     const auto a = parseExportArguments(args);
     if (!a) {
@@ -121,16 +191,12 @@ int runExport(Arguments args, Streams io) {
     }
     platform::FileHandles files;
     Database db(files);
-    if (const auto why = openDatabase(*where, db, io.err); !why.empty()) {
-        return why == "-" ? exit_status::Failed : failed(io, why);
+    if (!openDatabase(*where, db, io)) {
+        return exit_status::Failed;
     }
-    std::vector<std::int16_t> marks(static_cast<std::size_t>(db.individualCount) + 2, 0);
-    if (a->selectFile.empty()) {
-        std::fill(marks.begin() + 1, marks.end() - 1, selection::mark::Selected);
-    } else if (auto stored = readSelectMarks(a->selectFile, db, error)) {
-        marks = std::move(*stored);
-    } else {
-        return failed(io, error);
+    const auto marks = marksToExport(*a, db, io);
+    if (!marks) {
+        return exit_status::Failed;
     }
     if (a->order == report::ListOrder::IndexedList) {
         const auto opened = database::openIndexFile(DatabaseLocation::stored(where->index), db,
@@ -141,51 +207,15 @@ int runExport(Arguments args, Streams io) {
     }
     const platform::SystemClock clock;
     auto set = exports::readExportSet({.db = db,
-                                       .marks = marks,
+                                       .marks = *marks,
                                        .withAddresses = true,
                                        .spanStart = exports::spanStart(clock.now())});
     exports::applyLivingPolicy(set, a->living);
-
-    auto options = options::decodeReportOptions(
-        optionString(*where), a->order == report::ListOrder::IndexedList
-                                  ? std::optional<bool>(db.index.husbandSurnameFlag)
-                                  : std::nullopt);
-    kinship::RelativeIndex relatives;
-    const bool rootKnown =
-        kinship::buildRelativeIndex(DatabaseLocation::stored(where->work), db, relatives).opened();
-    const auto order = listOrder(db, a->order);
-    exports::ListSource list{set, order, {}};
-    if (rootKnown) {
-        list.relationship = [&](const exports::ExportPerson& p) {
-            return std::string(
-                kinship::relationshipWord(relatives, p.id, p.sex, options.RUL).trimmed());
-        };
+    ListContext context;
+    if (a->format != ExportFormat::Gedcom) {
+        fillListContext(context, *a, *where, db);
     }
-
-    std::string text;
-    switch (a->format) {
-    case ExportFormat::Csv:
-        text = exports::csvExport(list);
-        break;
-    case ExportFormat::Gedcom:
-        text =
-            exports::gedcomExport(set, {.programVersion = QUORVINE_VERSION, .today = clock.now()});
-        break;
-    case ExportFormat::Html: {
-        const auto layout = report::chooseColumns(options, a->order, db.index);
-        std::vector<report::ColumnKind> columns;
-        for (const auto& column : layout.columns) {
-            columns.push_back(column.kind);
-        }
-        text = exports::htmlExport({.list = list,
-                                    .columns = columns,
-                                    .options = options,
-                                    .title = a->title,
-                                    .clock = clock});
-        break;
-    }
-    }
-    return writeOut(*a, text, io);
+    return writeOut(*a, formatted(*a, set, context, db, clock), io);
 }
 
 } // namespace

@@ -8,16 +8,20 @@
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/scratch_folder.hpp"
+#include "dbkit/session_defaults.hpp"
 #include "dbkit/work_writer.hpp"
 #include "fixtures/counted_heap.hpp"
 #include "fixtures/large_family.hpp"
-#include "fixtures/offscreen_console.hpp"
 #include "fixtures/written_family.hpp"
+#include "kinship/build_relative_index.hpp"
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/safe_save.hpp"
-#include "report/report_run.hpp"
+#include "platform/screen_buffer.hpp"
+#include "report/output_channel.hpp"
+#include "report/paged_text_sink.hpp"
+#include "report/report_engine.hpp"
 #include "selection/selection_state.hpp"
 #include "selection_family.hpp"
 
@@ -134,8 +138,7 @@ void BM_ReportToFile(benchmark::State& state) {
         return;
     }
 
-    bench::OffscreenConsole screen;
-    auto& block = screen.block;
+    auto block = dbkit::defaultSessionBlock();
     const auto& names = large.names();
     block.fileNames[session::names::NameFile] = names.name;
     block.fileNames[session::names::AddressFile] = names.address;
@@ -144,15 +147,6 @@ void BM_ReportToFile(benchmark::State& state) {
     auto& optionString = block.programSettings[session::ReportOptionsEntry];
     optionString = options::defaultOptionString(80);
     everythingOn(optionString);
-    // ID order, to the REPORT file under its name, from the beginning, the title as it is, and
-    // the key after the end.
-    const platform::Key script[] = {platform::Key::character('2'),
-                                    platform::Key::character('3'),
-                                    platform::Key::character(platform::EnterChar),
-                                    platform::Key::character('Y'),
-                                    platform::Key::character(platform::EnterChar),
-                                    platform::Key::character(' ')};
-    screen.keys.load(script);
 
     platform::FileHandles files;
     database::Database db(files);
@@ -161,24 +155,43 @@ void BM_ReportToFile(benchmark::State& state) {
     selection.selectAll();
     const platform::SystemClock clock;
     const auto devices = platform::systemDeviceEnvironment();
-    report::PageRange range;
-    platform::FixedText title(66, "Search/Select Listing");
-    const platform::FixedText today(11, "22 Dec 2026");
-    report::ReportContext context{screen.console, block, db,    selection,   clock,  devices,
-                                  range,          title, today, {80, 66, 0}, nullptr};
+    platform::ScreenBuffer unusedScreen; // a file is no screen
 
     double runMs = 0;
     std::size_t heapPeakAboveStart = 0;
     for (auto _ : state) {
-        screen.keys.rewind();
         const auto heapAtStart = heapInUse.load();
         heapPeak = heapAtStart;
         const auto start = Clock::now();
-        report::runReport(context);
+        // What the F5 run does around its walk: the opens, the relative index, the REPORT file
+        // opened, in ID order from the beginning with the title as it is.
+        const auto& stored = block.fileNames;
+        report::ReportRequest request;
+        request.title = "Search/Select Listing";
+        request.today = "22 Dec 2026";
+        request.printer = {80, 66, 0};
+        report::OutputChannel channel;
+        report::prepareChannel(channel, report::ReportDestination::File, "REPORT.TXT", 80, block);
+        const bool opened =
+            database::openNameFile(stored[session::names::NameFile], db) &&
+            kinship::buildRelativeIndex(stored[session::names::RelationshipWorkFile], db,
+                                        request.relatives) &&
+            report::openChannel(channel, devices, block, unusedScreen) &&
+            database::openMiscFile(stored[session::names::MiscFile], db) &&
+            database::openAddressFile(stored[session::names::AddressFile], db);
+        if (!opened) {
+            state.SkipWithError("the files could not be opened");
+            return;
+        }
+        request.options = report::reportOptionsFor(optionString, request.order, db);
+        report::BatchReportControl control;
+        report::PagedTextSink sink(channel, report::printerControl(block, 4));
+        const auto result = report::produceReport(db, selection, request, clock, control, sink);
+        db.files.closeAll();
         runMs += millisecondsSince(start);
         heapPeakAboveStart = std::max(heapPeakAboveStart, heapPeak.load() - heapAtStart);
-        if (screen.keys.ranDry() || screen.keys.used() != std::size(script)) {
-            state.SkipWithError("the report asked something the script does not answer");
+        if (!result.finished() || control.failed()) {
+            state.SkipWithError("the report did not finish");
             return;
         }
     }

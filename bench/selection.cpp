@@ -1,16 +1,19 @@
 // Applying nine selection rules with every secondary option to a 32767-person database,
 // beside one whole read of the three files the pass reads, measured in the same run.
 
+#include "database/address_file.hpp"
 #include "database/address_record.hpp"
+#include "database/misc_file.hpp"
 #include "database/misc_layout.hpp"
+#include "database/name_file.hpp"
 #include "database/name_record.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/scratch_folder.hpp"
 #include "dbkit/session_defaults.hpp"
 #include "fixtures/written_family.hpp"
 #include "platform/record_file.hpp"
-#include "platform/tone.hpp"
-#include "selection/apply_rules.hpp"
+#include "selection/rule_match.hpp"
+#include "selection/rule_pass.hpp"
 #include "selection_family.hpp"
 
 #include <benchmark/benchmark.h>
@@ -37,24 +40,23 @@ const bench::WrittenFamily& selectionDatabase() {
     return written;
 }
 
-// The answers of one application, again from the start for each; the pass finds no key.
-class ApplicationKeys final : public platform::KeySource {
+// The batch control, counting how often the pass asks it.
+class CountingControl final : public selection::PassControl {
   public:
-    std::optional<platform::Key> poll() override {
-        ++polls;
-        return std::nullopt;
+    bool stopAfter(int) override {
+        ++asks;
+        return false;
     }
-    platform::Key wait() override {
-        constexpr std::string_view Answers = "yabcde\r ";
-        const char c = next_ < Answers.size() ? Answers[next_++] : ' ';
-        return platform::Key::character(static_cast<unsigned char>(c));
-    }
-    void rewind() { next_ = 0; }
-    long polls = 0;
-
-  private:
-    std::size_t next_ = 0;
+    long asks = 0;
 };
+
+// The files the pass reads, opened as a caller of the engine opens them; false when one fails.
+bool openPassFiles(const session::SessionBlock& block, database::Database& db) {
+    const auto& names = block.fileNames;
+    return database::openNameFile(names[session::names::NameFile], db) &&
+           database::openAddressFile(names[session::names::AddressFile], db) &&
+           database::openMiscFile(names[session::names::MiscFile], db);
+}
 
 SelectionRule ruleWith(const std::function<void(SelectionRule&)>& edit) {
     SelectionRule rule;
@@ -113,18 +115,18 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     std::filesystem::current_path(database.folder());
 
     auto block = dbkit::defaultSessionBlock();
-    platform::ScreenBuffer screen;
-    ApplicationKeys keys;
-    platform::SilentTone tone;
-    forms::Console console{screen, keys, tone, block};
-    const platform::SystemClock clock;
+    block.fileNames[session::names::NameFile] = database.names().name;
+    block.fileNames[session::names::AddressFile] = database.names().address;
+    block.fileNames[session::names::MiscFile] = database.names().misc;
     platform::FileHandles files;
     database::Database db(files);
-    auto rules = nineRules();
+    const auto rules = nineRules();
     selection::SelectionState selection;
     selection::SecondaryOptions options;
-    selection::RuleApplication run{
-        console, clock, db, rules, selection, options, kinship::DateFormat::MonthDayYear};
+    for (const char letter : {'A', 'B', 'C', 'D', 'E'}) {
+        options.bits |= selection::SecondaryOptions::bitOf(letter);
+    }
+    CountingControl control;
 
     for (int warm = 0; warm < 3; ++warm) {
         readFilesOnceMs(database);
@@ -137,9 +139,14 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
         selection.recreate(bench::SelectionFamilyPeople);
         selection.selectAll();
         selection.selectionBase = selection::Base::FullFile;
-        keys.rewind();
         const auto start = Clock::now();
-        selection::applyRules(run);
+        if (!openPassFiles(block, db)) {
+            state.SkipWithError("the files could not be opened");
+            return;
+        }
+        auto pass = selection::applyRulePass(db, rules, std::move(selection), options, control);
+        selection = std::move(pass.selection);
+        db.files.closeAll();
         const double ms = millisecondsSince(start);
         state.SetIterationTime(ms / 1000.0);
         passMs += ms;
@@ -164,8 +171,8 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     state.counters["ratio_to_read"] = meanPassMs / readMs;
     state.counters["selected"] = static_cast<double>(selected);
     state.counters["secondary"] = static_cast<double>(secondary);
-    state.counters["key_polls"] =
-        benchmark::Counter(static_cast<double>(keys.polls), benchmark::Counter::kAvgIterations);
+    state.counters["control_asks"] =
+        benchmark::Counter(static_cast<double>(control.asks), benchmark::Counter::kAvgIterations);
     state.counters["peak_memory_mb"] = peakMemoryMb();
     state.counters["files_mb"] = filesMb(database);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *

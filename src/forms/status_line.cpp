@@ -1,6 +1,6 @@
 #include "forms/status_line.hpp"
 
-#include "forms/text_helpers.hpp"
+#include "platform/text_helpers.hpp"
 
 #include <string>
 
@@ -41,7 +41,8 @@ bool askYesNo(Console& console, int column, std::string_view question) {
         showStatus(console, column, question);
         const auto key = console.keys.wait();
         if (!key.extended) {
-            const char answer = forms::upperFirst(std::string(1, static_cast<char>(key.code)))[0];
+            const char answer =
+                platform::upperFirst(std::string(1, static_cast<char>(key.code)))[0];
             if (answer == 'Y') {
                 return true;
             }

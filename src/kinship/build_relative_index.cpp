@@ -1,8 +1,6 @@
 #include "kinship/build_relative_index.hpp"
 
 #include "database/relationship_work_file.hpp"
-#include "database/show_open_result.hpp"
-#include "forms/status_line.hpp"
 
 namespace kinship {
 
@@ -20,12 +18,6 @@ database::OpenResult buildRelativeIndex(const platform::FixedText& workFileName,
     index.clear(database::readWorkRoot(db));
     db.files.work.close();
     return opened;
-}
-
-bool buildRelativeIndexShowing(forms::Console& console, const platform::FixedText& workFileName,
-                               database::Database& db, RelativeIndex& index) {
-    forms::showStatus(console, 28, "Creating RELATIVE Index");
-    return database::showOpenResult(console, buildRelativeIndex(workFileName, db, index));
 }
 
 } // namespace kinship

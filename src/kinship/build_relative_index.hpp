@@ -2,7 +2,6 @@
 
 #include "database/database.hpp"
 #include "database/open_result.hpp"
-#include "forms/console.hpp"
 #include "kinship/relative_index.hpp"
 #include "platform/fixed_text.hpp"
 
@@ -14,10 +13,5 @@ namespace kinship {
 // way.
 database::OpenResult buildRelativeIndex(const platform::FixedText& workFileName,
                                         database::Database& db, RelativeIndex& index);
-
-// The same as the report does it: "Creating RELATIVE Index" stands on the status line while
-// the index is built, and a failed open shows its message. True when the index was built.
-bool buildRelativeIndexShowing(forms::Console& console, const platform::FixedText& workFileName,
-                               database::Database& db, RelativeIndex& index);
 
 } // namespace kinship

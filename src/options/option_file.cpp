@@ -1,6 +1,5 @@
 #include "options/option_file.hpp"
 
-#include "forms/status_line.hpp"
 #include "platform/bytes.hpp"
 #include "platform/record_file.hpp"
 
@@ -15,12 +14,6 @@ namespace layout = option_file_layout;
 
 std::string systemReason(int error) {
     return error != 0 ? std::strerror(error) : "not a regular file";
-}
-
-void showFailure(forms::Console& console, int column, std::string_view message) {
-    forms::useElement(console, session::element::Normal);
-    forms::errorTone(console);
-    forms::showStatus(console, column, message);
 }
 
 } // namespace
@@ -87,33 +80,6 @@ std::vector<std::uint8_t> optionFileImage(const platform::FixedText& options) {
 platform::SaveResult writeOptionFile(const std::filesystem::path& path,
                                      const platform::FixedText& options) {
     return platform::saveFileSafely(path, optionFileImage(options));
-}
-
-bool saveOptionFile(forms::Console& console, const OptionsEditor& editor) {
-    if (writeOptionFile(optionFilePath(), editor.workingOptions)) {
-        return true;
-    }
-    showFailure(console, 25, "Unable to Open QUORVINE.OPT...");
-    forms::waitAnyKey(console);
-    return false;
-}
-
-bool loadOptionFile(forms::Console& console, OptionsEditor& editor) {
-    const auto read = readOptionFile(optionFilePath());
-    switch (read.status) {
-    case OptionFileRead::Status::Read:
-        editor.workingOptions = read.options;
-        return true;
-    case OptionFileRead::Status::Invalid:
-        showFailure(console, 23, "Invalid Option File QUORVINE.OPT...");
-        console.keys.wait();
-        return false;
-    case OptionFileRead::Status::Unreadable:
-        break;
-    }
-    showFailure(console, 25, "Unable to Open QUORVINE.OPT...");
-    forms::waitAnyKey(console);
-    return false;
 }
 
 } // namespace options

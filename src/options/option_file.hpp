@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/console.hpp"
 #include "options/option_string.hpp"
 #include "platform/safe_save.hpp"
 
@@ -48,10 +47,5 @@ std::vector<std::uint8_t> optionFileImage(const platform::FixedText& options);
 // Replaces the file whole, or leaves the old one as it was.
 platform::SaveResult writeOptionFile(const std::filesystem::path& path,
                                      const platform::FixedText& options);
-
-// The F4 file prompt's save and load: each shows its failure on the status line, waits for a
-// key and answers false. A load that succeeds replaces the working copy; neither commits it.
-bool saveOptionFile(forms::Console& console, const OptionsEditor& editor);
-bool loadOptionFile(forms::Console& console, OptionsEditor& editor);
 
 } // namespace options

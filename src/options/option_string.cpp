@@ -1,7 +1,7 @@
 #include "options/option_string.hpp"
 
-#include "forms/text_helpers.hpp"
 #include "platform/bytes.hpp"
+#include "platform/text_helpers.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -71,7 +71,7 @@ std::string optionFieldText(const platform::FixedText& options, const OptionFiel
     const int value = optionValue(options, field);
     const std::string text = field.kind == OptionKind::Character
                                  ? std::string(1, static_cast<char>(value))
-                                 : forms::rightAligned(value, fieldWidth);
+                                 : platform::rightAligned(value, fieldWidth);
     // A digit past the field would join the next cell.
     return platform::FixedText(fieldWidth, text).str();
 }

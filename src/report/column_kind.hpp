@@ -1,11 +1,8 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace report {
 
-// The columns a report line can have, numbered as the column table numbers them.
+// The columns a report line can have, in the column table's order (column_table.hpp).
 enum class ColumnKind {
     Rid = 1,
     Parents,
@@ -25,40 +22,9 @@ enum class ColumnKind {
     Died,
     DeathPlace,
     PhoneAddress,
+    AfterLast, // no column: a new kind goes before it, and into the column table
 };
 
-inline constexpr int ColumnKindCount = 18;
-
-// A kind's header, placed at the column's start and cut to its width, and its width unless an
-// option gives another.
-struct ColumnKindInfo {
-    std::string_view header;
-    int defaultWidth;
-};
-
-inline constexpr std::array<ColumnKindInfo, ColumnKindCount> ColumnKinds = {{
-    {"  RID", 5},
-    {"  FID   MID", 11},
-    {" SPID", 5},
-    {"RELATION", 12},
-    {"NAME", 30},
-    {"SNDX", 4},
-    {"SEX", 3},
-    {"OCCUPATION", 10},
-    {"#CH", 3},
-    {"AGE", 3},
-    {"--- BORN --", 11},
-    {"---- BIRTH PLACE -----", 22},
-    {"- MARRIED -", 11},
-    {"YRS", 3},
-    {"--- MARRIAGE PLACE ---", 22},
-    {"--- DIED --", 11},
-    {"---- DEATH PLACE -----", 22},
-    {"PHONE                  ADDRESS", 137},
-}};
-
-constexpr const ColumnKindInfo& columnKindInfo(ColumnKind kind) {
-    return ColumnKinds[static_cast<std::size_t>(static_cast<int>(kind) - 1)];
-}
+inline constexpr int ColumnKindCount = static_cast<int>(ColumnKind::AfterLast) - 1;
 
 } // namespace report

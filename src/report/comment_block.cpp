@@ -1,7 +1,6 @@
 #include "report/comment_block.hpp"
 
 #include "database/misc_file.hpp"
-#include "report/page_layout.hpp"
 #include "report/run_state.hpp"
 
 #include <algorithm>
@@ -145,7 +144,7 @@ void printList(ReportRun& run, std::int16_t first, int commentStart, int comment
         run.line.clear();
         run.line.put(commentStart, text);
         run.line.setEnd(commentStart + static_cast<int>(text.size()));
-        emitLine(run);
+        run.emit(LineKind::Comment);
     });
     database::forEachCommentPiece(run.db, first, [&](const platform::FixedText& piece) {
         if (run.abandoned()) {
@@ -166,7 +165,7 @@ void printCommentBlock(ReportRun& run) {
     const int commentStart =
         run.layout.nameColumnStart + (o.BBT ? 0 : 2) + (run.onSpouseLine ? 3 : 0);
     const int commentWidth = std::min(run.layout.lineWidth - commentStart, LongestCommentLine);
-    const auto& marks = run.context.selection.table;
+    const auto& marks = run.selection.table;
     const auto ownMark = [&](std::int16_t id) {
         return id >= 0 && static_cast<std::size_t>(id) < marks.size()
                    ? marks[static_cast<std::size_t>(id)]

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/screen_buffer.hpp"
 #include "platform/text_output.hpp"
+#include "session/session_block.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -9,8 +11,6 @@
 #include <vector>
 
 namespace report {
-
-struct ReportRun;
 
 enum class ReportDestination { None = 0, Screen = 1, Printer = 2, File = 3 };
 
@@ -58,6 +58,8 @@ struct OutputChannel {
     std::unique_ptr<platform::TextOutput> output;
     // The output is the screen's teletype (its lines are cut to 79).
     bool teletype = false;
+    // The screen the teletype writes on; also what a destination naming the screen opens.
+    platform::ScreenBuffer* screen = nullptr;
     // A file is put in place only when it is closed, so what is sent to it is gathered into
     // large writes; a printer, a spooler or the screen gets every line as it is made.
     bool gathers = false;
@@ -68,22 +70,24 @@ struct OutputChannel {
     bool toScreen() const { return destination == ReportDestination::Screen; }
 };
 
-// Asks for the destination and opens the channel, sending the printer's start sequence. False
-// when no destination results: Escape, or a failed open of the screen. A failed open of a
-// printer or a file asks again.
-bool openOutputChannel(ReportRun& run);
+// Printer control code n, 1 to 5, of the session block; empty when it has none.
+std::string printerControl(const session::SessionBlock& block, int n);
 
-// Sends stored text: the bytes as they are to a printer or a file, and as code page 437 glyphs
-// to the screen, where no byte of it is taken for a control code.
-void sendText(ReportRun& run, std::string_view text);
-// Sends printer control codes or a line end as they are.
-void sendControl(ReportRun& run, std::string_view bytes);
-// Sends one line of the report: `blanks` blanks, its stored text and its line end.
-void sendLine(ReportRun& run, int blanks, std::string_view text, std::string_view lineEnd);
+// Makes the channel ready to open for `destination` under `channelName`: a file gets lines of
+// up to 255 characters and a line feed after the printer's line end when that has none; the
+// rest get the printer's forms width.
+void prepareChannel(OutputChannel& channel, ReportDestination destination, std::string channelName,
+                    int formsWidth, const session::SessionBlock& block);
 
-// Ends the output: a file takes the place of the old one, unless a write error left a hole in
-// it, and a spooler is waited for. A failure is shown as a write error is, and its key becomes
-// the abort key.
-void closeOutputChannel(ReportRun& run);
+struct [[nodiscard]] ChannelOpen {
+    bool opened = true;
+    std::string reason; // the system's reason when the open failed
+    explicit operator bool() const { return opened; }
+};
+
+// Opens what the prepared channel's name stands for, on `screen` when it names the screen, and
+// sends a printer its start sequence.
+ChannelOpen openChannel(OutputChannel& channel, const platform::DeviceEnvironment& devices,
+                        const session::SessionBlock& block, platform::ScreenBuffer& screen);
 
 } // namespace report

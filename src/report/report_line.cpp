@@ -10,7 +10,7 @@
 #include "kinship/relationship_word.hpp"
 #include "kinship/years_between.hpp"
 #include "platform/inline_text.hpp"
-#include "report/page_layout.hpp"
+#include "report/column_table.hpp"
 #include "report/run_state.hpp"
 #include "selection/sound_code.hpp"
 
@@ -222,13 +222,32 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
     line.put(start + AddressAfterStart, address.str(), AddressWidth);
     if (labels) {
         line.setEnd(line.findBlanks(start + 1, 3));
-        emitLine(run);
+        run.emit(LineKind::Address);
     }
 }
 
-// What each kind of column puts on the line at `column`, in `width` characters. One function a
-// kind, called through a table: a line has a score of columns and is made for every one listed.
-using ColumnFiller = void (*)(ReportRun& run, int column, int width);
+void putYears(ReportRun& run, int column, database::DateValue start, database::DateValue end) {
+    run.line.putWritten<kinship::YearsWidth>(column, [&](std::span<char, kinship::YearsWidth> out) {
+        kinship::writeYearsBetween(start, end, run.clock, out);
+    });
+}
+
+void putDate(ReportLine& line, int column, database::DateValue date) {
+    line.putWritten<kinship::LongDateWidth>(
+        column,
+        [date](std::span<char, kinship::LongDateWidth> out) { kinship::writeLongDate(date, out); });
+}
+
+void fillDate(ReportRun& run, int column, database::DateValue date, Qualified qualified) {
+    putDate(run.line, column, date);
+    run.line.put(column + MarkAfterDate,
+                 database::qualifierMark(run.facts().qualifierFlags(), qualified));
+}
+
+} // namespace
+
+// One function a kind of column, called through the column table: a line has a score of
+// columns and is made for every one listed.
 
 void fillRid(ReportRun& run, int column, int) {
     if (!run.onSpouseLine) {
@@ -257,7 +276,7 @@ void fillSpouseId(ReportRun& run, int column, int) {
 }
 
 void fillRelation(ReportRun& run, int column, int) {
-    const auto relation = run.relatives.relativeOf(run.lineId);
+    const auto relation = run.relatives().relativeOf(run.lineId);
     const char sex = run.facts().sex();
     run.line.putWritten<kinship::RelationshipWordWidth>(
         column, [&](std::span<char, kinship::RelationshipWordWidth> out) {
@@ -278,6 +297,7 @@ void fillName(ReportRun& run, int column, int width) {
 
 // The code of the surname in a field of 30: the blanks that pad it to the field end the code as
 // the surname's own trailing blanks do, so the surname is coded as it stands.
+
 void fillSoundex(ReportRun& run, int column, int) {
     const auto surname = run.shownSurname.view().substr(0, SoundexFieldLength);
     run.line.put(column, selection::soundexCode(surname, SoundexFieldLength).view());
@@ -299,12 +319,6 @@ void fillChildren(ReportRun& run, int column, int) {
     }
 }
 
-void putYears(ReportRun& run, int column, database::DateValue start, database::DateValue end) {
-    run.line.putWritten<kinship::YearsWidth>(column, [&](std::span<char, kinship::YearsWidth> out) {
-        kinship::writeYearsBetween(start, end, run.context.clock, out);
-    });
-}
-
 void fillAge(ReportRun& run, int column, int) {
     const auto f = run.facts();
     if (yearsShown(run.options, f.deathDate())) {
@@ -313,17 +327,6 @@ void fillAge(ReportRun& run, int column, int) {
 }
 
 // A date with the mark of its qualifier after it.
-void putDate(ReportLine& line, int column, database::DateValue date) {
-    line.putWritten<kinship::LongDateWidth>(
-        column,
-        [date](std::span<char, kinship::LongDateWidth> out) { kinship::writeLongDate(date, out); });
-}
-
-void fillDate(ReportRun& run, int column, database::DateValue date, Qualified qualified) {
-    putDate(run.line, column, date);
-    run.line.put(column + MarkAfterDate,
-                 database::qualifierMark(run.facts().qualifierFlags(), qualified));
-}
 
 void fillBorn(ReportRun& run, int column, int) {
     fillDate(run, column, run.facts().birthDate(), Qualified::Birth);
@@ -367,16 +370,6 @@ void fillPhoneAddress(ReportRun& run, int column, int) {
     phoneAndAddress(run, column, false);
 }
 
-// In the order of ColumnKind, from Rid.
-constexpr std::array<ColumnFiller, ColumnKindCount> ColumnFillers = {
-    fillRid,     fillParents,    fillSpouseId,     fillRelation,     fillName,
-    fillSoundex, fillSex,        fillOccupation,   fillChildren,     fillAge,
-    fillBorn,    fillBirthPlace, fillMarried,      fillMarriedYears, fillMarriagePlace,
-    fillDied,    fillDeathPlace, fillPhoneAddress,
-};
-
-} // namespace
-
 void startLine(ReportRun& run) {
     const auto& o = run.options;
     if (!o.PPLN) {
@@ -406,9 +399,7 @@ LinePlan planLine(const ColumnLayout& layout) {
         const auto& position = layout.columns[static_cast<std::size_t>(i)];
         column += position.gap;
         const int width = layout.widthOf(position.kind);
-        plan.columns.push_back(
-            {ColumnFillers[static_cast<std::size_t>(static_cast<int>(position.kind) - 1)], column,
-             width});
+        plan.columns.push_back({columnSpec(position.kind).fill, position.kind, column, width});
         column += width;
     }
     plan.end = column;

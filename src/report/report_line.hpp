@@ -107,6 +107,7 @@ class ReportLine {
 struct LinePlan {
     struct Column {
         void (*fill)(ReportRun& run, int column, int width);
+        ColumnKind kind;
         int column;
         int width;
     };

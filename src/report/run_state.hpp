@@ -1,24 +1,21 @@
 #pragma once
 
+#include "database/database.hpp"
 #include "database/name_record.hpp"
 #include "database/record_views.hpp"
-#include "kinship/relative_index.hpp"
 #include "options/report_options.hpp"
+#include "platform/clock.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/inline_text.hpp"
-#include "platform/keys.hpp"
 #include "report/column_layout.hpp"
-#include "report/list_order.hpp"
 #include "report/marriage_info.hpp"
-#include "report/output_channel.hpp"
-#include "report/page_layout.hpp"
 #include "report/report_line.hpp"
-#include "report/report_run.hpp"
+#include "report/report_request.hpp"
+#include "report/report_sink.hpp"
+#include "selection/selection_state.hpp"
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 
 namespace report {
 
@@ -32,24 +29,23 @@ struct LinePlaces {
     PlaceText marriagePlaceText;
 };
 
-// Everything one report run works with, from F5 to the return to the menu.
+// Everything the engine works with while it makes the lines of one report.
 struct ReportRun {
-    explicit ReportRun(ReportContext& c) : context(c), console(c.console), db(c.db) {}
+    ReportRun(database::Database& database, const selection::SelectionState& selected,
+              const ReportRequest& asked, const platform::Clock& time, ReportSink& to)
+        : db(database), selection(selected), request(asked), clock(time), sink(to),
+          options(asked.options) {}
 
-    ReportContext& context;
-    forms::Console& console;
     database::Database& db;
+    const selection::SelectionState& selection;
+    const ReportRequest& request;
+    const platform::Clock& clock;
+    ReportSink& sink;
 
-    ListOrder order = ListOrder::IdSequence;
     options::ReportOptions options;
-    kinship::RelativeIndex relatives;
     ColumnLayout layout;
     LinePlan linePlan;
-    OutputChannel channel;
-    PageState page;
     ReportLine line;
-    // The last key taken by a pause or a write error; Escape abandons the report.
-    std::optional<platform::Key> abortKey;
 
     // The line being built.
     std::int16_t mainId = 0;
@@ -63,12 +59,17 @@ struct ReportRun {
     LinePlaces places;
 
     database::NameView facts() const { return database::NameView(factsRecord); }
-    bool abandoned() const { return abortKey && abortKey->isEscape(); }
-    const PrinterGeometry& printer() const { return context.printer; }
-    // printerControl 1 to 5, the printer control codes of the session block.
-    std::string printerControl(int n) const {
-        const auto& settings = context.block.printerSettings;
-        return settings.has(n) ? settings[n].str() : std::string();
+    bool abandoned() const { return sink.abandoned(); }
+    const kinship::RelativeIndex& relatives() const { return request.relatives; }
+
+    // Hands the line to the sink as a line of `kind` and clears it. A main or spouse line goes
+    // with its columns.
+    void emit(LineKind kind) {
+        const bool columned = kind == LineKind::Main || kind == LineKind::Spouse;
+        sink.line(SinkLine(kind, lineId, mainId, line,
+                           columned ? std::span<const LinePlan::Column>(linePlan.columns)
+                                    : std::span<const LinePlan::Column>()));
+        line.clear();
     }
 };
 

@@ -1,7 +1,6 @@
 #include "report/set_up_columns.hpp"
 
-#include "forms/status_line.hpp"
-#include "forms/text_helpers.hpp"
+#include "report/column_table.hpp"
 #include "report/report_line.hpp"
 
 #include <algorithm>
@@ -144,21 +143,14 @@ ColumnLayout chooseColumns(options::ReportOptions& o, ListOrder order,
         chooser.add(ColumnKind::PhoneAddress);
     }
 
-    for (int k = 1; k <= ColumnKindCount; ++k) {
-        const auto kind = static_cast<ColumnKind>(k);
-        layout.widthOf(kind) = columnKindInfo(kind).defaultWidth;
-    }
-    if (o.NFW > 0) {
-        layout.widthOf(ColumnKind::Name) = o.NFW;
-    }
-    if (o.OFW > 0) {
-        layout.widthOf(ColumnKind::Occupation) = o.OFW;
+    for (const auto& spec : ColumnTable) {
+        layout.widthOf(spec.kind) = columnWidth(spec.kind, o);
     }
     return layout;
 }
 
-bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
-                      ColumnLayout& layout) {
+ColumnFit fitColumnsToPage(const options::ReportOptions& o, ColumnLayout& layout,
+                           WidePage widePage) {
     int lineWidth = 0;
     for (const auto& column : layout.columns) {
         lineWidth += column.gap + layout.widthOf(column.kind);
@@ -182,15 +174,8 @@ bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
             available = lineWidth;
             break;
         }
-        const int needed = o.IMG + lineWidth + o.OMG;
-        forms::useElement(console, session::element::Normal);
-        forms::showStatus(console, 15,
-                          "Page Width is" + forms::messageNumber(o.PW) + "but" +
-                              forms::messageNumber(needed) + "is required...Continue (Y/N)");
-        const auto answer = console.keys.wait();
-        if (answer.extended ||
-            forms::upperFirst(std::string(1, static_cast<char>(answer.code))) != "Y") {
-            return false;
+        if (widePage == WidePage::Refuse) {
+            return {false, o.PW, o.IMG + lineWidth + o.OMG};
         }
         available = lineWidth;
     }
@@ -204,7 +189,7 @@ bool fitColumnsToPage(forms::Console& console, const options::ReportOptions& o,
         }
     }
     layout.lineWidth = available;
-    return true;
+    return {};
 }
 
 void buildHeadingLine(const options::ReportOptions& o, ColumnLayout& layout) {
@@ -217,8 +202,8 @@ void buildHeadingLine(const options::ReportOptions& o, ColumnLayout& layout) {
             layout.nameColumnStart = column;
         }
         const int width = layout.widthOf(position.kind);
-        const auto header = columnKindInfo(position.kind)
-                                .header.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
+        const auto header = columnSpec(position.kind)
+                                .heading.substr(0, static_cast<std::size_t>(width > 0 ? width : 0));
         // Written from its 1-based column, never past the end of the line.
         for (std::size_t c = 0; c < header.size(); ++c) {
             const long at = column - 1 + static_cast<long>(c);
@@ -236,14 +221,14 @@ void buildHeadingLine(const options::ReportOptions& o, ColumnLayout& layout) {
     }
 }
 
-bool setUpColumns(forms::Console& console, options::ReportOptions& options, ListOrder order,
-                  const database::IndexState& index, ColumnLayout& layout) {
+ColumnFit setUpColumns(options::ReportOptions& options, ListOrder order,
+                       const database::IndexState& index, WidePage widePage, ColumnLayout& layout) {
     layout = chooseColumns(options, order, index);
-    if (!fitColumnsToPage(console, options, layout)) {
-        return false;
+    const auto fit = fitColumnsToPage(options, layout, widePage);
+    if (fit.fitted) {
+        buildHeadingLine(options, layout);
     }
-    buildHeadingLine(options, layout);
-    return true;
+    return fit;
 }
 
 } // namespace report

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/console.hpp"
 #include "selection/selection_state.hpp"
 
 #include <cstdint>
@@ -30,9 +29,5 @@ inline constexpr std::int16_t ChildSpouse = SecondaryOptions::bitOf('E');
 static_assert(Child == mark::Child && Parent == mark::Parent && Spouse == mark::Spouse &&
               SpouseParent == mark::SpouseParent && ChildSpouse == mark::ChildSpouse);
 } // namespace secondary
-
-// The secondary options screen in the inner panel: A to E toggle their option, Enter or
-// Escape end it. False when it ended with Escape. The caller paints the panel again.
-bool editSecondaryOptions(forms::Console& console, SecondaryOptions& options);
 
 } // namespace selection

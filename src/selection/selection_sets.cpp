@@ -1,13 +1,9 @@
 #include "selection/selection_sets.hpp"
 
 #include "database/name_file.hpp"
-#include "database/open_result.hpp"
-#include "database/show_open_result.hpp"
-#include "forms/status_line.hpp"
-#include "forms/text_helpers.hpp"
-#include "platform/safe_save.hpp"
+#include "platform/record_file.hpp"
+#include "platform/text_helpers.hpp"
 #include "selection/select_work_file.hpp"
-#include "selection/selection_summary.hpp"
 
 #include <string>
 #include <vector>
@@ -15,93 +11,14 @@
 namespace selection {
 namespace {
 
-// The word of the operation in its messages, before "ing" and "ed".
-const char* stemOf(SetOperation operation) {
-    switch (operation) {
-    case SetOperation::Load:
-        return "Load";
-    case SetOperation::Merge:
-        return "Merg";
-    case SetOperation::And:
-        return "AND";
-    case SetOperation::Exclude:
-        return "Exclud";
+void tell(const SetProgress& progress, int column, const std::string& lead) {
+    if (progress) {
+        progress(column, lead);
     }
-    return "Load";
-}
-
-const platform::FixedText& selectFileName(const SelectionSetContext& context) {
-    return context.console.block.fileNames[session::names::SelectWorkFile];
-}
-
-// A message that ends with the time of day it was shown at.
-void showTimed(SelectionSetContext& context, int column, const std::string& lead) {
-    forms::showStatus(context.console, column, lead + forms::timeOfDayText(context.clock.now()));
-}
-
-void showUnableToOpen(SelectionSetContext& context) {
-    forms::showStatus(context.console, 25,
-                      database::unableToOpen("Unable to open file ", selectFileName(context)));
-    forms::waitAnyKey(context.console);
-}
-
-void showAndWait(SelectionSetContext& context, int column, const std::string& message) {
-    forms::showStatus(context.console, column, message);
-    context.console.keys.wait();
 }
 
 void appendRecord(std::vector<std::uint8_t>& file, const std::vector<std::uint8_t>& record) {
     file.insert(file.end(), record.begin(), record.end());
-}
-
-// The whole file is built in memory and then saved in one step, so the set saved before stays
-// whole until the new one is.
-void saveSelectionSet(SelectionSetContext& context, platform::SaveSystem& saves) {
-    auto& state = context.selection;
-    showTimed(context, 22, "Creating SELECT Work File at ");
-    SelectHeader header;
-    header.fileType = select_layout::FileType;
-    header.fileVersion = select_layout::FileVersion;
-    header.fileStamp = database::readNameHeader(context.db).fileStamp;
-    header.ruleCount = static_cast<std::uint8_t>(context.rules.ruleCount);
-    header.setSize = state.individualCount;
-    header.selectedCount = state.selectedCount;
-    header.baseLetterCode = static_cast<std::uint8_t>(state.baseLetterCode);
-    header.secondaryOptions = static_cast<std::uint8_t>(context.secondaryOptions.bits);
-    header.secondaryCount = state.secondaryCount;
-    header.lowMarkedId = state.lowMarkedId;
-    header.highMarkedId = state.highMarkedId;
-
-    std::vector<std::uint8_t> file = header.record();
-    if (context.rules.ruleCount > 0) {
-        showTimed(context, 23, "Writing Selection Rules at ");
-        for (int i = 1; i <= context.rules.ruleCount; ++i) {
-            appendRecord(file, ruleRecord(i, context.rules[i]));
-        }
-    }
-    if (state.individualCount > 0) {
-        showTimed(context, 24, "Writing Selection Set at ");
-        std::vector<std::uint8_t> setRecord(select_layout::RecordLength, 0);
-        for (int id = 1; id <= state.individualCount; ++id) {
-            setRecord[static_cast<std::size_t>(markByteOf(id))] =
-                static_cast<std::uint8_t>(state.table[static_cast<std::size_t>(id)]);
-            if (markByteOf(id) == select_layout::MarksPerRecord - 1 ||
-                id == state.individualCount) {
-                appendRecord(file, setRecord);
-                setRecord.assign(setRecord.size(), 0);
-                showTimed(context, 21,
-                          "Selection set #" + forms::messageNumber(setRecordOf(id)) +
-                              "written at ");
-            }
-        }
-    }
-    if (!platform::saveFileSafely(context.db.files.work.path(), file, saves)) {
-        showUnableToOpen(context);
-        return;
-    }
-    if (state.individualCount > 0) {
-        state.resultsSaved = true;
-    }
 }
 
 // Everything a load uses, read before anything changes.
@@ -152,8 +69,8 @@ std::int16_t combined(SetOperation operation, std::int16_t mark, std::uint8_t st
     return mark;
 }
 
-void combineMarks(SelectionSetContext& context, SetOperation operation, const StoredSet& stored) {
-    auto& state = context.selection;
+void combineMarks(SelectionState& state, SetOperation operation, const StoredSet& stored,
+                  const SetProgress& progress) {
     const std::string stem = stemOf(operation);
     const int setSize = stored.header.setSize;
     if (operation == SetOperation::Load) {
@@ -173,8 +90,8 @@ void combineMarks(SelectionSetContext& context, SetOperation operation, const St
             }
         }
         if (markByteOf(id) == select_layout::MarksPerRecord - 1 || id == setSize) {
-            showTimed(context, 22,
-                      "Selection Set #" + forms::messageNumber(setRecordOf(id)) + stem + "ed at ");
+            tell(progress, 22,
+                 "Selection Set #" + platform::messageNumber(setRecordOf(id)) + stem + "ed at ");
         }
     }
     if (operation == SetOperation::Load) {
@@ -183,59 +100,53 @@ void combineMarks(SelectionSetContext& context, SetOperation operation, const St
     }
 }
 
-SetOperation operationForKey(int key, const SelectionState& state) {
-    switch (key) {
-    case '3':
-        // Merging into no table at all is loading, words included.
-        return state.individualCount == 0 ? SetOperation::Load : SetOperation::Merge;
-    case '4':
-        return SetOperation::And;
-    case '5':
-        return SetOperation::Exclude;
-    default:
-        return SetOperation::Load;
-    }
-}
-
 } // namespace
 
-bool openSelectFile(SelectionSetContext& context) {
-    if (context.db.individualCount == 0) {
+std::string stemOf(SetOperation operation) {
+    switch (operation) {
+    case SetOperation::Load:
+        return "Load";
+    case SetOperation::Merge:
+        return "Merg";
+    case SetOperation::And:
+        return "AND";
+    case SetOperation::Exclude:
+        return "Exclud";
+    }
+    return "Load";
+}
+
+bool openSelectFile(database::Database& db, const std::filesystem::path& path) {
+    if (db.individualCount == 0) {
         return false;
     }
-    const auto path = platform::resolveFileName(selectFileName(context).view());
     // The handle only reads; a save replaces the file whole.
     const auto mode = platform::canRead(path) ? platform::RecordFile::Mode::ReadOnly
                                               : platform::RecordFile::Mode::ReadWrite;
-    if (!context.db.files.work.open(path, select_layout::RecordLength, mode)) {
-        showUnableToOpen(context);
-        return false;
-    }
-    return true;
+    return db.files.work.open(path, select_layout::RecordLength, mode);
 }
 
-bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
-    auto& state = context.selection;
+SetResult combineSelectionSet(database::Database& db, SetOperation operation, SelectionState& state,
+                              RuleSet& rules, SecondaryOptions& secondaryOptions,
+                              const SetProgress& progress) {
     StoredSet stored;
-    if (!readStoredSet(context.db.files.work, stored)) {
-        showAndWait(context, 27, "Invalid SELECT Work File...");
-        return false;
+    if (!readStoredSet(db.files.work, stored)) {
+        return {SetOutcome::Invalid, "Invalid SELECT Work File...", 27};
     }
     const auto& header = stored.header;
-    const auto name = database::readNameHeader(context.db);
+    const auto name = database::readNameHeader(db);
     // Combining needs a table of exactly the set's size: one built on another NAME file
     // would mix marks of other people.
     const bool tableFits =
         operation == SetOperation::Load || state.individualCount == header.setSize;
     if (name.fileStamp != header.fileStamp || name.individualCount != header.setSize ||
         !tableFits) {
-        showAndWait(context, 21, "Unmatched NAME & Select Work Files...");
-        return false;
+        return {SetOutcome::Unmatched, "Unmatched NAME & Select Work Files...", 21};
     }
     const std::string stem = stemOf(operation);
-    showTimed(context, 22, stem + "ing Select Work File at ");
+    tell(progress, 22, stem + "ing Select Work File at ");
     if (operation == SetOperation::Load || operation == SetOperation::Exclude) {
-        context.secondaryOptions = {};
+        secondaryOptions = {};
     }
     if (operation == SetOperation::Load) {
         state.resultsSaved = true;
@@ -243,9 +154,9 @@ bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
     state.selectedCount = header.selectedCount;
     if (operation != SetOperation::Exclude) {
         if (operation == SetOperation::And) {
-            context.secondaryOptions.bits &= header.secondaryOptions;
+            secondaryOptions.bits &= header.secondaryOptions;
         } else {
-            context.secondaryOptions.bits |= header.secondaryOptions;
+            secondaryOptions.bits |= header.secondaryOptions;
         }
         state.secondaryCount = header.secondaryCount;
         state.lowMarkedId = header.lowMarkedId;
@@ -253,50 +164,73 @@ bool loadSelectionSet(SelectionSetContext& context, SetOperation operation) {
         state.baseLetterCode = header.baseLetterCode;
     }
     if (header.ruleCount > 0) {
-        showTimed(context, 24, "Loading Select Rules at ");
+        tell(progress, 24, "Loading Select Rules at ");
         if (operation != SetOperation::Exclude) {
             for (int i = 1; i <= header.ruleCount; ++i) {
-                context.rules[i] = stored.rules[static_cast<std::size_t>(i - 1)];
+                rules[i] = stored.rules[static_cast<std::size_t>(i - 1)];
             }
-            context.rules.ruleCount = header.ruleCount;
+            rules.ruleCount = header.ruleCount;
         }
     }
     if (header.setSize > 0) {
-        showTimed(context, 24, stem + "ing Selection Set at ");
-        combineMarks(context, operation, stored);
+        tell(progress, 24, stem + "ing Selection Set at ");
+        combineMarks(state, operation, stored, progress);
     }
-    showSelectionSummary(context.console, state, Base::None);
-    showAndWait(context, 11,
-                "Selection table has" + forms::messageNumber(state.selectedCount) + "selected and" +
-                    forms::messageNumber(state.secondaryCount) + "secondary entries...");
-    return true;
+    return {};
 }
 
-void runSelectionSetCommand(SelectionSetContext& context, platform::SaveSystem& saves) {
-    auto& console = context.console;
-    if (database::openNameFileShowing(console, context.db)) {
-        forms::showStatus(console, 15, "Enter:  1)Save  2)Load  3)Merge  4)AND  5)Exclude");
-        for (;;) {
-            const auto key = console.keys.wait();
-            if (key.isEscape()) {
-                break;
-            }
-            if (key.extended || key.code < '1' || key.code > '5') {
-                forms::errorTone(console);
-                continue;
-            }
-            if (openSelectFile(context)) {
-                if (key.code == '1') {
-                    saveSelectionSet(context, saves);
-                } else {
-                    loadSelectionSet(context, operationForKey(key.code, context.selection));
-                }
-            }
-            break;
+std::vector<std::uint8_t> selectFileBytes(database::Database& db, const SelectionState& state,
+                                          const RuleSet& rules, SecondaryOptions secondaryOptions,
+                                          const SetProgress& progress) {
+    tell(progress, 22, "Creating SELECT Work File at ");
+    SelectHeader header;
+    header.fileType = select_layout::FileType;
+    header.fileVersion = select_layout::FileVersion;
+    header.fileStamp = database::readNameHeader(db).fileStamp;
+    header.ruleCount = static_cast<std::uint8_t>(rules.ruleCount);
+    header.setSize = state.individualCount;
+    header.selectedCount = state.selectedCount;
+    header.baseLetterCode = static_cast<std::uint8_t>(state.baseLetterCode);
+    header.secondaryOptions = static_cast<std::uint8_t>(secondaryOptions.bits);
+    header.secondaryCount = state.secondaryCount;
+    header.lowMarkedId = state.lowMarkedId;
+    header.highMarkedId = state.highMarkedId;
+
+    std::vector<std::uint8_t> file = header.record();
+    if (rules.ruleCount > 0) {
+        tell(progress, 23, "Writing Selection Rules at ");
+        for (int i = 1; i <= rules.ruleCount; ++i) {
+            appendRecord(file, ruleRecord(i, rules[i]));
         }
     }
-    showSelectionSummary(console, context.selection, Base::None);
-    context.db.files.closeAll();
+    if (state.individualCount > 0) {
+        tell(progress, 24, "Writing Selection Set at ");
+        std::vector<std::uint8_t> setRecord(select_layout::RecordLength, 0);
+        for (int id = 1; id <= state.individualCount; ++id) {
+            setRecord[static_cast<std::size_t>(markByteOf(id))] =
+                static_cast<std::uint8_t>(state.table[static_cast<std::size_t>(id)]);
+            if (markByteOf(id) == select_layout::MarksPerRecord - 1 ||
+                id == state.individualCount) {
+                appendRecord(file, setRecord);
+                setRecord.assign(setRecord.size(), 0);
+                tell(progress, 21,
+                     "Selection set #" + platform::messageNumber(setRecordOf(id)) + "written at ");
+            }
+        }
+    }
+    return file;
+}
+
+platform::SaveResult saveSelectionSet(const std::filesystem::path& target, database::Database& db,
+                                      SelectionState& state, const RuleSet& rules,
+                                      SecondaryOptions secondaryOptions,
+                                      platform::SaveSystem& saves, const SetProgress& progress) {
+    const auto bytes = selectFileBytes(db, state, rules, secondaryOptions, progress);
+    auto saved = platform::saveFileSafely(target, bytes, saves);
+    if (saved && state.individualCount > 0) {
+        state.resultsSaved = true;
+    }
+    return saved;
 }
 
 } // namespace selection

@@ -4,7 +4,7 @@
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
 #include "layouts/main_menu_layout.hpp"
-#include "selection/reset_selection.hpp"
+#include "screens/selection/reset_selection.hpp"
 #include "startup/main_screen.hpp"
 
 namespace startup {

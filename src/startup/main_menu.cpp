@@ -2,12 +2,12 @@
 
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
-#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
-#include "options/options_editor.hpp"
-#include "report/report_run.hpp"
-#include "selection/select_command.hpp"
-#include "selection/selection_sets.hpp"
+#include "platform/text_helpers.hpp"
+#include "screens/options/options_editor.hpp"
+#include "screens/report/report_command.hpp"
+#include "screens/selection/select_command.hpp"
+#include "screens/selection/selection_set_command.hpp"
 #include "startup/file_names_command.hpp"
 #include "startup/main_screen.hpp"
 #include "startup/printer_parameters_command.hpp"
@@ -32,7 +32,7 @@ bool isMenuCommand(platform::Key key) {
 void writeKeyLabel(Program& program, int scanCode) {
     forms::hideCursorAt(program.console, layouts::keyLabelRow(scanCode), layouts::KeyLabelColumn);
     program.console.screen.writeAtCursor("F" +
-                                         forms::numberText(scanCode - platform::scan::F1 + 1));
+                                         platform::numberText(scanCode - platform::scan::F1 + 1));
 }
 
 void runCommand(Program& program, int scanCode) {

@@ -1,11 +1,11 @@
 #include "startup/main_screen.hpp"
 
 #include "forms/layout.hpp"
-#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "layouts/report_options_layouts.hpp"
-#include "options/options_panel.hpp"
-#include "selection/selection_summary.hpp"
+#include "platform/text_helpers.hpp"
+#include "screens/options/options_panel.hpp"
+#include "screens/selection/selection_summary.hpp"
 
 namespace startup {
 namespace {
@@ -51,11 +51,12 @@ void showPrinterSettings(Program& program) {
                 program.block.fileNames[session::names::PrinterDestination].view());
     // SETUP # is one digit; a byte that is none shows blank, so accepting it loads nothing.
     forms::nextNamedItem(console, walk);
-    console.screen.writeAtCursor(
-        work.setupNumber >= 0 && work.setupNumber <= 9 ? forms::numberText(work.setupNumber) : " ");
+    console.screen.writeAtCursor(work.setupNumber >= 0 && work.setupNumber <= 9
+                                     ? platform::numberText(work.setupNumber)
+                                     : " ");
     for (int value : {work.formsWidth, work.formsLength, work.formsOffset}) {
         forms::nextNamedItem(console, walk);
-        console.screen.writeAtCursor(forms::rightAligned(value, 3));
+        console.screen.writeAtCursor(platform::rightAligned(value, 3));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "startup/printer_setup_table.hpp"
 
 #include "forms/status_line.hpp"
-#include "forms/text_helpers.hpp"
 #include "platform/record_file.hpp"
+#include "platform/text_helpers.hpp"
 #include "startup/printer_setup_record.hpp"
 
 namespace startup {
@@ -29,7 +29,7 @@ Outcome tryLoad(Program& program, int n) {
     if (loaded == SetupLoad::NotInitialised) {
         forms::useElement(program.console, session::element::Normal);
         forms::showStatus(program.console, 18,
-                          "Table for SETUP " + forms::numberText(n) +
+                          "Table for SETUP " + platform::numberText(n) +
                               "  has not been initialized...");
         forms::waitAnyKey(program.console);
     }

@@ -7,7 +7,7 @@
 #include "platform/file_handles.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/text_output.hpp"
-#include "report/page_layout.hpp"
+#include "report/report_request.hpp"
 #include "selection/secondary_options.hpp"
 #include "selection/selection_rule.hpp"
 #include "selection/selection_state.hpp"

@@ -5,7 +5,7 @@
 #include "kinship/years_between.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "options/init_report_options.hpp"
-#include "selection/reset_selection.hpp"
+#include "screens/selection/reset_selection.hpp"
 #include "startup/main_screen.hpp"
 
 namespace startup {

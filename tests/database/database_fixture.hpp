@@ -2,9 +2,9 @@
 
 #include "database/database.hpp"
 #include "database/name_file.hpp"
-#include "database/show_open_result.hpp"
 #include "dbkit/database_writer.hpp"
 #include "platform/file_handles.hpp"
+#include "screens/files/show_open_result.hpp"
 #include "session/session_block.hpp"
 #include "support/console_fixture.hpp"
 #include "support/temp_dir.hpp"

@@ -3,10 +3,10 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "database/relationship_work_file.hpp"
-#include "database/show_open_result.hpp"
 #include "database_fixture.hpp"
 #include "dbkit/index_writer.hpp"
 #include "dbkit/work_writer.hpp"
+#include "screens/files/show_open_result.hpp"
 
 #include <filesystem>
 #include <functional>

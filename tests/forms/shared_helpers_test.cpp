@@ -1,5 +1,5 @@
-#include "forms/text_helpers.hpp"
 #include "platform/attribute.hpp"
+#include "platform/text_helpers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(TextHelpers, NumberTextHasNoBlanks) {
     };
     for (const auto& c :
          {Case{0, "0"}, Case{7, "7"}, Case{10, "10"}, Case{12, "12"}, Case{32000, "32000"}}) {
-        EXPECT_EQ(forms::numberText(c.n), c.text);
+        EXPECT_EQ(platform::numberText(c.n), c.text);
     }
 }
 
@@ -50,7 +50,7 @@ TEST(TextHelpers, UpperFirstUpperCasesOnlyLettersAToZ) {
     };
     for (const auto& c : {Case{"y", "Y"}, Case{"ab", "A"}, Case{"{", "{"}, Case{"z", "Z"},
                           Case{"`", "`"}, Case{"Z", "Z"}, Case{"1", "1"}, Case{"\x84", "\x84"}}) {
-        EXPECT_EQ(forms::upperFirst(c.text), c.first) << c.text;
+        EXPECT_EQ(platform::upperFirst(c.text), c.first) << c.text;
     }
 }
 

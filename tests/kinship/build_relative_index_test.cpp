@@ -2,6 +2,7 @@
 #include "database/work_records.hpp"
 #include "kin_family.hpp"
 #include "kinship/build_relative_index.hpp"
+#include "screens/files/show_open_result.hpp"
 #include "support/console_fixture.hpp"
 #include "support/temp_dir.hpp"
 
@@ -20,7 +21,7 @@ class BuildRelativeIndex : public testing::Test {
         ASSERT_TRUE(database::openNameFile(NameFile, db).opened());
     }
     bool build() {
-        return kinship::buildRelativeIndexShowing(fixture.console, WorkFile, db, index);
+        return database::buildRelativeIndexShowing(fixture.console, WorkFile, db, index);
     }
 
     const platform::FixedText NameFile{14, "NAME.DAT"};

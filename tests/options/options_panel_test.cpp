@@ -1,5 +1,5 @@
 #include "options/option_string.hpp"
-#include "options/options_panel.hpp"
+#include "screens/options/options_panel.hpp"
 #include "support/console_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -12,11 +12,7 @@ namespace {
 using report_testing::ReportProgram;
 namespace families = report_families;
 
-// Every column and every page part off, so that each case names what it shows.
-const std::string Bare =
-    "PRID=N PPID=N PSND=N PREL=N PSEX=N PAGE=N PBDT=N PMDT=N PDDT=N PNCH=N POCC=N PPLN=N "
-    "PRES=N PCOM=N PBKT=S PSPN=N NFW=24 SNF=Y SNC=Y HSN=N OFW=10 RUL=1 BBT=Y PPG=N FPG=1 "
-    "IMG=0 OMG=0 BT=0 BH=0 BF=0 BB=1 ";
+const std::string& Bare = report_testing::BareOptions;
 
 std::function<void(testing_support::ScriptedKeys&)> typed(std::string keys) {
     return [keys](testing_support::ScriptedKeys& k) { k.type(keys); };
@@ -61,7 +57,7 @@ std::function<void(ReportProgram&)> printer(int formsOffset, std::string control
     };
 }
 
-const std::string Paging = Bare + "PRID=Y NFW=10 BT=1 BH=1 BF=1 BB=2 PW=18 ";
+const std::string& Paging = report_testing::PagingOptions;
 
 const Case Cases[] = {
     // Columns, on own lines and on spouse lines.

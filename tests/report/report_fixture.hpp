@@ -32,6 +32,14 @@
 
 namespace report_testing {
 
+// Every column and every page part off, so that each case names what it shows.
+inline const std::string BareOptions =
+    "PRID=N PPID=N PSND=N PREL=N PSEX=N PAGE=N PBDT=N PMDT=N PDDT=N PNCH=N POCC=N PPLN=N "
+    "PRES=N PCOM=N PBKT=S PSPN=N NFW=24 SNF=Y SNC=Y HSN=N OFW=10 RUL=1 BBT=Y PPG=N FPG=1 "
+    "IMG=0 OMG=0 BT=0 BH=0 BF=0 BB=1 ";
+// Short pages of ten-character names.
+inline const std::string PagingOptions = BareOptions + "PRID=Y NFW=10 BT=1 BH=1 BF=1 BB=2 PW=18 ";
+
 // Sets options by their field names: "PRID=N PSPN=A NFW=20"; a letter or digit option takes the
 // character, a number option the number.
 void setOptions(platform::FixedText& optionString, std::string_view settings);

@@ -1,5 +1,7 @@
 #include "options/option_string.hpp"
+#include "report/column_table.hpp"
 #include "report/set_up_columns.hpp"
+#include "screens/report/wide_page_question.hpp"
 #include "support/console_fixture.hpp"
 
 #include <functional>
@@ -337,7 +339,8 @@ TEST(SetUpColumns, EveryCaseOfTheColumnLayout) {
         auto o = nameOnly();
         c.options(o);
         report::ColumnLayout layout;
-        const bool goesOn = report::setUpColumns(f.console, o, c.order, c.index, layout);
+        const bool goesOn =
+            report::setUpColumnsAsking(f.console, o, c.order, c.index, layout).has_value();
         EXPECT_EQ(goesOn, c.goesOn) << c.what;
         EXPECT_EQ(f.keys.left(), 0u) << c.what;
         EXPECT_EQ(f.status(), c.question.empty() ? "" : blanks(14) + c.question) << c.what;
@@ -378,7 +381,7 @@ TEST(SetUpColumns, TheWidthsComeFromTheTableUnlessAWidthOptionIsAboveZero) {
     o.NFW = 40;
     layout = report::chooseColumns(o, ListOrder::IdSequence, {});
     EXPECT_EQ(layout.widthOf(K::Name), 40);
-    EXPECT_EQ(report::columnKindInfo(K::PhoneAddress).header, "PHONE" + blanks(18) + "ADDRESS");
+    EXPECT_EQ(report::columnSpec(K::PhoneAddress).heading, "PHONE" + blanks(18) + "ADDRESS");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // A write to the report's device that fails part way: the rest goes out after any key but
 // Escape, and Escape ends the report with nothing more sent.
-#include "platform/file_handles.hpp"
 #include "platform/text_output.hpp"
+#include "report/channel_writer.hpp"
+#include "report/engine_run.hpp"
 #include "report/output_channel.hpp"
-#include "report/run_state.hpp"
+#include "report/report_families.hpp"
+#include "screens/report/keyboard_report_control.hpp"
 #include "support/console_fixture.hpp"
-#include "support/fixed_clock.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -41,34 +42,25 @@ class FailingOnceOutput final : public platform::TextOutput {
     bool failed_ = false;
 };
 
-// A run with nothing but its output channel, which goes to a FailingOnceOutput; the key at the
-// write error is Escape or another.
+// A writer on nothing but its output channel, which goes to a FailingOnceOutput, with the
+// keyboard's control; the key at the write error is Escape or another.
 struct ChannelRun {
-    ChannelRun(report::ReportDestination destination, const char* name, bool escapeAtTheError)
-        : run(context) {
+    ChannelRun(report::ReportDestination destination, const char* name, bool escapeAtTheError) {
         if (escapeAtTheError) {
             f.keys.escape();
         } else {
             f.keys.type("r");
         }
-        run.channel.destination = destination;
-        run.channel.channelName = name;
-        run.channel.gathers = destination == report::ReportDestination::File;
-        run.channel.output = std::make_unique<FailingOnceOutput>(received, end);
+        channel.destination = destination;
+        channel.channelName = name;
+        channel.gathers = destination == report::ReportDestination::File;
+        channel.output = std::make_unique<FailingOnceOutput>(received, end);
     }
 
     testing_support::ConsoleFixture f;
-    platform::FileHandles files;
-    database::Database db{files};
-    selection::SelectionState selection;
-    testing_support::FixedClock clock{{2026, 12, 22, 9, 30, 0}};
-    platform::DeviceEnvironment devices = platform::systemDeviceEnvironment();
-    report::PageRange range;
-    platform::FixedText title{66, "Search/Select Listing"};
-    platform::FixedText today{11, "22 Dec 2026"};
-    report::ReportContext context{f.console, f.block, db,    selection,   clock,  devices,
-                                  range,     title,   today, {80, 66, 0}, nullptr};
-    report::ReportRun run;
+    report::OutputChannel channel;
+    report::KeyboardReportControl control{f.console};
+    report::ChannelWriter run{channel, control};
     std::string received;
     FailingOnceOutput::End end = FailingOnceOutput::End::Open;
 };
@@ -76,13 +68,13 @@ struct ChannelRun {
 TEST(WriteRetry, TheRestGoesOutAfterAKeyAndNothingMoreAfterEscape) {
     for (const bool escape : {false, true}) {
         ChannelRun c(report::ReportDestination::Printer, "LPT1:", escape);
-        report::sendControl(c.run, "ABCDEFGH");
-        report::sendControl(c.run, "IJ");
+        c.run.sendControl("ABCDEFGH");
+        c.run.sendControl("IJ");
         EXPECT_EQ(c.f.keys.left(), 0u) << escape; // the error waited for its key
         EXPECT_EQ(c.received, escape ? "ABC" : "ABCDEFGHIJ") << escape;
         EXPECT_EQ(c.run.abandoned(), escape);
         // What a printer was sent is printed either way.
-        report::closeOutputChannel(c.run);
+        c.run.close();
         EXPECT_EQ(c.end, FailingOnceOutput::End::Closed) << escape;
     }
 }
@@ -90,13 +82,70 @@ TEST(WriteRetry, TheRestGoesOutAfterAKeyAndNothingMoreAfterEscape) {
 TEST(WriteRetry, AFileThatLostBytesToAWriteErrorLeavesTheOldOneInPlace) {
     for (const bool escape : {false, true}) {
         ChannelRun c(report::ReportDestination::File, "REPORT.TXT", escape);
-        report::sendControl(c.run, "ABCDEFGH");
-        report::closeOutputChannel(c.run);
+        c.run.sendControl("ABCDEFGH");
+        c.run.close();
         EXPECT_EQ(c.f.keys.left(), 0u) << escape;
         EXPECT_EQ(c.end,
                   escape ? FailingOnceOutput::End::Abandoned : FailingOnceOutput::End::Closed)
             << escape;
         EXPECT_EQ(c.received, escape ? "ABC" : "ABCDEFGH") << escape;
+    }
+}
+
+// Answers every write error as told and counts them; never pauses.
+class WriteErrorControl final : public report::ReportControl {
+  public:
+    explicit WriteErrorControl(report::WriteErrorAnswer answer) : answer_(answer) {}
+    bool wantsPause() override { return false; }
+    report::PauseAnswer pause(const report::PausePoint&) override {
+        return report::PauseAnswer::GoOn;
+    }
+    report::WriteErrorAnswer writeFailed(std::string_view channelName) override {
+        failedOn = channelName;
+        ++errors;
+        return answer_;
+    }
+    void closeFailed(std::string_view) override { ++closeErrors; }
+
+    std::string failedOn;
+    int errors = 0;
+    int closeErrors = 0;
+
+  private:
+    report::WriteErrorAnswer answer_;
+};
+
+TEST(WriteRetry, TheEngineWritesTheRestOrGivesUpAsItsControlSays) {
+    using report::WriteErrorAnswer;
+    for (const auto answer : {WriteErrorAnswer::Retry, WriteErrorAnswer::GiveUp}) {
+        const bool retry = answer == WriteErrorAnswer::Retry;
+        report_testing::EngineRun run;
+        run.open(report_families::twelve(), report_testing::PagingOptions, 12);
+        const auto whole = run.toFile();
+
+        std::string received;
+        auto end = FailingOnceOutput::End::Open;
+        report::OutputChannel channel;
+        report::prepareChannel(channel, report::ReportDestination::File, "REPORT.TXT", 80,
+                               run.block);
+        channel.gathers = true;
+        channel.output = std::make_unique<FailingOnceOutput>(received, end);
+        WriteErrorControl control(answer);
+        report::PagedTextSink sink(channel, report::printerControl(run.block, 4));
+        const auto result = run.run(control, sink);
+
+        EXPECT_EQ(control.errors, 1) << retry;
+        EXPECT_EQ(control.failedOn, "REPORT.TXT") << retry;
+        EXPECT_EQ(control.closeErrors, 0) << retry;
+        if (retry) {
+            EXPECT_TRUE(result.finished());
+            EXPECT_EQ(report_testing::readable(received), whole);
+            EXPECT_EQ(end, FailingOnceOutput::End::Closed);
+        } else {
+            EXPECT_EQ(result.outcome, report::ReportOutcome::Abandoned);
+            EXPECT_EQ(received.size(), 3u);
+            EXPECT_EQ(end, FailingOnceOutput::End::Abandoned);
+        }
     }
 }
 

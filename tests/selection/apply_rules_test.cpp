@@ -1,7 +1,10 @@
+#include "database/address_file.hpp"
+#include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/session_defaults.hpp"
-#include "selection/apply_rules.hpp"
+#include "screens/selection/apply_rules.hpp"
+#include "selection/rule_pass.hpp"
 #include "selection/rule_with.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/recording_tone.hpp"
@@ -558,6 +561,89 @@ TEST_F(ApplyRulesTest, TheKeyboardIsAskedAgainOnlyEveryFewHundredIdsWhileItStays
     apply();
     EXPECT_EQ(state.selectedCount, 300);
     EXPECT_EQ(keys.polls, 3);
+}
+
+// The rule pass engine alone: no console, no keys.
+
+// Stops the pass after ID `stopAt` (never when 0) and notes the candidates it was told of.
+class StopAfter final : public selection::PassControl {
+  public:
+    explicit StopAfter(int stopAt) : stopAt_(stopAt) {}
+    void started(const selection::SelectionState& candidates) override {
+        candidatesSelected = candidates.selectedCount;
+    }
+    bool stopAfter(int id) override { return id == stopAt_; }
+    int candidatesSelected = -1;
+
+  private:
+    int stopAt_;
+};
+
+struct RulePassTest : ApplyRulesTest {
+    void openPassFiles() {
+        const auto& names = block.fileNames;
+        ASSERT_TRUE(database::openNameFile(names[session::names::NameFile], db));
+        ASSERT_TRUE(database::openAddressFile(names[session::names::AddressFile], db));
+        ASSERT_TRUE(database::openMiscFile(names[session::names::MiscFile], db));
+    }
+};
+
+TEST_F(RulePassTest, GivesTheMarksAndCountsOfTheScreensPassForTheSameRulesAndOptions) {
+    write(firstFamily());
+    setRules({givenIs("Cain"), givenIs("Enos")});
+    chooseFullFile();
+    const auto base = state;
+    // The screen's pass, with the secondary options A, B and C chosen on its options screen.
+    keys.answers.type("y").type("abc").type("\r").type(" ");
+    apply();
+    ASSERT_EQ(options.bits, secondary::Child | secondary::Parent | secondary::Spouse);
+
+    openPassFiles();
+    selection::BatchPassControl batch;
+    const auto pass = selection::applyRulePass(db, ruleSet, base, options, batch);
+    EXPECT_EQ(pass.outcome, selection::PassOutcome::Done);
+    const auto& engine = pass.selection;
+    EXPECT_EQ(engine.table, state.table);
+    EXPECT_EQ(engine.selectedCount, state.selectedCount);
+    EXPECT_EQ(engine.secondaryCount, state.secondaryCount);
+    EXPECT_EQ(engine.lowMarkedId, state.lowMarkedId);
+    EXPECT_EQ(engine.highMarkedId, state.highMarkedId);
+    EXPECT_FALSE(engine.resultsSaved);
+    // Cain and Enos stay; Cain's wives are his spouses and his parents his parents.
+    EXPECT_EQ(engine.selectedCount, 2);
+    EXPECT_EQ(engine.table[id::Cain], mark::Selected);
+    EXPECT_EQ(engine.table[id::Enos], mark::Selected);
+    EXPECT_EQ(engine.table[id::Awan], mark::Spouse);
+    EXPECT_EQ(engine.table[id::Adam], mark::Parent);
+    EXPECT_EQ(engine.table[id::Lone], 0);
+}
+
+TEST_F(RulePassTest, AControlThatStopsLeavesTheUntestedCandidatesSelected) {
+    write(firstFamily());
+    setRules({givenIs("Lone")});
+    chooseFullFile();
+    openPassFiles();
+    StopAfter control(2);
+    const auto pass = selection::applyRulePass(db, ruleSet, state, {}, control);
+    EXPECT_EQ(pass.outcome, selection::PassOutcome::Stopped);
+    EXPECT_EQ(control.candidatesSelected, 11);
+    EXPECT_EQ(pass.selection.table[1], 0);
+    EXPECT_EQ(pass.selection.table[2], 0);
+    EXPECT_EQ(pass.selection.selectedCount, 9);
+    EXPECT_EQ(pass.selection.lowMarkedId, 3);
+    EXPECT_EQ(pass.selection.highMarkedId, 11);
+}
+
+TEST_F(RulePassTest, WithoutABaseNothingChanges) {
+    write(firstFamily());
+    chooseOnly(11, {id::Adam});
+    state.selectionBase = Base::None;
+    openPassFiles();
+    selection::BatchPassControl batch;
+    const auto pass = selection::applyRulePass(db, ruleSet, state, {}, batch);
+    EXPECT_EQ(pass.outcome, selection::PassOutcome::NoBase);
+    EXPECT_EQ(pass.selection.table, state.table);
+    EXPECT_EQ(pass.selection.selectedCount, 1);
 }
 
 } // namespace

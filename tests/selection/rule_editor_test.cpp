@@ -1,6 +1,6 @@
 #include "dbkit/session_defaults.hpp"
 #include "platform/keys.hpp"
-#include "selection/rule_editor.hpp"
+#include "screens/selection/rule_editor.hpp"
 #include "support/program_fixture.hpp"
 #include "support/rule_screen_picture.hpp"
 #include "support/screen_picture.hpp"

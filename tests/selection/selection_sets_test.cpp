@@ -1,7 +1,7 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/select_writer.hpp"
+#include "screens/selection/selection_set_command.hpp"
 #include "selection/select_work_file.hpp"
-#include "selection/selection_sets.hpp"
 #include "support/program_fixture.hpp"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 // The real quorvine in a real terminal: the main screen, the keys through the main menu, the
 // hand-over on F9 and the ways it refuses to start.
 #include "database/name_record.hpp"
-#include "forms/text_helpers.hpp"
 #include "platform/record_file.hpp"
+#include "platform/text_helpers.hpp"
 #include "session/session_block_file.hpp"
 #include "support/main_screen_picture.hpp"
 #include "terminal/tmux_session.hpp"
@@ -280,7 +280,7 @@ TEST_F(ProgramInTerminal, TheDemoDatabaseShowsItsCountsWithTheWholeFileSelected)
     platform::RecordFile names;
     ASSERT_TRUE(names.open(folder / "demo" / "NAME.DAT", 100));
     const auto count = database::NameHeader::from(names.read(1)).individualCount;
-    const auto shown = forms::rightAligned(count, 5);
+    const auto shown = platform::rightAligned(count, 5);
 
     auto session = std::make_unique<TmuxSession>(
         std::vector<std::string>{"sh", "-c",

@@ -3,7 +3,7 @@
 #include "database/name_file.hpp"
 #include "database/work_records.hpp"
 #include "dump_text.hpp"
-#include "forms/text_helpers.hpp"
+#include "platform/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
@@ -62,7 +62,7 @@ void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
         out << id << '\t' << word << '\t' << name << '\n';
         return;
     }
-    out << forms::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  " << name
+    out << platform::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  " << name
         << '\n';
 }
 

@@ -1,17 +1,18 @@
-#include "selection/select_command.hpp"
+#include "screens/selection/select_command.hpp"
 
 #include "database/relationship_work_file.hpp"
-#include "database/show_open_result.hpp"
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "layouts/report_options_layouts.hpp"
 #include "layouts/rule_screen_layout.hpp"
-#include "options/options_panel.hpp"
-#include "selection/apply_rules.hpp"
-#include "selection/rule_editor.hpp"
-#include "selection/selection_sets.hpp"
-#include "selection/selection_summary.hpp"
+#include "screens/files/show_open_result.hpp"
+#include "screens/options/options_panel.hpp"
+#include "screens/selection/apply_rules.hpp"
+#include "screens/selection/rule_editor.hpp"
+#include "screens/selection/selection_set_command.hpp"
+#include "screens/selection/selection_summary.hpp"
+#include "selection/selection_base.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -66,13 +67,13 @@ std::optional<Base> readBaseLetter(forms::Console& console) {
 bool fillTable(SelectCommand& command, Base base) {
     auto& state = command.selection;
     if (base == Base::FullFile) {
-        state.selectAll();
-        return true;
+        return fillBaseTable(command.db, base, state, command.rules, command.secondaryOptions)
+            .done();
     }
     if (base == Base::SelectFile) {
         SelectionSetContext sets{command.console,   command.clock, command.db,
                                  command.selection, command.rules, command.secondaryOptions};
-        if (!openSelectFile(sets) || !loadSelectionSet(sets, SetOperation::Load)) {
+        if (!openSelectFileShowing(sets) || !loadSelectionSetShowing(sets, SetOperation::Load)) {
             return false;
         }
         command.rules.currentRule = 1;
@@ -84,8 +85,7 @@ bool fillTable(SelectCommand& command, Base base) {
                                   database::openRelationshipWorkFile(workName, command.db))) {
         return false;
     }
-    markWorkFileMembers(state, command.db);
-    return true;
+    return fillBaseTable(command.db, base, state, command.rules, command.secondaryOptions).done();
 }
 
 void leaveSelectCommand(SelectCommand& command) {
@@ -157,28 +157,6 @@ bool chooseSelectionBase(SelectCommand& command) {
         showSelectionSummary(console, state, *chosen);
         db.files.closeAll();
     }
-}
-
-void markWorkFileMembers(SelectionState& state, database::Database& db) {
-    std::int16_t lowest = state.individualCount;
-    std::int16_t highest = 0;
-    state.selectedCount = 0;
-    state.secondaryCount = 0;
-    database::forEachMember(db, [&](const database::WorkMember& member) {
-        const std::int16_t id = member.memberId;
-        if (id < 1 || id > state.individualCount) {
-            return;
-        }
-        auto& entry = state.table[static_cast<std::size_t>(id)];
-        if (entry == 0) {
-            entry = mark::Selected;
-            ++state.selectedCount;
-            highest = std::max(highest, id);
-        }
-        lowest = std::min(lowest, id);
-    });
-    state.lowMarkedId = std::max(state.lowMarkedId, lowest);
-    state.highMarkedId = std::min(state.highMarkedId, highest);
 }
 
 } // namespace selection

@@ -1,4 +1,4 @@
-#include "options/options_panel.hpp"
+#include "screens/options/options_panel.hpp"
 
 #include "forms/layout.hpp"
 #include "layouts/report_options_layouts.hpp"

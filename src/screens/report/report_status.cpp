@@ -1,4 +1,4 @@
-#include "report/status_messages.hpp"
+#include "screens/report/report_status.hpp"
 
 #include "forms/status_line.hpp"
 

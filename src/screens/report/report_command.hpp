@@ -5,20 +5,13 @@
 #include "platform/clock.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/text_output.hpp"
-#include "report/page_layout.hpp"
+#include "report/report_request.hpp"
 #include "selection/selection_state.hpp"
 #include "session/session_block.hpp"
 
 #include <functional>
 
 namespace report {
-
-// The printer parameters as the program holds them while it runs.
-struct PrinterGeometry {
-    int formsWidth = 0;
-    int formsLength = 0;
-    int formsOffset = 0;
-};
 
 // What a report run needs of the program. The run changes the REPORT file name, the title and
 // the page-range answers; they outlive it.
@@ -37,8 +30,9 @@ struct ReportContext {
     std::function<void()> repaintMainScreen;
 };
 
-// F5: the questions, the walk over the selected individuals and the report's end. Returns to
-// the main menu in every case.
+// F5: the questions, then the report engine with a paged text sink on the chosen output and the
+// keyboard deciding at pauses and write errors, and the report's end. Returns to the main menu
+// in every case.
 void runReport(ReportContext& context);
 
 } // namespace report

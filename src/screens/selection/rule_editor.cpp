@@ -1,13 +1,13 @@
-#include "selection/rule_editor.hpp"
+#include "screens/selection/rule_editor.hpp"
 
 #include "forms/field_editor.hpp"
 #include "forms/field_value.hpp"
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"
-#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
 #include "layouts/rule_screen_layout.hpp"
 #include "platform/keys.hpp"
+#include "platform/text_helpers.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +72,7 @@ void uncountIfEmptied(RuleSet& rules) {
 // rather than spilling into the next cell and coming back cut to another number.
 std::string idFieldText(std::int16_t id) {
     constexpr std::int16_t LowestShown = -9999;
-    return forms::rightAligned(std::max(id, LowestShown), IdWidth);
+    return platform::rightAligned(std::max(id, LowestShown), IdWidth);
 }
 
 } // namespace
@@ -89,9 +89,9 @@ void showRule(forms::Console& console, const RuleSet& rules, kinship::DateFormat
         const std::string_view name = item->name;
         auto& screen = console.screen;
         if (name == "rulenum") {
-            screen.writeAtCursor(forms::numberText(rules.currentRule % 10));
+            screen.writeAtCursor(platform::numberText(rules.currentRule % 10));
         } else if (name == "numrules") {
-            screen.writeAtCursor(forms::numberText(rules.ruleCount % 10));
+            screen.writeAtCursor(platform::numberText(rules.ruleCount % 10));
         } else if (name == "lowid") {
             screen.writeAtCursor(idFieldText(rule.lowid));
         } else if (name == "hiid") {

@@ -1,7 +1,7 @@
-#include "selection/selection_summary.hpp"
+#include "screens/selection/selection_summary.hpp"
 
-#include "forms/text_helpers.hpp"
 #include "layouts/main_menu_layout.hpp"
+#include "platform/text_helpers.hpp"
 
 #include <string>
 
@@ -27,9 +27,9 @@ void showSelectionSummary(forms::Console& console, const SelectionState& state, 
     auto walk = layouts::selectionCountFields();
     forms::nextNamedItem(console, walk);
     console.screen.writeAtCursor(
-        forms::rightAligned(state.selectedCount + state.secondaryCount, CountWidth));
+        platform::rightAligned(state.selectedCount + state.secondaryCount, CountWidth));
     forms::nextNamedItem(console, walk);
-    console.screen.writeAtCursor(forms::rightAligned(state.individualCount, CountWidth));
+    console.screen.writeAtCursor(platform::rightAligned(state.individualCount, CountWidth));
     paintBaseLetter(console, previousBase, session::element::Normal);
     paintBaseLetter(console, state.selectionBase, session::element::Highlight);
 }

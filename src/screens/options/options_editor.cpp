@@ -1,4 +1,4 @@
-#include "options/options_editor.hpp"
+#include "screens/options/options_editor.hpp"
 
 #include "forms/field_editor.hpp"
 #include "forms/field_value.hpp"
@@ -7,7 +7,8 @@
 #include "layouts/main_menu_layout.hpp"
 #include "layouts/report_options_layouts.hpp"
 #include "options/option_file.hpp"
-#include "options/options_panel.hpp"
+#include "screens/options/option_file_prompt.hpp"
+#include "screens/options/options_panel.hpp"
 
 namespace options {
 namespace {

@@ -1,8 +1,8 @@
-#include "selection/reset_selection.hpp"
+#include "screens/selection/reset_selection.hpp"
 
 #include "database/name_file.hpp"
-#include "database/show_open_result.hpp"
-#include "selection/selection_summary.hpp"
+#include "screens/files/show_open_result.hpp"
+#include "screens/selection/selection_summary.hpp"
 
 namespace selection {
 

@@ -1,4 +1,4 @@
-#include "selection/secondary_options.hpp"
+#include "screens/selection/secondary_options_screen.hpp"
 
 #include "forms/layout.hpp"
 #include "forms/status_line.hpp"

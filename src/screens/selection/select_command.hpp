@@ -31,8 +31,4 @@ void runSelectCommand(SelectCommand& command);
 // False when the user pressed Escape, which leaves F3.
 bool chooseSelectionBase(SelectCommand& command);
 
-// Base C: marks every individual the open relationship work file lists, each once. IDs
-// outside the table are not individuals of this NAME file and mark nothing.
-void markWorkFileMembers(SelectionState& state, database::Database& db);
-
 } // namespace selection

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace forms {
+namespace platform {
 
 // The decimal digits of a non-negative number, without blanks.
 inline std::string numberText(int n) {
@@ -44,4 +44,4 @@ inline std::string timeOfDayText(const platform::LocalDateTime& t) {
     return two(t.hour) + ":" + two(t.minute) + ":" + two(t.second);
 }
 
-} // namespace forms
+} // namespace platform

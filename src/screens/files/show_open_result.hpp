@@ -3,6 +3,7 @@
 #include "database/database.hpp"
 #include "database/open_result.hpp"
 #include "forms/console.hpp"
+#include "kinship/relative_index.hpp"
 #include "platform/fixed_text.hpp"
 
 namespace database {
@@ -24,5 +25,10 @@ bool openNameFileShowing(forms::Console& console, Database& db);
 // asked, and on Y or y the incomplete index is opened. True when the file is open.
 bool openIndexFileAsking(forms::Console& console, const platform::FixedText& storedName,
                          Database& db);
+
+// The relative index built as the report builds it: "Creating RELATIVE Index" stands on the
+// status line meanwhile, and a failed open shows its message. True when the index was built.
+bool buildRelativeIndexShowing(forms::Console& console, const platform::FixedText& workFileName,
+                               Database& db, kinship::RelativeIndex& index);
 
 } // namespace database

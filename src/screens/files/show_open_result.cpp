@@ -1,8 +1,9 @@
-#include "database/show_open_result.hpp"
+#include "screens/files/show_open_result.hpp"
 
 #include "database/index_file.hpp"
 #include "database/name_file.hpp"
 #include "forms/status_line.hpp"
+#include "kinship/build_relative_index.hpp"
 
 namespace database {
 
@@ -38,6 +39,12 @@ bool openIndexFileAsking(forms::Console& console, const platform::FixedText& sto
     }
     return shown &&
            showOpenResult(console, openIndexFile(storedName, db, WhenIncomplete::Continue));
+}
+
+bool buildRelativeIndexShowing(forms::Console& console, const platform::FixedText& workFileName,
+                               Database& db, kinship::RelativeIndex& index) {
+    forms::showStatus(console, 28, "Creating RELATIVE Index");
+    return showOpenResult(console, kinship::buildRelativeIndex(workFileName, db, index));
 }
 
 } // namespace database

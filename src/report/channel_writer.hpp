@@ -1,0 +1,43 @@
+#pragma once
+
+#include "report/output_channel.hpp"
+#include "report/report_control.hpp"
+
+#include <string_view>
+
+namespace report {
+
+// Sends a report's bytes on an opened output channel: gathered into large writes for a file,
+// as they come to a printer, a spooler or the screen. A failed write asks the control, which
+// writes what is left again or gives up; giving up drops the rest and abandons the report.
+class ChannelWriter {
+  public:
+    ChannelWriter(OutputChannel& channel, ReportControl& control)
+        : channel_(channel), control_(control) {}
+
+    // Stored text: the bytes as they are to a printer or a file, and as code page 437 glyphs to
+    // the screen, where no byte of it is taken for a control code.
+    void sendText(std::string_view text);
+    // Printer control codes or a line end, as they are.
+    void sendControl(std::string_view bytes);
+    // One line: `blanks` blanks, its stored text and its line end.
+    void sendLine(int blanks, std::string_view text, std::string_view lineEnd);
+    // Ends the output: a file takes the place of the old one, unless a write error left a hole
+    // in it, and a spooler is waited for. A failure at the close is told to the control.
+    void close();
+
+    // Nothing more is sent once the report is abandoned, but what a file gathered before.
+    void abandon() { abandoned_ = true; }
+    bool abandoned() const { return abandoned_; }
+    const OutputChannel& channel() const { return channel_; }
+
+  private:
+    void writeChecked(std::string_view bytes, bool evenWhenAbandoned = false);
+    void flushGathered(bool evenWhenAbandoned = false);
+
+    OutputChannel& channel_;
+    ReportControl& control_;
+    bool abandoned_ = false;
+};
+
+} // namespace report

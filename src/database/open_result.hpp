@@ -23,7 +23,7 @@ enum class OpenOutcome {
 // What an open found, for the interactive layer to show (show_open_result.hpp) and for the
 // tool to print. A failure carries its status-line message and column and what happens to the
 // status line after its key; the incomplete INDEX file carries the question to ask.
-struct OpenResult {
+struct [[nodiscard]] OpenResult {
     OpenOutcome outcome = OpenOutcome::Opened;
     std::string message;
     int column = 0;

@@ -33,7 +33,7 @@ std::filesystem::path optionFilePath();
 // What reading an option file found: its options, or why there are none. A missing file, one
 // cut short or one with another signature or version is Invalid; a file that is there but
 // cannot be read is Unreadable, with the system's reason.
-struct OptionFileRead {
+struct [[nodiscard]] OptionFileRead {
     enum class Status { Read, Invalid, Unreadable };
     Status status = Status::Invalid;
     platform::FixedText options{OptionStringLength};

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-struct SaveResult {
+struct [[nodiscard]] SaveResult {
     bool saved = false;
     std::string reason; // the system's text for what failed, e.g. "No space left on device"
     explicit operator bool() const { return saved; }

@@ -73,7 +73,9 @@ class FileOutput final : public TextOutput {
 class DeviceOutput final : public TextOutput {
   public:
     explicit DeviceOutput(int fd) : fd_(fd) {}
-    ~DeviceOutput() override { close(); }
+    ~DeviceOutput() override {
+        (void)close(); // a destructor cannot report; the report's own close did
+    }
     OutputResult write(std::span<const std::uint8_t> bytes) override {
         if (fd_ < 0) {
             return failed(EBADF);
@@ -167,13 +169,15 @@ class SpoolerOutput final : public TextOutput {
   public:
     SpoolerOutput(std::string program, pid_t child, int input, int messages)
         : program_(std::move(program)), child_(child), input_(input), messages_(messages) {}
-    ~SpoolerOutput() override { close(); }
+    ~SpoolerOutput() override {
+        (void)close(); // a destructor cannot report; the report's own close did
+    }
     // Stopped before its input ends, so that no job of the start codes alone is queued.
     void abandon() override {
         if (child_ >= 0) {
             ::kill(child_, SIGKILL);
         }
-        close();
+        (void)close(); // the spooler was stopped on purpose: its exit status says nothing
     }
 
     OutputResult write(std::span<const std::uint8_t> bytes) override {

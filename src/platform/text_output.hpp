@@ -15,7 +15,7 @@
 
 namespace platform {
 
-struct OutputResult {
+struct [[nodiscard]] OutputResult {
     bool ok = true;
     std::string reason;      // the system's text for what failed
     std::size_t written = 0; // how much of a failed write went out; a retry sends the rest
@@ -37,10 +37,12 @@ class TextOutput {
     // Ends the output without delivering it, when the user went back before the report began:
     // a file leaves the old one as it was, a spooler is stopped before it can print anything.
     // What a device was sent is gone already.
-    virtual void abandon() { close(); }
+    virtual void abandon() {
+        (void)close(); // nothing is delivered, so nothing can fail to be
+    }
 };
 
-struct OpenedOutput {
+struct [[nodiscard]] OpenedOutput {
     std::unique_ptr<TextOutput> output;
     std::string reason; // why it could not be opened
     explicit operator bool() const { return output != nullptr; }

@@ -8,7 +8,7 @@
 
 namespace session {
 
-struct HandoverResult {
+struct [[nodiscard]] HandoverResult {
     bool handedOver = false;
     std::string reason; // the system's text for why not, to show the user
     explicit operator bool() const { return handedOver; }

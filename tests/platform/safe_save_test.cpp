@@ -324,7 +324,7 @@ std::vector<fs::path> namesFor(const fs::path& target, const std::vector<std::ui
     WatchedSaveSystem probe;
     probe.names = numbers;
     probe.pretendNamesTaken = true;
-    platform::saveFileSafely(target, bytesOf("x"), probe);
+    (void)platform::saveFileSafely(target, bytesOf("x"), probe); // only the names tried count
     std::vector<fs::path> names(probe.namesTried.begin(), probe.namesTried.end());
     names.resize(numbers.size());
     return names;
@@ -452,7 +452,8 @@ TEST(SafeSave, AProcessKilledAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
                 WatchedSaveSystem system;
                 (after ? system.killAfter : system.killBefore) = step;
                 system.writeLimit = 4096; // killed between writes, with part of the file out
-                platform::saveFileSafely(target, bytesOf(NewContent), system);
+                // Killed on the way: the save never returns.
+                (void)platform::saveFileSafely(target, bytesOf(NewContent), system);
                 ::_exit(0);
             }
             int status = 0;

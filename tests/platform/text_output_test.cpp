@@ -226,7 +226,8 @@ TEST(TextOutput, TheScreenIsATeletypeOnRowsOneToTwentyFourThatScrolls) {
 
     // A full row followed by its line end takes one row; text past column 80 goes on below;
     // a carriage return alone writes over the row.
-    output->write(std::string(80, 'a') + "\r\n" + std::string(85, 'b') + "\r\nxyz\rX\x01");
+    // The screen cannot fail a write.
+    (void)output->write(std::string(80, 'a') + "\r\n" + std::string(85, 'b') + "\r\nxyz\rX\x01");
     EXPECT_EQ(screen.text(21, 1, 80), std::string(80, 'a'));
     EXPECT_EQ(screen.text(22, 1, 80), std::string(80, 'b'));
     EXPECT_EQ(screen.text(23, 1, 6), "bbbbb ");

@@ -16,10 +16,12 @@ namespace {
 using export_tests::count;
 using export_tests::ExportDatabase;
 
-// The page of the fixture, with the report options asking for the parents' IDs too.
+// The page of the fixture, with the report options asking for the parents' IDs too and a name
+// column wide enough for the longest name.
 std::string exportedPage(const ExportDatabase& db, std::vector<std::string> more = {}) {
     auto options = options::defaultOptionString(80);
     options.set(options::option_layout::PPID - 1, 'Y');
+    options::setOptionValue(options, *options::optionNamed("NFW"), 50);
     EXPECT_TRUE(options::writeOptionFile(db.dir / "QUORVINE.OPT", options));
     const auto file = db.dir / "people.html";
     more.insert(more.end(),
@@ -72,6 +74,12 @@ TEST(HtmlExport, OneRowPerIndividualLinksToTheirRowsAndEveryTextEscaped) {
     EXPECT_EQ(count(page, "http"), 1u) << "only the http-equiv of the content policy";
     EXPECT_NE(page.find("@media print"), std::string::npos);
     EXPECT_NE(page.find("8 individuals, exported on "), std::string::npos);
+    // The columns' texts are the report's: names surname first in capitals, the date with its
+    // mark, and the latest marriage, which the options put on spouse lines, on the row.
+    EXPECT_NE(page.find("<a class=\"name\" href=\"#i1\">SMITH, John &quot;Jack&quot;</a>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td>15 Mar 1850?</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>1 Jun 1874</td>"), std::string::npos);
 }
 
 TEST(HtmlExport, TheLivingAreMaskedByDefault) {

@@ -67,6 +67,7 @@ struct ExportPerson {
     std::optional<ExportAddress>
         residence; // the latest: own or the latest marriage's couple address
     bool mayBeAlive = false;
+    bool masked = false; // shown as "Living", without what is private
 };
 
 // The marked individuals of a database with what the export formats need of them.

@@ -3,8 +3,9 @@
 #include "database/name_record.hpp"
 #include "export/html_text.hpp"
 #include "export/shown_values.hpp"
-#include "kinship/years_between.hpp"
+#include "platform/code_page_437.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace exports {
@@ -18,12 +19,17 @@ struct Cell {
     const HtmlSource& source;
     const ExportPerson& p;
     const ExportMarriage* marriage;
+    const ReportRow& row;
+    // The report's text of the column, as UTF-8.
+    std::string reportText(ColumnKind kind) const {
+        return platform::codePage437ToUtf8(row.text(kind));
+    }
 };
 
 // A link to the row of `id` when it is on the page, its bare ID when it may be shown, and the
 // qualifier mark after it.
 std::string idCell(const Cell& c, std::int16_t id, char mark = ' ') {
-    const auto& set = c.source.list.set;
+    const auto& set = c.source.set;
     std::string html;
     if (set.person(id) != nullptr) {
         html = "<a href=\"#i" + std::to_string(id) + "\">" + std::to_string(id) + "</a>";
@@ -45,40 +51,15 @@ std::string upperAscii(std::string text) {
     return text;
 }
 
-std::string displayedName(const Cell& c) {
+// The name in the report's order and capitals, for a masked individual whose given names the
+// report's line still holds.
+std::string maskedName(const Cell& c) {
     const auto& o = c.source.options;
     const auto surname = o.SNC ? upperAscii(c.p.surname) : c.p.surname;
     if (surname.empty()) {
         return c.p.given;
     }
-    if (o.SNF) {
-        return c.p.given.empty() ? surname : surname + ", " + c.p.given;
-    }
-    return c.p.given.empty() ? surname : c.p.given + " " + surname;
-}
-
-std::string years(const Cell& c, DateValue start, DateValue end) {
-    if (!(end.year > 0 || !c.source.options.ageOnlyWhenDied)) {
-        return "";
-    }
-    const auto text = kinship::yearsBetween(start, end, c.source.clock);
-    const auto view = text.view();
-    const auto first = view.find_first_not_of(' ');
-    return first == std::string_view::npos ? "" : htmlEscaped(view.substr(first));
-}
-
-// The end of a marriage for its years: its recorded end, else the earlier death of the two.
-DateValue marriageEnd(const Cell& c) {
-    const auto& m = *c.marriage;
-    if (!m.endDate.isEmpty()) {
-        return m.endDate;
-    }
-    DateValue end = c.p.death;
-    if (const auto* spouse = c.source.list.set.person(ExportSet::spouseOf(m, c.p.id));
-        spouse != nullptr && spouse->death.year > 0 && (end.year == 0 || spouse->death < end)) {
-        end = spouse->death;
-    }
-    return end;
+    return o.SNF ? surname + ", " + c.p.given : c.p.given + " " + surname;
 }
 
 std::string residenceCell(const ExportPerson& p) {
@@ -94,11 +75,26 @@ std::string residenceCell(const ExportPerson& p) {
     return htmlEscaped(text + (r.isCurrent() ? "" : " *"));
 }
 
+std::string reportCell(const Cell& c, ColumnKind kind) {
+    return htmlEscaped(c.reportText(kind));
+}
+
+// A date as the report prints it with the mark the report puts after it.
+std::string dateCell(const Cell& c, ColumnKind kind, Qualified which) {
+    auto text = c.reportText(kind);
+    const char mark = qualifierMark(c.p.qualifierFlags, which);
+    if (!text.empty() && mark != ' ') {
+        text += mark;
+    }
+    return htmlEscaped(text);
+}
+
 struct HtmlColumn {
     ColumnKind kind;
     const char* heading;
     std::string (*cell)(const Cell&);
     bool wraps = false; // a long text that may take several lines; the rest keep to one
+    bool privy = false; // a date, place or address: left out for the masked living
 };
 
 constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
@@ -116,54 +112,36 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
          return c.marriage ? idCell(c, ExportSet::spouseOf(*c.marriage, c.p.id)) : std::string();
      }},
     {ColumnKind::Relation, "Relation",
-     [](const Cell& c) {
-         const auto& word = c.source.list.relationship;
-         return word ? htmlEscaped(word(c.p)) : std::string();
-     }},
+     [](const Cell& c) { return reportCell(c, ColumnKind::Relation); }},
     {ColumnKind::Name, "Name",
      [](const Cell& c) {
          return "<a class=\"name\" href=\"#i" + std::to_string(c.p.id) + "\">" +
-                htmlEscaped(displayedName(c)) + "</a>";
+                htmlEscaped(c.p.masked ? maskedName(c) : c.reportText(ColumnKind::Name)) + "</a>";
      },
      true},
-    {ColumnKind::Soundex, "Soundex", [](const Cell& c) { return htmlEscaped(c.p.soundex); }},
-    {ColumnKind::Sex, "Sex",
-     [](const Cell& c) {
-         return c.p.sex == 'M' || c.p.sex == 'F' ? std::string(1, c.p.sex) : std::string();
-     }},
+    {ColumnKind::Soundex, "Soundex",
+     [](const Cell& c) { return reportCell(c, ColumnKind::Soundex); }},
+    {ColumnKind::Sex, "Sex", [](const Cell& c) { return reportCell(c, ColumnKind::Sex); }},
     {ColumnKind::Occupation, "Occupation",
-     [](const Cell& c) { return htmlEscaped(c.p.occupation); }, true},
+     [](const Cell& c) { return reportCell(c, ColumnKind::Occupation); }, true},
     {ColumnKind::Children, "Children",
-     [](const Cell& c) {
-         return c.p.children.empty() ? std::string() : std::to_string(c.p.children.size());
-     }},
-    {ColumnKind::Age, "Age", [](const Cell& c) { return years(c, c.p.birth, c.p.death); }},
-    {ColumnKind::Born, "Born",
-     [](const Cell& c) {
-         return htmlEscaped(
-             shownDate(c.p.birth, qualifierMark(c.p.qualifierFlags, Qualified::Birth)));
-     }},
-    {ColumnKind::BirthPlace, "Birth place",
-     [](const Cell& c) { return htmlEscaped(c.p.birthPlace); }, true},
-    {ColumnKind::Married, "Married",
-     [](const Cell& c) {
-         return c.marriage ? htmlEscaped(shownDate(c.marriage->date)) : std::string();
-     }},
-    {ColumnKind::MarriedYears, "Years",
-     [](const Cell& c) {
-         return c.marriage && c.marriage->date.year > 0 ? years(c, c.marriage->date, marriageEnd(c))
-                                                        : std::string();
-     }},
-    {ColumnKind::MarriagePlace, "Marriage place",
-     [](const Cell& c) { return c.marriage ? htmlEscaped(c.marriage->place) : std::string(); },
+     [](const Cell& c) { return reportCell(c, ColumnKind::Children); }},
+    {ColumnKind::Age, "Age", [](const Cell& c) { return reportCell(c, ColumnKind::Age); }, false,
      true},
+    {ColumnKind::Born, "Born",
+     [](const Cell& c) { return dateCell(c, ColumnKind::Born, Qualified::Birth); }, false, true},
+    {ColumnKind::BirthPlace, "Birth place",
+     [](const Cell& c) { return reportCell(c, ColumnKind::BirthPlace); }, true, true},
+    {ColumnKind::Married, "Married",
+     [](const Cell& c) { return reportCell(c, ColumnKind::Married); }, false, true},
+    {ColumnKind::MarriedYears, "Years",
+     [](const Cell& c) { return reportCell(c, ColumnKind::MarriedYears); }, false, true},
+    {ColumnKind::MarriagePlace, "Marriage place",
+     [](const Cell& c) { return reportCell(c, ColumnKind::MarriagePlace); }, true, true},
     {ColumnKind::Died, "Died",
-     [](const Cell& c) {
-         return htmlEscaped(
-             shownDate(c.p.death, qualifierMark(c.p.qualifierFlags, Qualified::Death)));
-     }},
+     [](const Cell& c) { return dateCell(c, ColumnKind::Died, Qualified::Death); }, false, true},
     {ColumnKind::DeathPlace, "Death place",
-     [](const Cell& c) { return htmlEscaped(c.p.deathPlace); }, true},
+     [](const Cell& c) { return reportCell(c, ColumnKind::DeathPlace); }, true, true},
     {ColumnKind::PhoneAddress, "Phone and address",
      [](const Cell& c) { return residenceCell(c.p); }, true},
 }};
@@ -180,6 +158,21 @@ static_assert(inKindOrder(), "one entry per column kind, in the kinds' order");
 
 const HtmlColumn& columnOf(ColumnKind kind) {
     return Columns[static_cast<std::size_t>(kind) - 1];
+}
+
+// A masked individual's marriage is masked too: its date, years and place stay out.
+bool hidden(const Cell& c, const HtmlColumn& column) {
+    if (!column.privy) {
+        return false;
+    }
+    const bool marriageColumn = column.kind == ColumnKind::Married ||
+                                column.kind == ColumnKind::MarriedYears ||
+                                column.kind == ColumnKind::MarriagePlace;
+    if (marriageColumn && c.marriage != nullptr) {
+        const auto* spouse = c.source.set.person(ExportSet::spouseOf(*c.marriage, c.p.id));
+        return c.p.masked || (spouse != nullptr && spouse->masked);
+    }
+    return c.p.masked;
 }
 
 // Scripts, frames, plug-ins and every outside load are refused, so a page whose escaping had
@@ -278,32 +271,35 @@ std::string htmlExport(const HtmlSource& source) {
     html += Style;
     html += "</head>\n<body>\n<h1>" + title + "</h1>\n";
     const auto now = source.clock.now();
-    std::size_t rows = 0;
-    for (const auto id : source.list.order) {
-        rows += source.list.set.person(id) != nullptr ? 1 : 0;
-    }
+    const auto rows = static_cast<std::size_t>(
+        std::count_if(source.rows.rows.begin(), source.rows.rows.end(),
+                      [&](const ReportRow& row) { return source.set.person(row.id) != nullptr; }));
     html += "<p class=\"made\">" + std::to_string(rows) +
             (rows == 1 ? " individual" : " individuals") + ", exported on " +
             htmlEscaped(shownDate({static_cast<std::int16_t>(now.year),
                                    static_cast<std::int16_t>(now.month * 100 + now.day)})) +
             "</p>\n<table>\n<thead><tr>";
-    for (const auto kind : source.columns) {
+    for (const auto kind : source.rows.columns) {
         html += "<th scope=\"col\">" + std::string(columnOf(kind).heading) + "</th>";
     }
     html += "</tr></thead>\n<tbody>\n";
-    for (const auto id : source.list.order) {
-        const auto* p = source.list.set.person(id);
+    for (const auto& row : source.rows.rows) {
+        const auto* p = source.set.person(row.id);
         if (p == nullptr) {
             continue;
         }
-        const Cell cell{source, *p, latestMarriage(source.list.set, *p)};
+        const Cell cell{source, *p, latestMarriage(source.set, *p), row};
         html += "<tr class=\"person\" id=\"i" + std::to_string(p->id) + "\">";
-        for (const auto kind : source.columns) {
+        for (const auto kind : source.rows.columns) {
             const auto& column = columnOf(kind);
-            html += (column.wraps ? "<td class=\"text\">" : "<td>") + column.cell(cell) + "</td>";
+            html += column.wraps ? "<td class=\"text\">" : "<td>";
+            if (!hidden(cell, column)) {
+                html += column.cell(cell);
+            }
+            html += "</td>";
         }
         html += "</tr>\n";
-        comments(html, cell, source.columns.size());
+        comments(html, cell, source.rows.columns.size());
     }
     html += "</tbody>\n</table>\n</body>\n</html>\n";
     return html;

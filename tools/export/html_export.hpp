@@ -1,29 +1,30 @@
 #pragma once
 
 #include "export/csv_export.hpp"
+#include "export/report_rows.hpp"
 #include "options/report_options.hpp"
 #include "platform/clock.hpp"
-#include "report/column_kind.hpp"
 
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace exports {
 
 struct HtmlSource {
-    ListSource list;
-    // The report's columns, as the options choose them, left to right.
-    std::span<const report::ColumnKind> columns;
+    const ExportSet& set;
+    // The report engine's rows: its columns, its order and the text of each column.
+    const ReportRows& rows;
     const options::ReportOptions& options;
     std::string_view title; // UTF-8
     const platform::Clock& clock;
 };
 
-// One self-contained HTML5 page: the title, a table with a header row and one row per
-// individual of the order that the set holds (its ID the row's anchor, links to the rows of
-// father, mother and spouse when they are on the page), the comments in a row under it, the
-// date of the export, and a style sheet for print. It loads nothing and runs nothing.
+// One self-contained HTML5 page: the title, a table with the report's columns under a header
+// row and one row per individual the report lists that the set holds, the columns' texts as
+// the report prints them (its ID the row's anchor, the IDs of father, mother and spouse links
+// to their rows when they are on the page, nothing private of the masked living), the comments
+// in a row under it, the date of the export, and a style sheet for print. It loads nothing and
+// runs nothing.
 std::string htmlExport(const HtmlSource& source);
 
 // A comment's lines for the page: the forced breaks split it, and bracketed parts are shown,

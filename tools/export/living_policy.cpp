@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint8_t DateQualifierBits = 0xF0;
 
 void mask(ExportPerson& p) {
+    p.masked = true;
     p.given = "Living";
     p.birth = {};
     p.death = {};

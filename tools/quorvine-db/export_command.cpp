@@ -9,6 +9,8 @@
 #include "export/gedcom_export.hpp"
 #include "export/html_export.hpp"
 #include "export/living_rule.hpp"
+#include "export/report_rows.hpp"
+#include "export/shown_values.hpp"
 #include "export_arguments.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/relationship_word.hpp"
@@ -16,7 +18,7 @@
 #include "plain_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
-#include "report/set_up_columns.hpp"
+#include "report/report_engine.hpp"
 #include "select_marks.hpp"
 #include "selection/selection_state.hpp"
 #include "write_guard.hpp"
@@ -55,26 +57,6 @@ bool openDatabase(const DatabaseLocation& where, Database& db, Streams io) {
         }
     }
     return true;
-}
-
-// The IDs in the chosen order: every ID, or the INDEX file's entries once each.
-std::vector<std::int16_t> listOrder(Database& db, report::ListOrder order) {
-    std::vector<std::int16_t> ids;
-    if (order == report::ListOrder::IdSequence) {
-        for (int id = 1; id <= db.individualCount; ++id) {
-            ids.push_back(static_cast<std::int16_t>(id));
-        }
-        return ids;
-    }
-    std::vector<bool> seen(static_cast<std::size_t>(db.individualCount) + 1, false);
-    for (long i = 1; i <= db.index.entryCount; ++i) {
-        const auto id = database::indexEntry(db, i);
-        if (id >= 1 && id <= db.individualCount && !seen[static_cast<std::size_t>(id)]) {
-            seen[static_cast<std::size_t>(id)] = true;
-            ids.push_back(id);
-        }
-    }
-    return ids;
 }
 
 // The report options as a run on this database would take them: the block's, else the option
@@ -127,53 +109,60 @@ std::optional<std::vector<std::int16_t>> marksToExport(const ExportArguments& a,
     return stored;
 }
 
-// What the CSV rows and the web page need beyond the set: the order, the report options and
-// the relationship words when the work file's root is known.
-struct ListContext {
-    std::vector<std::int16_t> order;
-    options::ReportOptions options;
-    kinship::RelativeIndex relatives;
-    bool rootKnown = false;
-};
-
-void fillListContext(ListContext& context, const ExportArguments& a, const DatabaseLocation& where,
-                     Database& db) {
-    context.order = listOrder(db, a.order);
-    context.options = options::decodeReportOptions(
-        optionString(where), a.order == report::ListOrder::IndexedList
-                                 ? std::optional<bool>(db.index.husbandSurnameFlag)
-                                 : std::nullopt);
-    context.rootKnown =
-        kinship::buildRelativeIndex(DatabaseLocation::stored(where.work), db, context.relatives)
-            .opened();
+// The report run that gives the CSV rows and the web page their order, and the page its
+// columns: the options a run on this database takes, the relationship words when the work
+// file's root is known, everyone in the set listed.
+exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& where, Database& db,
+                             const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                             const kinship::RelativeIndex& relatives,
+                             const platform::Clock& clock) {
+    report::ReportRequest request;
+    request.order = a.order;
+    request.options = report::reportOptionsFor(optionString(where), a.order, db);
+    request.title = a.title;
+    const auto now = clock.now();
+    request.today = exports::shownDate({static_cast<std::int16_t>(now.year),
+                                        static_cast<std::int16_t>(now.month * 100 + now.day)});
+    const int formsWidth =
+        where.block ? where.block->printerByte(session::printer_byte::FormsWidth) : 80;
+    request.printer = {formsWidth, 66, 0};
+    request.relatives = relatives;
+    // Those left out as living are not listed.
+    std::vector<std::int16_t> listed(marks.begin(), marks.end());
+    for (std::size_t id = 1; id < listed.size(); ++id) {
+        if (set.person(static_cast<int>(id)) == nullptr) {
+            listed[id] = 0;
+        }
+    }
+    return exports::reportRows(db, listed, std::move(request), clock);
 }
 
-std::string formatted(const ExportArguments& a, const exports::ExportSet& set, ListContext& context,
-                      const Database& db, const platform::Clock& clock) {
+std::string formatted(const ExportArguments& a, const DatabaseLocation& where, Database& db,
+                      const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                      const platform::Clock& clock) {
     if (a.format == ExportFormat::Gedcom) {
         return exports::gedcomExport(set,
                                      {.programVersion = QUORVINE_VERSION, .today = clock.now()});
     }
-    exports::ListSource list{set, context.order, {}};
-    if (context.rootKnown) {
+    // An index of no one when the work file cannot be read: no root, no words.
+    kinship::RelativeIndex relatives;
+    const bool rootKnown =
+        kinship::buildRelativeIndex(DatabaseLocation::stored(where.work), db, relatives).opened();
+    const auto rows = listRows(a, where, db, set, marks, relatives, clock);
+    const auto options = report::reportOptionsFor(optionString(where), a.order, db);
+    if (a.format == ExportFormat::Html) {
+        return exports::htmlExport(
+            {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock});
+    }
+    const auto order = rows.order();
+    exports::ListSource list{set, order, {}};
+    if (rootKnown) {
         list.relationship = [&](const exports::ExportPerson& p) {
             return std::string(
-                kinship::relationshipWord(context.relatives, p.id, p.sex, context.options.RUL)
-                    .trimmed());
+                kinship::relationshipWord(relatives, p.id, p.sex, options.RUL).trimmed());
         };
     }
-    if (a.format == ExportFormat::Csv) {
-        return exports::csvExport(list);
-    }
-    std::vector<report::ColumnKind> columns;
-    for (const auto& column : report::chooseColumns(context.options, a.order, db.index).columns) {
-        columns.push_back(column.kind);
-    }
-    return exports::htmlExport({.list = list,
-                                .columns = columns,
-                                .options = context.options,
-                                .title = a.title,
-                                .clock = clock});
+    return exports::csvExport(list);
 }
 
 int runExport(Arguments args, Streams io) {
@@ -211,11 +200,7 @@ int runExport(Arguments args, Streams io) {
                                        .withAddresses = true,
                                        .spanStart = exports::spanStart(clock.now())});
     exports::applyLivingPolicy(set, a->living);
-    ListContext context;
-    if (a->format != ExportFormat::Gedcom) {
-        fillListContext(context, *a, *where, db);
-    }
-    return writeOut(*a, formatted(*a, set, context, db, clock), io);
+    return writeOut(*a, formatted(*a, *where, db, set, *marks, clock), io);
 }
 
 } // namespace

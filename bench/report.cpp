@@ -18,7 +18,6 @@
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
 #include "platform/safe_save.hpp"
-#include "platform/screen_buffer.hpp"
 #include "report/output_channel.hpp"
 #include "report/paged_text_sink.hpp"
 #include "report/report_engine.hpp"
@@ -155,7 +154,6 @@ void BM_ReportToFile(benchmark::State& state) {
     selection.selectAll();
     const platform::SystemClock clock;
     const auto devices = platform::systemDeviceEnvironment();
-    platform::ScreenBuffer unusedScreen; // a file is no screen
 
     double runMs = 0;
     std::size_t heapPeakAboveStart = 0;
@@ -176,7 +174,7 @@ void BM_ReportToFile(benchmark::State& state) {
             database::openNameFile(stored[session::names::NameFile], db) &&
             kinship::buildRelativeIndex(stored[session::names::RelationshipWorkFile], db,
                                         request.relatives) &&
-            report::openChannel(channel, devices, block, unusedScreen) &&
+            report::openChannel(channel, devices, block, nullptr) &&
             database::openMiscFile(stored[session::names::MiscFile], db) &&
             database::openAddressFile(stored[session::names::AddressFile], db);
         if (!opened) {

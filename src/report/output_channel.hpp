@@ -85,9 +85,10 @@ struct [[nodiscard]] ChannelOpen {
     explicit operator bool() const { return opened; }
 };
 
-// Opens what the prepared channel's name stands for, on `screen` when it names the screen, and
-// sends a printer its start sequence.
+// Opens what the prepared channel's name stands for, on `screen` when it names the screen (a
+// run without one, `screen` null, cannot open the screen), and sends a printer its start
+// sequence.
 ChannelOpen openChannel(OutputChannel& channel, const platform::DeviceEnvironment& devices,
-                        const session::SessionBlock& block, platform::ScreenBuffer& screen);
+                        const session::SessionBlock& block, platform::ScreenBuffer* screen);
 
 } // namespace report

@@ -42,9 +42,10 @@ TEST(ExportCommand, AMissingOrDamagedFileIsOneLineAndNothingIsWritten) {
         std::string where;
         std::string message;
     } cases[] = {
-        {(db.dir / "nowhere").string(), "no such session block or database folder: "},
+        {(db.dir / "nowhere").string(),
+         "cannot read " + (db.dir / "nowhere").string() + ": No such file or directory"},
         {(db.dir / "empty").string(), "NAME file "},
-        {(db.dir / "bad.blk").string(), (db.dir / "bad.blk").string() + ": "},
+        {(db.dir / "bad.blk").string(), (db.dir / "bad.blk").string() + " is no session block: "},
     };
     for (const auto& c : cases) {
         const auto run = runTool({"export", c.where, "--format", "csv", "-o", out.string()});
@@ -171,6 +172,11 @@ TEST(ExportCommand, IndexOrderFollowsTheIndexFileAndTheRelationshipWordsComeFrom
     ASSERT_EQ(demo.status, 0) << demo.err;
     EXPECT_NE(demo.out.find(",Father\r\n"), std::string::npos);
     EXPECT_NE(demo.out.find(",Mother\r\n"), std::string::npos);
+    // The folder is read through its session block; the block itself names the same files.
+    const auto byBlock =
+        runTool({"export", (dir / "demo" / "SESSION.BLK").string(), "--format", "csv"});
+    EXPECT_EQ(byBlock.status, 0) << byBlock.err;
+    EXPECT_EQ(byBlock.out, demo.out);
 }
 
 } // namespace

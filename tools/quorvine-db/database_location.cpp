@@ -1,7 +1,8 @@
 #include "database_location.hpp"
 
-#include "dbkit/database_writer.hpp"
-#include "options/option_file.hpp"
+#include "dbkit/session_defaults.hpp"
+#include "plain_file.hpp"
+#include "platform/record_file.hpp"
 #include "platform/shown_text.hpp"
 #include "session/session_block_file.hpp"
 
@@ -10,57 +11,67 @@ namespace {
 
 constexpr const char* BlockName = "SESSION.BLK";
 
-std::filesystem::path inFolder(const std::filesystem::path& folder, std::string_view stored) {
-    while (!stored.empty() && stored.back() == ' ') {
-        stored.remove_suffix(1);
+// Entry 0 names a device, not a file of the folder.
+void placeFileNames(DatabaseLocation& location) {
+    auto& names = location.block.fileNames;
+    for (int entry = names.lower; entry <= names.upper(); ++entry) {
+        const auto stored = names[entry].trimmed();
+        if (entry == session::names::PrinterDestination || stored.empty() ||
+            std::filesystem::path(std::string(stored)).is_absolute()) {
+            continue;
+        }
+        names[entry] = platform::FixedText::of(
+            platform::resolveFileName((location.folder / std::string(stored)).string()).string());
     }
-    const std::filesystem::path name(stored);
-    return name.is_absolute() ? name : folder / name;
+}
+
+std::optional<DatabaseLocation> fromBlockFile(const std::filesystem::path& path,
+                                              std::string& error) {
+    if (auto why = whyUnreadable(path); !why.empty()) {
+        error = why;
+        return std::nullopt;
+    }
+    std::string reason;
+    auto block = session::readSessionBlockFile(path, reason);
+    if (!block) {
+        error = platform::shown(path) + " is no session block: " + reason;
+        return std::nullopt;
+    }
+    if (const char* missing = session::missingSessionMember(*block); *missing != '\0') {
+        error = platform::shown(path) + " is no usable session block: " + missing;
+        return std::nullopt;
+    }
+    DatabaseLocation location{path.parent_path(), std::move(*block)};
+    if (location.folder.empty()) {
+        location.folder = ".";
+    }
+    return location;
 }
 
 } // namespace
 
-std::optional<DatabaseLocation> locateDatabase(const std::filesystem::path& db,
+std::filesystem::path DatabaseLocation::file(int entry) const {
+    return std::string(block.fileNames[entry].trimmed());
+}
+
+std::optional<DatabaseLocation> locateDatabase(const std::filesystem::path& given,
                                                std::string& error) {
     std::error_code ec;
-    DatabaseLocation where;
-    std::filesystem::path blockFile;
-    if (std::filesystem::is_directory(db, ec)) {
-        where.folder = db;
-        if (std::filesystem::exists(db / BlockName, ec)) {
-            blockFile = db / BlockName;
+    std::optional<DatabaseLocation> location;
+    if (std::filesystem::is_directory(given, ec)) {
+        const auto block = platform::resolveFileName((given / BlockName).string());
+        if (std::filesystem::exists(block, ec)) {
+            location = fromBlockFile(block, error);
+        } else {
+            location = DatabaseLocation{given, dbkit::defaultSessionBlock()};
         }
-    } else if (std::filesystem::exists(db, ec)) {
-        where.folder = db.parent_path().empty() ? "." : db.parent_path();
-        blockFile = db;
     } else {
-        error = "no such session block or database folder: " + platform::shown(db);
-        return std::nullopt;
+        location = fromBlockFile(given, error);
     }
-    where.options = where.folder / options::option_file_layout::FileName;
-    if (blockFile.empty()) {
-        const dbkit::DatabaseFileNames names;
-        where.name = where.folder / names.name;
-        where.address = where.folder / names.address;
-        where.misc = where.folder / names.misc;
-        where.index = where.folder / names.index;
-        where.work = where.folder / names.work;
-        return where;
+    if (location) {
+        placeFileNames(*location);
     }
-    std::string why;
-    where.block = session::readSessionBlockFile(blockFile, why);
-    if (!where.block) {
-        error = platform::shown(blockFile) + ": " + why;
-        return std::nullopt;
-    }
-    const auto& files = where.block->fileNames;
-    namespace n = session::names;
-    where.name = inFolder(where.folder, files[n::NameFile].view());
-    where.address = inFolder(where.folder, files[n::AddressFile].view());
-    where.misc = inFolder(where.folder, files[n::MiscFile].view());
-    where.index = inFolder(where.folder, files[n::IndexFile].view());
-    where.work = inFolder(where.folder, files[n::RelationshipWorkFile].view());
-    return where;
+    return location;
 }
 
 } // namespace qdb

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/fixed_text.hpp"
 #include "session/session_block.hpp"
 
 #include <filesystem>
@@ -9,26 +8,22 @@
 
 namespace qdb {
 
-// Where a database's files are, found from a command's DB word: a session block (its file
-// names, relative ones taken from the block's folder), a folder holding a SESSION.BLK (the
-// same), or else a folder with the standard file names.
+// The database a command works on, from the one word that names it: a session block file, or
+// a folder with its SESSION.BLK, or a folder without one, which then holds the files under the
+// standard names. The block's file names stand for files in the block's folder (the program
+// looks them up in its working folder, where the block is as a rule), so each relative one is
+// made a path in that folder; nothing else of the block changes.
 struct DatabaseLocation {
     std::filesystem::path folder;
-    std::optional<session::SessionBlock> block;
-    std::filesystem::path name;
-    std::filesystem::path address;
-    std::filesystem::path misc;
-    std::filesystem::path index;
-    std::filesystem::path work;
-    std::filesystem::path options; // the option file beside the database
+    session::SessionBlock block;
 
-    // A path as the database opens take a stored name.
-    static platform::FixedText stored(const std::filesystem::path& path) {
-        return platform::FixedText::of(path.string());
-    }
+    // A data file's path, as the block now names it.
+    std::filesystem::path file(int entry) const;
 };
 
-// Empty, with the reason in `error`, when DB names nothing or a block that cannot be read.
-std::optional<DatabaseLocation> locateDatabase(const std::filesystem::path& db, std::string& error);
+// Empty, with `error` set to one line, when the word names nothing, a file that is no usable
+// session block, or something that is neither a file nor a folder.
+std::optional<DatabaseLocation> locateDatabase(const std::filesystem::path& given,
+                                               std::string& error);
 
 } // namespace qdb

@@ -16,6 +16,7 @@
 #include "kinship/relationship_word.hpp"
 #include "options/option_file.hpp"
 #include "plain_file.hpp"
+#include "platform/record_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
 #include "report/report_engine.hpp"
@@ -38,43 +39,45 @@ int failed(Streams io, const std::string& message) {
 // Opens the three files every export reads. False, with one line on the error stream, when
 // one of them cannot be used.
 bool openDatabase(const DatabaseLocation& where, Database& db, Streams io) {
+    namespace n = session::names;
     const struct {
         const char* kind;
-        const std::filesystem::path& path;
+        int entry;
         database::OpenResult (*open)(const platform::FixedText&, Database&);
-    } files[] = {{"NAME file", where.name, database::openNameFile},
-                 {"MISC file", where.misc, database::openMiscFile},
-                 {"ADDRESS file", where.address, database::openAddressFile}};
+    } files[] = {{"NAME file", n::NameFile, database::openNameFile},
+                 {"MISC file", n::MiscFile, database::openMiscFile},
+                 {"ADDRESS file", n::AddressFile, database::openAddressFile}};
     for (const auto& file : files) {
-        if (!plainFileOrMissing(file.path, io.err)) {
+        const auto path = where.file(file.entry);
+        if (!plainFileOrMissing(path, io.err)) {
             return false;
         }
-        const auto opened = file.open(DatabaseLocation::stored(file.path), db);
+        const auto opened = file.open(where.block.fileNames[file.entry], db);
         if (!opened) {
-            failed(io, std::string(file.kind) + ' ' + platform::shown(file.path) + ": " +
-                           opened.reason);
+            failed(io, std::string(file.kind) + ' ' + platform::shown(path) + ": " + opened.reason);
             return false;
         }
     }
     return true;
 }
 
+int formsWidth(const DatabaseLocation& where) {
+    return where.block.printerByte(session::printer_byte::FormsWidth);
+}
+
 // The report options as a run on this database would take them: the block's, else the option
 // file beside the database, else the defaults for the block's forms width.
 platform::FixedText optionString(const DatabaseLocation& where) {
-    if (where.block) {
-        const auto& entry = where.block->programSettings[session::ReportOptionsEntry];
-        if (entry.width() == options::OptionStringLength) {
-            return entry;
-        }
+    if (const auto& entry = where.block.programSettings[session::ReportOptionsEntry];
+        entry.width() == options::OptionStringLength) {
+        return entry;
     }
-    const auto file = options::readOptionFile(where.options);
+    const auto file = options::readOptionFile(platform::resolveFileName(
+        (where.folder / std::string(options::option_file_layout::FileName)).string()));
     if (file.status == options::OptionFileRead::Status::Read) {
         return file.options;
     }
-    const int formsWidth =
-        where.block ? where.block->printerByte(session::printer_byte::FormsWidth) : 80;
-    return options::defaultOptionString(formsWidth);
+    return options::defaultOptionString(formsWidth(where));
 }
 
 int writeOut(const ExportArguments& a, const std::string& text, Streams io) {
@@ -123,9 +126,7 @@ exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& w
     const auto now = clock.now();
     request.today = exports::shownDate({static_cast<std::int16_t>(now.year),
                                         static_cast<std::int16_t>(now.month * 100 + now.day)});
-    const int formsWidth =
-        where.block ? where.block->printerByte(session::printer_byte::FormsWidth) : 80;
-    request.printer = {formsWidth, 66, 0};
+    request.printer = {formsWidth(where), 66, 0};
     request.relatives = relatives;
     // Those left out as living are not listed.
     std::vector<std::int16_t> listed(marks.begin(), marks.end());
@@ -147,7 +148,9 @@ std::string formatted(const ExportArguments& a, const DatabaseLocation& where, D
     // An index of no one when the work file cannot be read: no root, no words.
     kinship::RelativeIndex relatives;
     const bool rootKnown =
-        kinship::buildRelativeIndex(DatabaseLocation::stored(where.work), db, relatives).opened();
+        kinship::buildRelativeIndex(where.block.fileNames[session::names::RelationshipWorkFile], db,
+                                    relatives)
+            .opened();
     const auto rows = listRows(a, where, db, set, marks, relatives, clock);
     const auto options = report::reportOptionsFor(optionString(where), a.order, db);
     if (a.format == ExportFormat::Html) {
@@ -188,10 +191,12 @@ int runExport(Arguments args, Streams io) {
         return exit_status::Failed;
     }
     if (a->order == report::ListOrder::IndexedList) {
-        const auto opened = database::openIndexFile(DatabaseLocation::stored(where->index), db,
+        const auto index = session::names::IndexFile;
+        const auto opened = database::openIndexFile(where->block.fileNames[index], db,
                                                     database::WhenIncomplete::Continue);
         if (!opened) {
-            return failed(io, "INDEX file " + platform::shown(where->index) + ": " + opened.reason);
+            return failed(io, "INDEX file " + platform::shown(where->file(index)) + ": " +
+                                  opened.reason);
         }
     }
     const platform::SystemClock clock;

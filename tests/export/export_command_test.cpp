@@ -101,6 +101,21 @@ TEST(ExportCommand, ASelectWorkFileGivesItsMarksAndOneOfAnotherNameFileIsUnmatch
     EXPECT_TRUE(run.out.find("\r\n3,child,") != std::string::npos) << run.out;
     EXPECT_TRUE(run.out.find("\r\n4,child,Smith,Peter,") != std::string::npos) << run.out;
 
+    // In GEDCOM a marriage with one exported partner is kept for its exported child, without
+    // the partner who is not exported: John's (Anna is not exported) and 3's (8 is not).
+    const auto gedcom = db.exportAs("gedcom", {"--select", select.string(), "--living", "keep"});
+    ASSERT_EQ(gedcom.status, 0) << gedcom.err;
+    EXPECT_EQ(count(gedcom.out, " INDI\n"), 3u);
+    EXPECT_EQ(count(gedcom.out, " FAM\n"), 2u);
+    EXPECT_NE(gedcom.out.find("0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I3@\n1 MARR\n2 DATE 1 JUN 1874\n"),
+              std::string::npos)
+        << gedcom.out;
+    EXPECT_NE(gedcom.out.find("0 @F2@ FAM\n1 HUSB @I3@\n1 CHIL @I4@\n1 MARR\n2 DATE 1905\n"),
+              std::string::npos)
+        << gedcom.out;
+    EXPECT_EQ(gedcom.out.find("@I2@"), std::string::npos);
+    EXPECT_EQ(gedcom.out.find("@I8@"), std::string::npos);
+
     // F6 refuses a set saved from another NAME file: another stamp, or another size.
     auto otherStamp = selectionOf({1, 1, 1, 1, 1, 1, 1, 1});
     otherStamp.stamp[0] ^= 0xFF;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/csv_export.hpp"
+#include "export/export_set.hpp"
 #include "export/report_rows.hpp"
 #include "options/report_options.hpp"
 #include "platform/clock.hpp"

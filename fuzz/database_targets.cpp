@@ -5,6 +5,7 @@
 #include "database/name_file.hpp"
 #include "database/relationship_work_file.hpp"
 #include "database/work_records.hpp"
+#include "export_pass.hpp"
 #include "memory_database.hpp"
 #include "targets.hpp"
 
@@ -33,6 +34,7 @@ bool runAddressFile(platform::ByteSpan input) {
         for (std::int16_t n = 1; n <= 17; ++n) {
             database::readAddress(bench.db, n);
         }
+        exportEveryone(bench.db);
     }
     return true;
 }
@@ -43,6 +45,7 @@ bool runMiscFile(platform::ByteSpan input) {
                                 database::misc_layout::header::FileStampAt) &&
         database::openMiscFile(MemoryDatabase::storedName(), bench.db)) {
         walkIndividuals(bench.db);
+        exportEveryone(bench.db);
     }
     return true;
 }

@@ -40,6 +40,7 @@ class GedcomWriter {
         : set_(set), source_(source), families_(gedcomFamilies(set)) {}
 
     std::string run() {
+        out_.reserve(set_.people.size() * 220);
         header();
         for (const auto& p : set_.people) {
             individual(p);

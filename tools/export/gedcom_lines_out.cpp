@@ -58,8 +58,13 @@ void GedcomOut::start(int level, std::string_view xref, std::string_view tag) {
 
 void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
                       std::string_view value) {
-    const auto doubled = doubledAts(value);
-    std::string_view rest = doubled;
+    // Most values hold no "@" and are written as they are.
+    std::string doubled;
+    if (value.find('@') != std::string_view::npos) {
+        doubled = doubledAts(value);
+        value = doubled;
+    }
+    std::string_view rest = value;
     bool first = true;
     std::string_view lineTag = tag;
     int lineLevel = level;

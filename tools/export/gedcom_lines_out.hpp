@@ -20,6 +20,7 @@ class GedcomOut {
     void pointer(int level, std::string_view tag, std::string_view xref);
 
     const std::string& text() const { return text_; }
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
     std::string take() { return std::move(text_); }
 
   private:

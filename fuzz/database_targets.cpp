@@ -5,6 +5,7 @@
 #include "database/name_file.hpp"
 #include "database/relationship_work_file.hpp"
 #include "database/work_records.hpp"
+#include "export_pass.hpp"
 #include "memory_database.hpp"
 #include "targets.hpp"
 
@@ -36,6 +37,7 @@ Outcome runAddressFile(platform::ByteSpan input) {
     for (std::int16_t n = 1; n <= 17; ++n) {
         database::readAddress(bench.db, n);
     }
+    exportEveryone(bench.db);
     return Outcome::Opened;
 }
 
@@ -47,6 +49,7 @@ Outcome runMiscFile(platform::ByteSpan input) {
         return Outcome::Refused;
     }
     walkIndividuals(bench.db);
+    exportEveryone(bench.db);
     return Outcome::Opened;
 }
 

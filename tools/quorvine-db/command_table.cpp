@@ -2,6 +2,7 @@
 
 #include "demo_command.hpp"
 #include "dump_command.hpp"
+#include "export_command.hpp"
 #include "find_command.hpp"
 #include "import_command.hpp"
 #include "relatives_command.hpp"
@@ -28,6 +29,7 @@ std::span<const Command* const> commandTable() {
         &findCommand,
         &selectCommand,
         &reportCommand,
+        &exportCommand,
     };
     // clang-format on
     return table;

@@ -1,0 +1,260 @@
+#include "export/export_set.hpp"
+
+#include "database/address_file.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+#include "database/record_views.hpp"
+#include "export/living_rule.hpp"
+#include "platform/code_page_437.hpp"
+#include "selection/sound_code.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace exports {
+namespace {
+
+using database::Database;
+
+// The report codes the surname over the whole of its field.
+constexpr int SoundexFieldLength = 30;
+
+std::string utf8(std::string_view pcText) {
+    while (!pcText.empty() && pcText.back() == ' ') {
+        pcText.remove_suffix(1);
+    }
+    return platform::codePage437ToUtf8(pcText);
+}
+
+// The short layout's three numbers as the report writes them; a part not recorded stays blank.
+std::string shortPhone(const database::AddressView& a) {
+    if (a.phoneArea() == 0 && a.phoneExchange() == 0 && a.phoneLine() == 0) {
+        return "";
+    }
+    auto part = [](std::int16_t n, int width) {
+        if (n <= 0) {
+            return std::string(static_cast<std::size_t>(width), ' ');
+        }
+        char text[8];
+        std::snprintf(text, sizeof text, "%0*d", width, n % (width == 3 ? 1000 : 10000));
+        return std::string(text);
+    };
+    const auto text =
+        part(a.phoneArea(), 3) + '-' + part(a.phoneExchange(), 3) + '-' + part(a.phoneLine(), 4);
+    return std::string(text.substr(text.find_first_not_of(' ')));
+}
+
+std::optional<ExportAddress> addressAt(Database& db, bool withAddresses, std::int16_t item) {
+    if (!withAddresses || item <= 0) {
+        return std::nullopt;
+    }
+    const auto bytes = database::addressRecordOf(db, item);
+    const database::AddressView a(bytes, db.addressLayout());
+    ExportAddress address;
+    address.from = a.fromDate();
+    address.to = DateValue::read(bytes, database::address_layout::ToDate);
+    address.phone = a.wide() ? utf8(a.phone()) : shortPhone(a);
+    address.street1 = utf8(a.street1());
+    address.street2 = utf8(a.street2());
+    address.city = utf8(a.city());
+    address.state = utf8(a.state());
+    address.postalCode = utf8(a.postalCode());
+    address.country = utf8(a.country());
+    return address;
+}
+
+std::string commentsFrom(Database& db, std::int16_t first) {
+    std::vector<std::string> pieces;
+    database::forEachCommentPiece(
+        db, first, [&](const platform::FixedText& text) { pieces.emplace_back(text.view()); });
+    return platform::codePage437ToUtf8(joinCommentPieces(pieces));
+}
+
+bool isId(const Database& db, int id) {
+    return id >= 1 && id <= db.individualCount;
+}
+
+class Reader {
+  public:
+    explicit Reader(const ExportSource& source) : source_(source), db_(source.db) {}
+
+    ExportSet run() {
+        set_.individualCount = db_.individualCount;
+        set_.position.assign(static_cast<std::size_t>(db_.individualCount) + 1, -1);
+        set_.leftOut.assign(set_.position.size(), false);
+        readLifeDates();
+        set_.people.reserve(static_cast<std::size_t>(std::count_if(
+            source_.marks.begin(), source_.marks.end(), [](std::int16_t m) { return m != 0; })));
+        auto budget = database::individualSteps(db_);
+        for (int id = 1; id <= db_.individualCount && budget.take(); ++id) {
+            const auto mark = id < static_cast<int>(source_.marks.size())
+                                  ? source_.marks[static_cast<std::size_t>(id)]
+                                  : std::int16_t{0};
+            if (mark != 0) {
+                set_.position[static_cast<std::size_t>(id)] = static_cast<int>(set_.people.size());
+                set_.people.push_back(readPerson(static_cast<std::int16_t>(id), mark));
+            }
+        }
+        return std::move(set_);
+    }
+
+  private:
+    void readLifeDates() {
+        life_.assign(static_cast<std::size_t>(db_.individualCount) + 1, {});
+        auto budget = database::individualSteps(db_);
+        for (int id = 1; id <= db_.individualCount && budget.take(); ++id) {
+            const auto r = database::nameRecordOf(db_, static_cast<std::int16_t>(id));
+            life_[static_cast<std::size_t>(id)] = {r.birthDate(), r.deathDate()};
+        }
+    }
+
+    ExportPerson readPerson(std::int16_t id, std::int16_t mark) {
+        // The record's bytes last until the NAME file is read again: everything is taken first.
+        const auto r = database::nameRecordOf(db_, id);
+        ExportPerson p;
+        p.id = id;
+        p.mark = mark;
+        p.surname = utf8(r.surname());
+        p.given = utf8(r.given());
+        p.soundex = selection::soundexCode(r.surname(), SoundexFieldLength).view();
+        p.sex = r.sex();
+        p.birth = r.birthDate();
+        p.death = r.deathDate();
+        p.qualifierFlags = r.qualifierFlags();
+        p.nameFlags = platform::readByte(r.bytes(), database::name_layout::individual::NameFlags);
+        p.fatherId = r.fatherId();
+        p.motherId = r.motherId();
+        const auto placesRec = r.placesRec();
+        const auto occupationRec = r.occupationRec();
+        const auto commentRec = r.commentRec();
+        const auto addressRec = r.addressRec();
+        const auto firstChild = r.firstChildId();
+        const auto marriageRec = r.marriageRec();
+        if (placesRec > 0) {
+            const database::PlacesView places(database::miscRecordOf(db_, placesRec));
+            p.birthPlace = utf8(places.place1());
+            p.deathPlace = utf8(places.place2());
+        }
+        if (occupationRec > 0) {
+            p.occupation = utf8(database::readOccupation(db_, occupationRec).occupation.view());
+        }
+        if (commentRec > 0) {
+            p.comments = commentsFrom(db_, commentRec);
+        }
+        p.address = addressAt(db_, source_.withAddresses, addressRec);
+        std::vector<LifeDates> relatives;
+        auto related = [&](int other) {
+            if (isId(db_, other)) {
+                relatives.push_back(life_[static_cast<std::size_t>(other)]);
+            }
+        };
+        related(p.fatherId);
+        related(p.motherId);
+        auto children = database::individualSteps(db_);
+        for (auto child = firstChild; child > 0 && children.take();) {
+            if (!isId(db_, child)) {
+                break;
+            }
+            p.children.push_back(child);
+            related(child);
+            child = database::nameRecordOf(db_, child).nextChildOf(id);
+        }
+        database::StepBudget marriages(db_.files.misc);
+        for (auto item = marriageRec; item > 0 && marriages.take();) {
+            const auto marriage = database::marriageOf(db_, item);
+            const auto [spouse, next] = database::spouseAndNext(marriage, id);
+            p.marriages.push_back(item);
+            related(spouse);
+            keepMarriage(item, marriage);
+            item = next;
+        }
+        if (source_.withAddresses) {
+            p.residence = latestResidence(p, addressRec);
+        }
+        p.mayBeAlive =
+            mayBeAlive(life_[static_cast<std::size_t>(id)], relatives, source_.spanStart);
+        return p;
+    }
+
+    // The own address or the latest marriage's couple address, whichever is the more recent,
+    // taken from what was read already.
+    std::optional<ExportAddress> latestResidence(const ExportPerson& p, std::int16_t own) {
+        const auto* latest =
+            p.marriages.empty() ? nullptr : &set_.marriages.at(p.marriages.front());
+        const auto chosen = database::findLatestResidence(
+            db_, own, latest != nullptr ? latest->item : std::int16_t{0});
+        if (chosen <= 0) {
+            return std::nullopt;
+        }
+        if (chosen == own) {
+            return p.address;
+        }
+        if (latest != nullptr && chosen == latest->addressItem) {
+            return latest->address;
+        }
+        return addressAt(db_, true, chosen);
+    }
+
+    void keepMarriage(std::int16_t item, const database::MarriageRecord& m) {
+        if (set_.marriages.contains(item)) {
+            return;
+        }
+        ExportMarriage marriage;
+        marriage.item = item;
+        marriage.partner1 = m.partner1Id;
+        marriage.partner2 = m.partner2Id;
+        marriage.date = m.marriageDate;
+        marriage.endDate = m.endDate;
+        // The reads below replace the MISC buffer the walk's record came from; the walk has
+        // taken what it needs of it already.
+        if (m.placeRec > 0) {
+            marriage.place = utf8(database::readPlaces(db_, m.placeRec).place1.view());
+        }
+        if (m.commentRec > 0) {
+            marriage.comments = commentsFrom(db_, m.commentRec);
+        }
+        marriage.addressItem = m.addressRec;
+        marriage.address = addressAt(db_, source_.withAddresses, m.addressRec);
+        set_.marriages.emplace(item, std::move(marriage));
+    }
+
+    const ExportSource& source_;
+    Database& db_;
+    ExportSet set_;
+    std::vector<LifeDates> life_; // [id]
+};
+
+} // namespace
+
+std::string ExportAddress::joined() const {
+    std::string text;
+    for (const auto* part : {&street1, &street2, &city, &state, &postalCode, &country}) {
+        if (!part->empty()) {
+            text += (text.empty() ? "" : ", ") + *part;
+        }
+    }
+    return text;
+}
+
+ExportSet readExportSet(const ExportSource& source) {
+    return Reader(source).run();
+}
+
+std::string joinCommentPieces(std::span<const std::string> pieces) {
+    std::string text;
+    for (const auto& piece : pieces) {
+        // The record is read as it lies in the report's blank working text.
+        const std::string padded = piece + "   ";
+        const auto end = padded.find("   ");
+        text.append(padded, 0, end);
+        if (!text.empty() && (piece.size() < 38 || piece[37] == ' ')) {
+            text += ' ';
+        }
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+} // namespace exports

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "database/database.hpp"
+#include "database/date_value.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace exports {
+
+using database::DateValue;
+
+// Texts below are UTF-8, trailing blanks gone.
+struct ExportAddress {
+    DateValue from;
+    DateValue to;
+    std::string phone; // as the report shows it: free text, or 212-555-0198 in the short layout
+    std::string street1;
+    std::string street2;
+    std::string city;
+    std::string state;
+    std::string postalCode;
+    std::string country;
+
+    bool isCurrent() const { return to.isEmpty(); }
+    // The parts that are there, joined by ", ".
+    std::string joined() const;
+};
+
+// One MISC marriage record that an exported individual takes part in.
+struct ExportMarriage {
+    std::int16_t item = 0;
+    std::int16_t partner1 = 0;
+    std::int16_t partner2 = 0;
+    DateValue date;
+    DateValue endDate;
+    std::string place;
+    std::optional<ExportAddress> address; // the couple's
+    std::int16_t addressItem = 0;
+    std::string comments; // "\" for a forced break, as stored
+};
+
+struct ExportPerson {
+    std::int16_t id = 0;
+    std::int16_t mark = 0; // the selection table's mark word
+    std::string surname;
+    std::string given;
+    std::string soundex; // of the stored surname, as the report's SNDX column codes it
+    char sex = ' ';
+    DateValue birth;
+    DateValue death;
+    std::uint8_t qualifierFlags = 0;
+    std::uint8_t nameFlags = 0;
+    std::int16_t fatherId = 0;
+    std::int16_t motherId = 0;
+    std::string birthPlace;
+    std::string deathPlace;
+    std::string occupation;
+    std::string comments;
+    std::optional<ExportAddress> address; // the own address
+    std::vector<std::int16_t> marriages;  // MISC items, latest first
+    std::vector<std::int16_t> children;   // in the chain's order
+    std::optional<ExportAddress>
+        residence; // the latest: own or the latest marriage's couple address
+    bool mayBeAlive = false;
+    bool masked = false; // shown as "Living", without what is private
+};
+
+// The marked individuals of a database with what the export formats need of them.
+struct ExportSet {
+    std::int16_t individualCount = 0;
+    std::vector<ExportPerson> people;                 // ID order
+    std::map<std::int16_t, ExportMarriage> marriages; // by MISC item
+    std::vector<int> position;                        // [id]: index in people, -1 when not there
+    std::vector<bool> leftOut;                        // [id]: left out as living, so unlinked
+
+    // Whether a link to `id` may be written: an individual of the file not left out.
+    bool linkable(int id) const {
+        return id >= 1 && id <= individualCount && !leftOut[static_cast<std::size_t>(id)];
+    }
+
+    const ExportPerson* person(int id) const {
+        if (id < 1 || id >= static_cast<int>(position.size()) ||
+            position[static_cast<std::size_t>(id)] < 0) {
+            return nullptr;
+        }
+        return &people[static_cast<std::size_t>(position[static_cast<std::size_t>(id)])];
+    }
+    // The other partner of a marriage, seen from `id`.
+    static std::int16_t spouseOf(const ExportMarriage& marriage, std::int16_t id) {
+        return marriage.partner1 == id ? marriage.partner2 : marriage.partner1;
+    }
+};
+
+// What to read: the NAME and MISC files are open in `db`, the ADDRESS file when
+// `withAddresses`. `marks` is the selection table (entries 0 to individualCount + 1); an
+// individual is exported when its mark is not 0. `spanStart` is where the living rule's span
+// begins (living_rule.hpp).
+struct ExportSource {
+    database::Database& db;
+    std::span<const std::int16_t> marks;
+    bool withAddresses = false;
+    DateValue spanStart;
+};
+ExportSet readExportSet(const ExportSource& source);
+
+// A comment chain as the report reads it: each record's text up to its first three blanks, a
+// record ending in a blank followed after one blank, a full one running on.
+std::string joinCommentPieces(std::span<const std::string> pieces);
+
+} // namespace exports

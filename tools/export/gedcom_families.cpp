@@ -1,0 +1,127 @@
+#include "export/gedcom_families.hpp"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace exports {
+namespace {
+
+using Parents = std::pair<std::int16_t, std::int16_t>;
+
+class FamilyBuilder {
+  public:
+    explicit FamilyBuilder(const ExportSet& set) : set_(set) {
+        const auto slots = static_cast<std::size_t>(set.individualCount) + 1;
+        result_.childOf.assign(slots, -1);
+        result_.partnerIn.assign(slots, {});
+    }
+
+    GedcomFamilies run() {
+        std::map<Parents, std::vector<std::int16_t>> childrenOf;
+        for (const auto& p : set_.people) {
+            if (exported(p.fatherId) || exported(p.motherId)) {
+                childrenOf[{p.fatherId, p.motherId}].push_back(p.id);
+            }
+        }
+        for (const auto& [item, m] : set_.marriages) {
+            const auto [husband, wife] = husbandAndWife(m);
+            const bool one = exported(husband);
+            const bool two = exported(wife);
+            const bool missing = (husband > 0 && !one) || (wife > 0 && !two);
+            const auto children = childrenOf.find({husband, wife});
+            const bool hasChild = children != childrenOf.end() && !children->second.empty();
+            if (!(one || two) || (missing && !hasChild)) {
+                continue;
+            }
+            add(&m, husband, wife,
+                hasChild ? std::exchange(children->second, {}) : std::vector<std::int16_t>{});
+        }
+        for (auto& [parents, children] : childrenOf) {
+            if (!children.empty()) {
+                add(nullptr, parents.first, parents.second, std::move(children));
+            }
+        }
+        orderPartnerFamilies();
+        return std::move(result_);
+    }
+
+  private:
+    // GEDCOM names the man of a couple first; a record that names the woman first is turned.
+    Parents husbandAndWife(const ExportMarriage& m) const {
+        auto isMale = [&](std::int16_t id) {
+            const auto* p = set_.person(id);
+            return p != nullptr && p->sex == 'M';
+        };
+        if (!isMale(m.partner1) && isMale(m.partner2)) {
+            return {m.partner2, m.partner1};
+        }
+        return {m.partner1, m.partner2};
+    }
+
+    bool exported(std::int16_t id) const { return set_.linkable(id) && set_.person(id) != nullptr; }
+
+    void add(const ExportMarriage* marriage, std::int16_t husband, std::int16_t wife,
+             std::vector<std::int16_t> children) {
+        GedcomFamily family;
+        family.marriage = marriage;
+        family.husband = exported(husband) ? husband : 0;
+        family.wife = exported(wife) ? wife : 0;
+        family.children = inChainOrder(std::move(children), family.husband, family.wife);
+        const int index = static_cast<int>(result_.families.size());
+        for (const auto child : family.children) {
+            result_.childOf[static_cast<std::size_t>(child)] = index;
+        }
+        for (const auto partner : {family.husband, family.wife}) {
+            if (partner > 0) {
+                result_.partnerIn[static_cast<std::size_t>(partner)].push_back(index);
+            }
+        }
+        result_.families.push_back(std::move(family));
+    }
+
+    // The order of the father's chain (else the mother's); those not in it by ID after.
+    std::vector<std::int16_t> inChainOrder(std::vector<std::int16_t> children, std::int16_t husband,
+                                           std::int16_t wife) const {
+        const auto* parent = set_.person(husband > 0 ? husband : wife);
+        if (parent == nullptr) {
+            return children;
+        }
+        const auto& chain = parent->children;
+        auto rank = [&](std::int16_t child) {
+            return std::find(chain.begin(), chain.end(), child) - chain.begin();
+        };
+        std::stable_sort(children.begin(), children.end(),
+                         [&](std::int16_t a, std::int16_t b) { return rank(a) < rank(b); });
+        return children;
+    }
+
+    // A partner's families in the order of the marriage chain, earliest first; families
+    // without a marriage record after them.
+    void orderPartnerFamilies() {
+        for (const auto& p : set_.people) {
+            auto& families = result_.partnerIn[static_cast<std::size_t>(p.id)];
+            auto rank = [&](int index) {
+                const auto* marriage = result_.families[static_cast<std::size_t>(index)].marriage;
+                if (marriage == nullptr) {
+                    return static_cast<long>(p.marriages.size());
+                }
+                const auto at = std::find(p.marriages.begin(), p.marriages.end(), marriage->item);
+                return static_cast<long>(p.marriages.end() - at) - 1;
+            };
+            std::stable_sort(families.begin(), families.end(),
+                             [&](int a, int b) { return rank(a) < rank(b); });
+        }
+    }
+
+    const ExportSet& set_;
+    GedcomFamilies result_;
+};
+
+} // namespace
+
+GedcomFamilies gedcomFamilies(const ExportSet& set) {
+    return FamilyBuilder(set).run();
+}
+
+} // namespace exports

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "export/export_set.hpp"
+#include "export/report_rows.hpp"
+#include "options/report_options.hpp"
+#include "platform/clock.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace exports {
+
+struct HtmlSource {
+    const ExportSet& set;
+    // The report engine's rows: its columns, its order and the text of each column.
+    const ReportRows& rows;
+    const options::ReportOptions& options;
+    std::string_view title; // UTF-8
+    const platform::Clock& clock;
+};
+
+// One self-contained HTML5 page: the title, a table with the report's columns under a header
+// row and one row per individual the report lists that the set holds, the columns' texts as
+// the report prints them (its ID the row's anchor, the IDs of father, mother and spouse links
+// to their rows when they are on the page, nothing private of the masked living), the comments
+// in a row under it, the date of the export, and a style sheet for print. It loads nothing and
+// runs nothing.
+std::string htmlExport(const HtmlSource& source);
+
+// A comment's lines for the page: the forced breaks split it, and bracketed parts are shown,
+// shown without their braces or left out as the report's option says.
+std::vector<std::string> commentLines(std::string_view comments,
+                                      options::BracketedComments brackets);
+
+} // namespace exports

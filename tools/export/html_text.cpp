@@ -1,0 +1,63 @@
+#include "export/html_text.hpp"
+
+#include "platform/utf8.hpp"
+
+#include <cstdint>
+
+namespace exports {
+namespace {
+
+constexpr char32_t ControlPictures = 0x2400;
+constexpr char32_t DeletePicture = 0x2421;
+constexpr char32_t Replacement = 0xFFFD;
+
+const char* referenceFor(char c) {
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&#39;";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::string htmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const auto byte = static_cast<std::uint8_t>(text.front());
+        std::size_t taken = 1;
+        if (byte < 0x20) {
+            platform::appendUtf8(out, ControlPictures + byte);
+        } else if (byte == 0x7F) {
+            platform::appendUtf8(out, DeletePicture);
+        } else if (byte < 0x80) {
+            const char* reference = referenceFor(text.front());
+            if (reference != nullptr) {
+                out += reference;
+            } else {
+                out += text.front();
+            }
+        } else if (const auto found = platform::decodeUtf8(text);
+                   found.length > 0 && found.character > 0x9F) {
+            taken = found.length;
+            out.append(text.substr(0, taken));
+        } else {
+            taken = found.length > 0 ? found.length : 1;
+            platform::appendUtf8(out, Replacement);
+        }
+        text.remove_prefix(taken);
+    }
+    return out;
+}
+
+} // namespace exports

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace exports {
+
+// UTF-8 text as HTML shows it, in an element or a quoted attribute alike: &, <, >, " and '
+// as their references, a control character as its picture (U+2400 on), and a C1 control or a
+// byte that is no part of UTF-8 as U+FFFD. Every text of the page goes through it.
+std::string htmlEscaped(std::string_view text);
+
+} // namespace exports

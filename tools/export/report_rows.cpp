@@ -1,0 +1,108 @@
+#include "export/report_rows.hpp"
+
+#include "report/report_sink.hpp"
+#include "selection/selection_state.hpp"
+
+#include <algorithm>
+
+namespace exports {
+namespace {
+
+std::string_view withoutBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Keeps each main line's columns; the spouse, comment and address lines and the paging are
+// the paged report's, not a list's.
+class RowSink final : public report::ReportSink {
+  public:
+    explicit RowSink(ReportRows& rows) : rows_(rows) {}
+
+    void begin(const report::ReportStart& start) override {
+        for (const auto& column : start.layout.columns) {
+            rows_.columns.push_back(column.kind);
+        }
+    }
+    void line(const report::SinkLine& line) override {
+        if (line.kind() == report::LineKind::Main) {
+            ReportRow row;
+            row.id = line.id();
+            for (int i = 0; i < line.columnCount(); ++i) {
+                const auto value = line.column(i);
+                row.cells.push_back({value.kind, std::string(withoutBlanks(value.text))});
+            }
+            rows_.rows.push_back(std::move(row));
+            spouseLines_ = 0;
+        } else if (line.kind() == report::LineKind::Spouse && ++spouseLines_ == 1 &&
+                   !rows_.rows.empty()) {
+            takeLatestMarriage(line, rows_.rows.back());
+        }
+    }
+    void end() override {}
+    bool abandoned() const override { return false; }
+
+  private:
+    // The options that print spouse lines leave the marriage off the listed individual's own
+    // line; a row takes it from the first spouse line, the latest marriage.
+    static void takeLatestMarriage(const report::SinkLine& line, ReportRow& row) {
+        for (int i = 0; i < line.columnCount(); ++i) {
+            const auto value = line.column(i);
+            const bool marriage = value.kind == report::ColumnKind::SpouseId ||
+                                  value.kind == report::ColumnKind::Married ||
+                                  value.kind == report::ColumnKind::MarriedYears ||
+                                  value.kind == report::ColumnKind::MarriagePlace;
+            for (auto& cell : row.cells) {
+                if (marriage && cell.kind == value.kind && cell.text.empty()) {
+                    cell.text = withoutBlanks(value.text);
+                }
+            }
+        }
+    }
+
+    ReportRows& rows_;
+    int spouseLines_ = 0;
+};
+
+} // namespace
+
+std::string_view ReportRow::text(report::ColumnKind kind) const {
+    for (const auto& cell : cells) {
+        if (cell.kind == kind) {
+            return cell.text;
+        }
+    }
+    return {};
+}
+
+std::vector<std::int16_t> ReportRows::order() const {
+    std::vector<std::int16_t> ids;
+    ids.reserve(rows.size());
+    for (const auto& row : rows) {
+        ids.push_back(row.id);
+    }
+    return ids;
+}
+
+ReportRows reportRows(database::Database& db, std::span<const std::int16_t> marks,
+                      report::ReportRequest request, const platform::Clock& clock) {
+    selection::SelectionState selection;
+    selection.recreate(db.individualCount);
+    const auto entries = std::min(marks.size(), selection.table.size());
+    std::copy_n(marks.begin(), entries, selection.table.begin());
+    // The engine lists every entry that is not 0, secondary marks as well.
+    selection.selectedCount = static_cast<std::int16_t>(
+        std::count_if(selection.table.begin() + 1, selection.table.end() - 1,
+                      [](std::int16_t mark) { return mark != 0; }));
+    request.widePage = report::WidePage::GoOn;
+    ReportRows rows;
+    RowSink sink(rows);
+    report::BatchReportControl control;
+    rows.outcome = report::produceReport(db, selection, request, clock, control, sink).outcome;
+    return rows;
+}
+
+} // namespace exports

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "export/export_set.hpp"
+
+#include <string>
+
+namespace exports {
+
+// The date as the report's date columns show it, without the blanks around it, and the
+// qualifier mark after it when there is one: "5 Mar 1850?".
+std::string shownDate(DateValue date, char mark = ' ');
+
+// The word for a selection table entry: "selected", else its secondary mark ("child",
+// "parent", "spouse", "parent of spouse", "spouse of child").
+std::string markWord(std::int16_t mark);
+
+// The individual's latest marriage, if the set holds it.
+const ExportMarriage* latestMarriage(const ExportSet& set, const ExportPerson& person);
+
+// The ID as a text when a link to it may be written, else empty.
+std::string linkedId(const ExportSet& set, std::int16_t id);
+
+} // namespace exports

@@ -1,0 +1,250 @@
+#include "export_command.hpp"
+
+#include "database/address_file.hpp"
+#include "database/index_file.hpp"
+#include "database/misc_file.hpp"
+#include "database/name_file.hpp"
+#include "database_location.hpp"
+#include "export/csv_export.hpp"
+#include "export/gedcom_export.hpp"
+#include "export/html_export.hpp"
+#include "export/living_rule.hpp"
+#include "export/report_rows.hpp"
+#include "export/shown_values.hpp"
+#include "export_arguments.hpp"
+#include "kinship/build_relative_index.hpp"
+#include "kinship/relationship_word.hpp"
+#include "options/option_file.hpp"
+#include "plain_file.hpp"
+#include "platform/record_file.hpp"
+#include "platform/safe_save.hpp"
+#include "platform/shown_text.hpp"
+#include "report/report_engine.hpp"
+#include "select_marks.hpp"
+#include "selection/selection_state.hpp"
+#include "write_guard.hpp"
+
+#include <vector>
+
+namespace qdb {
+namespace {
+
+using database::Database;
+
+int failed(Streams io, const std::string& message) {
+    io.err << "quorvine-db export: " << message << '\n';
+    return exit_status::Failed;
+}
+
+// Opens the three files every export reads. False, with one line on the error stream, when
+// one of them cannot be used.
+bool openDatabase(const DatabaseLocation& where, Database& db, Streams io) {
+    namespace n = session::names;
+    const struct {
+        const char* kind;
+        int entry;
+        database::OpenResult (*open)(const platform::FixedText&, Database&);
+    } files[] = {{"NAME file", n::NameFile, database::openNameFile},
+                 {"MISC file", n::MiscFile, database::openMiscFile},
+                 {"ADDRESS file", n::AddressFile, database::openAddressFile}};
+    for (const auto& file : files) {
+        const auto path = where.file(file.entry);
+        if (!plainFileOrMissing(path, io.err)) {
+            return false;
+        }
+        const auto opened = file.open(where.block.fileNames[file.entry], db);
+        if (!opened) {
+            failed(io, std::string(file.kind) + ' ' + platform::shown(path) + ": " + opened.reason);
+            return false;
+        }
+    }
+    return true;
+}
+
+int formsWidth(const DatabaseLocation& where) {
+    return where.block.printerByte(session::printer_byte::FormsWidth);
+}
+
+// The report options as a run on this database would take them: the block's, else the option
+// file beside the database, else the defaults for the block's forms width.
+platform::FixedText optionString(const DatabaseLocation& where) {
+    if (const auto& entry = where.block.programSettings[session::ReportOptionsEntry];
+        entry.width() == options::OptionStringLength) {
+        return entry;
+    }
+    const auto file = options::readOptionFile(platform::resolveFileName(
+        (where.folder / std::string(options::option_file_layout::FileName)).string()));
+    if (file.status == options::OptionFileRead::Status::Read) {
+        return file.options;
+    }
+    return options::defaultOptionString(formsWidth(where));
+}
+
+int writeOut(const ExportArguments& a, const std::string& text, Streams io) {
+    if (a.output == "-") {
+        io.out << text;
+        io.out.flush();
+        return io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    if (const auto saved = platform::saveFileSafely(a.output, bytes); !saved) {
+        return failed(io, "cannot write " + platform::shown(a.output) + ": " + saved.reason);
+    }
+    return exit_status::Ok;
+}
+
+// The selection table: everyone, or the marks of the SELECT work file.
+std::optional<std::vector<std::int16_t>> marksToExport(const ExportArguments& a, const Database& db,
+                                                       Streams io) {
+    if (a.selectFile.empty()) {
+        std::vector<std::int16_t> marks(static_cast<std::size_t>(db.individualCount) + 2,
+                                        selection::mark::Selected);
+        marks.front() = 0;
+        marks.back() = 0;
+        return marks;
+    }
+    std::string error;
+    auto stored = readSelectMarks(a.selectFile, db, error);
+    if (!stored) {
+        failed(io, error);
+    }
+    return stored;
+}
+
+// The report run that gives the CSV rows and the web page their order, and the page its
+// columns: the options a run on this database takes, the relationship words when the work
+// file's root is known, everyone in the set listed.
+exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& where, Database& db,
+                             const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                             const kinship::RelativeIndex& relatives,
+                             const platform::Clock& clock) {
+    report::ReportRequest request;
+    request.order = a.order;
+    request.options = report::reportOptionsFor(optionString(where), a.order, db);
+    request.title = a.title;
+    const auto now = clock.now();
+    request.today = exports::shownDate({static_cast<std::int16_t>(now.year),
+                                        static_cast<std::int16_t>(now.month * 100 + now.day)});
+    request.printer = {formsWidth(where), 66, 0};
+    request.relatives = relatives;
+    // Those left out as living are not listed.
+    std::vector<std::int16_t> listed(marks.begin(), marks.end());
+    for (std::size_t id = 1; id < listed.size(); ++id) {
+        if (set.person(static_cast<int>(id)) == nullptr) {
+            listed[id] = 0;
+        }
+    }
+    return exports::reportRows(db, listed, std::move(request), clock);
+}
+
+std::string formatted(const ExportArguments& a, const DatabaseLocation& where, Database& db,
+                      const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                      const platform::Clock& clock) {
+    if (a.format == ExportFormat::Gedcom) {
+        return exports::gedcomExport(set,
+                                     {.programVersion = QUORVINE_VERSION, .today = clock.now()});
+    }
+    // An index of no one when the work file cannot be read: no root, no words.
+    kinship::RelativeIndex relatives;
+    const bool rootKnown =
+        kinship::buildRelativeIndex(where.block.fileNames[session::names::RelationshipWorkFile], db,
+                                    relatives)
+            .opened();
+    const auto rows = listRows(a, where, db, set, marks, relatives, clock);
+    const auto options = report::reportOptionsFor(optionString(where), a.order, db);
+    if (a.format == ExportFormat::Html) {
+        return exports::htmlExport(
+            {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock});
+    }
+    const auto order = rows.order();
+    exports::ListSource list{set, order, {}};
+    if (rootKnown) {
+        list.relationship = [&](const exports::ExportPerson& p) {
+            return std::string(
+                kinship::relationshipWord(relatives, p.id, p.sex, options.RUL).trimmed());
+        };
+    }
+    return exports::csvExport(list);
+}
+
+int runExport(Arguments args, Streams io) {
+    const auto a = parseExportArguments(args);
+    if (!a) {
+        return usageError(exportCommand, io);
+    }
+    if (a->output != "-" && !mayWrite(a->output, a->force, io.err)) {
+        return exit_status::Failed;
+    }
+    std::string error;
+    const auto where = locateDatabase(a->db, error);
+    if (!where) {
+        return failed(io, error);
+    }
+    platform::FileHandles files;
+    Database db(files);
+    if (!openDatabase(*where, db, io)) {
+        return exit_status::Failed;
+    }
+    const auto marks = marksToExport(*a, db, io);
+    if (!marks) {
+        return exit_status::Failed;
+    }
+    if (a->order == report::ListOrder::IndexedList) {
+        const auto index = session::names::IndexFile;
+        const auto opened = database::openIndexFile(where->block.fileNames[index], db,
+                                                    database::WhenIncomplete::Continue);
+        if (!opened) {
+            return failed(io, "INDEX file " + platform::shown(where->file(index)) + ": " +
+                                  opened.reason);
+        }
+    }
+    const platform::SystemClock clock;
+    auto set = exports::readExportSet({.db = db,
+                                       .marks = *marks,
+                                       .withAddresses = true,
+                                       .spanStart = exports::spanStart(clock.now())});
+    exports::applyLivingPolicy(set, a->living);
+    return writeOut(*a, formatted(*a, *where, db, set, *marks, clock), io);
+}
+
+} // namespace
+
+const Command exportCommand{
+    "export",
+    "export DB [--select FILE] --format csv|gedcom|html [--order index|id]\n"
+    "       [--living keep|mask|leave-out] [--title TEXT] [-o FILE|-] [--force]",
+    "exports a selection as CSV, GEDCOM 5.5.1 or a web page",
+    "DB is a session block, or a database folder (its SESSION.BLK, else the standard file\n"
+    "names NAME.DAT, ADDRESS.DAT, MISC.DAT, INDEX.DAT, RELATION.WRK). Without --select\n"
+    "everyone is exported; with it, everyone marked in that SELECT work file (F6), which\n"
+    "must have been saved from the same NAME file.\n"
+    "\n"
+    "  --format csv     one row per individual under a header row, UTF-8, CR LF line ends:\n"
+    "                   id, mark, names, sex, birth and death (as the report shows the date,\n"
+    "                   then as YYYY-MM-DD with unknown parts left out) and places, father,\n"
+    "                   mother and latest spouse ids, latest marriage, number of children,\n"
+    "                   occupation, latest address and phone, relationship to the work\n"
+    "                   file's root\n"
+    "  --format gedcom  GEDCOM 5.5.1 in UTF-8, individuals in ID order as @I<ID>@, their\n"
+    "                   families, notes from the comments and the latest residences; an\n"
+    "                   import of it gives the same records back\n"
+    "  --format html    one self-contained web page with the columns the report options\n"
+    "                   choose, links to parents and spouses, the comments, and a style\n"
+    "                   for printing; it loads nothing and runs no script\n"
+    "  --order index|id the INDEX file's order or ID order (default) for csv and html;\n"
+    "                   GEDCOM is always in ID order\n"
+    "  --living POLICY  keep: everything; mask: \"Living\" for the given names and no dates,\n"
+    "                   places, addresses, phone or notes; leave-out: not exported, and no\n"
+    "                   link leads to them. Default: mask for gedcom and html, keep for csv.\n"
+    "                   Someone may be alive who has no death date and was born less than\n"
+    "                   110 years before today, or, with no birth year, has a child, spouse\n"
+    "                   or parent born or dead less than 110 years before today.\n"
+    "  --title TEXT     the web page's title (default \"Search/Select Listing\")\n"
+    "  -o FILE          write FILE (through a temporary file, so a failure leaves the old\n"
+    "                   one); '-' or no -o writes to standard output\n"
+    "  --force          replace an existing FILE\n",
+    runExport,
+};
+
+} // namespace qdb

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "command.hpp"
+
+namespace qdb {
+
+extern const Command exportCommand;
+
+} // namespace qdb

@@ -85,8 +85,7 @@ class Reader {
         readLifeDates();
         set_.people.reserve(static_cast<std::size_t>(std::count_if(
             source_.marks.begin(), source_.marks.end(), [](std::int16_t m) { return m != 0; })));
-        auto budget = database::individualSteps(db_);
-        for (int id = 1; id <= db_.individualCount && budget.take(); ++id) {
+        for (int id = 1; id <= db_.individualCount; ++id) {
             const auto mark = id < static_cast<int>(source_.marks.size())
                                   ? source_.marks[static_cast<std::size_t>(id)]
                                   : std::int16_t{0};
@@ -101,8 +100,7 @@ class Reader {
   private:
     void readLifeDates() {
         life_.assign(static_cast<std::size_t>(db_.individualCount) + 1, {});
-        auto budget = database::individualSteps(db_);
-        for (int id = 1; id <= db_.individualCount && budget.take(); ++id) {
+        for (int id = 1; id <= db_.individualCount; ++id) {
             const auto r = database::nameRecordOf(db_, static_cast<std::int16_t>(id));
             life_[static_cast<std::size_t>(id)] = {r.birthDate(), r.deathDate()};
         }
@@ -150,8 +148,9 @@ class Reader {
         };
         related(p.fatherId);
         related(p.motherId);
-        auto children = database::individualSteps(db_);
-        for (auto child = firstChild; child > 0 && children.take();) {
+        // A damaged chain may loop: each walk stops at the first record it meets again.
+        db_.childWalk.startWalk(db_.individualCount);
+        for (auto child = firstChild; child > 0 && db_.childWalk.firstVisit(child);) {
             if (!isId(db_, child)) {
                 break;
             }
@@ -159,8 +158,8 @@ class Reader {
             related(child);
             child = database::nameRecordOf(db_, child).nextChildOf(id);
         }
-        database::StepBudget marriages(db_.files.misc);
-        for (auto item = marriageRec; item > 0 && marriages.take();) {
+        db_.marriageWalk.startWalk(db_.miscItems());
+        for (auto item = marriageRec; item > 0 && db_.marriageWalk.firstVisit(item);) {
             const auto marriage = database::marriageOf(db_, item);
             const auto [spouse, next] = database::spouseAndNext(marriage, id);
             p.marriages.push_back(item);

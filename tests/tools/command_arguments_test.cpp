@@ -23,9 +23,9 @@ TEST(SelectArguments, TakeTheStepsInTheOrderTheKeysWouldBePressed) {
     EXPECT_EQ(a.rules[1].hiid, 9);
     EXPECT_EQ(a.also, 2 + 8); // A and C
     ASSERT_EQ(a.sets.size(), 2u);
-    EXPECT_EQ(a.sets[0].step, qdb::SetStep::Exclude);
+    EXPECT_EQ(a.sets[0].operation, selection::SetOperation::Exclude);
     EXPECT_EQ(a.sets[0].file, "OUT.WRK");
-    EXPECT_EQ(a.sets[1].step, qdb::SetStep::Merge);
+    EXPECT_EQ(a.sets[1].operation, selection::SetOperation::Merge);
     EXPECT_EQ(a.save, "S.WRK");
     EXPECT_TRUE(a.force && a.list && a.tsv);
 }

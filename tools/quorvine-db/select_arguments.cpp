@@ -18,12 +18,12 @@ constexpr std::array Options{
 
 struct StepWord {
     std::string_view option;
-    SetStep step;
+    selection::SetOperation operation;
 };
-constexpr StepWord StepWords[] = {{"--load", SetStep::Load},
-                                  {"--merge", SetStep::Merge},
-                                  {"--and", SetStep::And},
-                                  {"--exclude", SetStep::Exclude}};
+constexpr StepWord StepWords[] = {{"--load", selection::SetOperation::Load},
+                                  {"--merge", selection::SetOperation::Merge},
+                                  {"--and", selection::SetOperation::And},
+                                  {"--exclude", selection::SetOperation::Exclude}};
 
 // Each option but --rule and the set operations may stand once; --force needs --save and
 // --tsv needs --list.
@@ -108,7 +108,7 @@ SelectParse parseSelectArguments(Arguments args) {
         } else {
             const auto step = std::find_if(std::begin(StepWords), std::end(StepWords),
                                            [&](const StepWord& w) { return w.option == name; });
-            a.sets.push_back({step->step, value});
+            a.sets.push_back({step->operation, value});
         }
     }
     return parsed;

@@ -3,15 +3,13 @@
 #include "command.hpp"
 #include "option_words.hpp"
 #include "selection/selection_rule.hpp"
+#include "selection/selection_sets.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qdb {
-
-// How a saved set is combined with the selection, as F6 offers it.
-enum class SetStep { Load, Merge, And, Exclude };
 
 // What `select` is asked to do, in the order the keys would be pressed: the base, the rules
 // applied, the saved sets combined in the order given, the save.
@@ -24,7 +22,7 @@ struct SelectArguments {
     // The secondary options' bits, when --also is given.
     std::optional<std::int16_t> also;
     struct SetFile {
-        SetStep step;
+        selection::SetOperation operation;
         std::string file;
     };
     std::vector<SetFile> sets;

@@ -22,7 +22,6 @@ namespace qdb {
 namespace {
 
 namespace names = session::names;
-using selection::SetOperation;
 
 // The selection one run builds, step by step as the keys would build it.
 struct SelectRun : DatabaseFiles {
@@ -86,27 +85,12 @@ std::string applyRules(SelectRun& run, const SelectArguments& args) {
     return {};
 }
 
-SetOperation operationOf(SetStep step, const selection::SelectionState& state) {
-    switch (step) {
-    case SetStep::Merge:
-        // Merging into no table at all is loading.
-        return state.individualCount == 0 ? SetOperation::Load : SetOperation::Merge;
-    case SetStep::And:
-        return SetOperation::And;
-    case SetStep::Exclude:
-        return SetOperation::Exclude;
-    case SetStep::Load:
-        break;
-    }
-    return SetOperation::Load;
-}
-
 std::string combine(SelectRun& run, const SelectArguments::SetFile& set) {
     if (auto why = openSavedSet(run.db, set.file); !why.empty()) {
         return why;
     }
-    const auto combined = selection::combineSelectionSet(
-        run.db, operationOf(set.step, run.selection), run.selection, run.rules, run.secondary);
+    const auto combined = selection::combineSelectionSet(run.db, set.operation, run.selection,
+                                                         run.rules, run.secondary);
     run.files.work.close();
     return combined.done() ? std::string() : savedSetFailure(set.file, combined);
 }

@@ -42,6 +42,9 @@ class Room {
         const auto counts = countItems(family, options);
         miscExcess_ = counts.misc - MostNumbered;
         addressExcess_ = counts.address - MostNumbered;
+        if (miscExcess_ <= 0) {
+            return; // most families: no shared text need be counted
+        }
         for (const auto& person : family.people) {
             if (hasPlaces(person)) {
                 places_.add(placesKey(person));

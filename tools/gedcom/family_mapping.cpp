@@ -113,7 +113,8 @@ struct AdoptionEvent {
 // make are resolved as it is read, so that none of them is held for the whole file.
 struct IndividualFacts {
     Index record = 0;
-    std::vector<std::string> marriedSurnames; // from NAME TYPE married and _MARNM
+    // A NAME of TYPE married, or a _MARNM, gives her own surname.
+    bool marriedUnderOwnName = false;
     int parentFamily = -1;
     bool namesParents = false; // a FAMC line points to a record
     std::vector<int> families; // where this individual is husband or wife, in order
@@ -541,6 +542,7 @@ class Mapper {
         birthDateRank_ = birthPlaceRank_ = deathDateRank_ = deathPlaceRank_ = 3;
         bool named = false;
         RecordLinks links;
+        std::vector<std::string> marriedSurnames; // from NAME TYPE married and _MARNM
         std::vector<std::string> notes;
         enter(f.record);
         forEachChild(lines_, 0, [&](Index at) {
@@ -553,15 +555,15 @@ class Mapper {
                     p.surname = text_.fit(name.surname, ni::SurnameWidth, at, "surname");
                     p.given = text_.fit(name.given, ni::GivenWidth, at, "given names");
                 } else if (type == "MARRIED") {
-                    f.marriedSurnames.push_back(readPersonalName(text_, at).surname);
+                    marriedSurnames.push_back(readPersonalName(text_, at).surname);
                 }
                 forEachChild(lines_, at, [&](Index sub) {
                     if (lines_[sub].tag == "_MARNM") {
-                        f.marriedSurnames.push_back(text_.value(sub, "married name"));
+                        marriedSurnames.push_back(text_.value(sub, "married name"));
                     }
                 });
             } else if (tag == "_MARNM") {
-                f.marriedSurnames.push_back(text_.value(at, "married name"));
+                marriedSurnames.push_back(text_.value(at, "married name"));
             } else if (tag == "SEX") {
                 const auto sex = upper(lines_[at].value);
                 p.sex = sex.starts_with("M") ? 'M' : sex.starts_with("F") ? 'F' : ' ';
@@ -596,6 +598,10 @@ class Mapper {
         });
         p.comments = commentPieces(notes);
         p.address = residence(0);
+        for (const auto& surname : marriedSurnames) {
+            f.marriedUnderOwnName =
+                f.marriedUnderOwnName || (!p.surname.empty() && sameWord(surname, p.surname));
+        }
         chooseParentFamily(id, links);
     }
 
@@ -805,10 +811,7 @@ class Mapper {
                 continue;
             }
             const auto id = static_cast<std::int16_t>(i + 1);
-            bool kept = false;
-            for (const auto& surname : people_[i].marriedSurnames) {
-                kept = kept || (!p.surname.empty() && sameWord(surname, p.surname));
-            }
+            bool kept = people_[i].marriedUnderOwnName;
             const auto& latest = marriages[static_cast<std::size_t>(p.marriageOrder.back() - 1)];
             const auto spouse = latest.partner1Id == id ? latest.partner2Id : latest.partner1Id;
             if (spouse > 0 && person(spouse).surname.empty()) {

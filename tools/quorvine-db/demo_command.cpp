@@ -76,7 +76,8 @@ const Command demoCommand{
     "in DIR with 'quorvine SESSION.BLK'. The database is the same on every run. When DIR\n"
     "already holds files of those names, nothing is written unless --force is given; then\n"
     "the demo is made in a new folder beside DIR, every other file of DIR is kept in it,\n"
-    "and it is put in DIR's place in one step, so that a demo cut short leaves DIR as it was.\n",
+    "and it is put in DIR's place in one step, so that a demo cut short leaves DIR as it was.\n"
+    "A folder inside DIR cannot be kept that way: the demo is then not written.\n",
     runDemo,
 };
 

@@ -18,7 +18,7 @@
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
-#include "platform/screen_buffer.hpp"
+#include "platform/safe_save.hpp"
 #include "report/output_channel.hpp"
 #include "report/paged_text_sink.hpp"
 #include "report/report_engine.hpp"
@@ -124,7 +124,6 @@ void BM_ReportToFile(benchmark::State& state) {
     selection.selectAll();
     const platform::SystemClock clock;
     const auto devices = platform::systemDeviceEnvironment();
-    platform::ScreenBuffer unusedScreen; // a file is no screen
 
     std::vector<double> runMs;
     std::vector<double> readMs;
@@ -147,7 +146,7 @@ void BM_ReportToFile(benchmark::State& state) {
             database::openNameFile(stored[session::names::NameFile], db) &&
             kinship::buildRelativeIndex(stored[session::names::RelationshipWorkFile], db,
                                         request.relatives) &&
-            report::openChannel(channel, devices, block, unusedScreen) &&
+            report::openChannel(channel, devices, block, nullptr) &&
             database::openMiscFile(stored[session::names::MiscFile], db) &&
             database::openAddressFile(stored[session::names::AddressFile], db);
         if (!opened) {

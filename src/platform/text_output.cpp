@@ -444,9 +444,16 @@ OutputTarget outputTargetFor(std::string_view channelName, const DeviceEnvironme
 }
 
 OpenedOutput openOutput(const OutputTarget& target, ScreenBuffer& screen) {
+    if (target.kind == OutputTarget::Kind::Screen) {
+        return OpenedOutput{openScreenOutput(screen), {}};
+    }
+    return openOffScreenOutput(target);
+}
+
+OpenedOutput openOffScreenOutput(const OutputTarget& target) {
     switch (target.kind) {
     case OutputTarget::Kind::Screen:
-        return OpenedOutput{openScreenOutput(screen), {}};
+        return OpenedOutput{nullptr, "there is no screen to show it on"};
     case OutputTarget::Kind::Spooler:
         return openSpoolerOutput(target.location);
     case OutputTarget::Kind::Device:

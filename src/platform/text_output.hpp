@@ -83,5 +83,7 @@ DeviceEnvironment systemDeviceEnvironment();
 // of a stored name are not part of it.
 OutputTarget outputTargetFor(std::string_view channelName, const DeviceEnvironment& environment);
 OpenedOutput openOutput(const OutputTarget& target, ScreenBuffer& screen);
+// The same where there is no screen: the screen itself fails to open.
+OpenedOutput openOffScreenOutput(const OutputTarget& target);
 
 } // namespace platform

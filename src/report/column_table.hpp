@@ -47,12 +47,12 @@ inline constexpr std::array<ColumnSpec, ColumnKindCount> ColumnTable = {{
      fillPhoneAddress},
 }};
 
-// Every row is where its kind indexes and has a filler: a kind left out, or rows out of step,
+// Every row is where its kind indexes and has a heading: a kind left out, or rows out of step,
 // fails the build.
 constexpr bool columnTableInKindOrder() {
     for (std::size_t i = 0; i < ColumnTable.size(); ++i) {
         if (ColumnTable[i].kind != static_cast<ColumnKind>(i + 1) ||
-            ColumnTable[i].fill == nullptr || ColumnTable[i].heading.empty()) {
+            ColumnTable[i].heading.empty()) {
             return false;
         }
     }

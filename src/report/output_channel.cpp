@@ -24,23 +24,24 @@ void prepareChannel(OutputChannel& channel, ReportDestination destination, std::
     channel.extraLineFeed.clear();
     if (destination == ReportDestination::File &&
         printerControl(block, 3).find('\n') == std::string::npos) {
-        channel.extraLineFeed = "\n";
+        channel.extraLineFeed.push_back('\n');
     }
-    channel.lineEnd = printerControl(block, 3) + channel.extraLineFeed;
+    channel.lineEnd = printerControl(block, 3);
+    channel.lineEnd += channel.extraLineFeed;
 }
 
 ChannelOpen openChannel(OutputChannel& channel, const platform::DeviceEnvironment& devices,
-                        const session::SessionBlock& block, platform::ScreenBuffer& screen) {
+                        const session::SessionBlock& block, platform::ScreenBuffer* screen) {
     const auto target = platform::outputTargetFor(channel.channelName, devices);
-    if (target.kind == platform::OutputTarget::Kind::Screen) {
-        screen.moveCursor(1, 1);
-        channel.output = platform::openScreenOutput(screen);
+    if (target.kind == platform::OutputTarget::Kind::Screen && screen != nullptr) {
+        screen->moveCursor(1, 1);
+        channel.output = platform::openScreenOutput(*screen);
         channel.teletype = true;
-        channel.screen = &screen;
+        channel.screen = screen;
         (void)channel.output->write(std::string_view("\r")); // the screen's writes cannot fail
         return {};
     }
-    auto opened = platform::openOutput(target, screen);
+    auto opened = platform::openOffScreenOutput(target);
     if (!opened) {
         return {false, opened.reason};
     }

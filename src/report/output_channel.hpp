@@ -64,7 +64,7 @@ struct OutputChannel {
     // large writes; a printer, a spooler or the screen gets every line as it is made.
     bool gathers = false;
     GatheredBytes gathered;
-    // A write failed and Escape dropped what it had left: the output has a hole.
+    // A write failed and was given up with bytes left: the output has a hole.
     bool bytesDropped = false;
 
     bool toScreen() const { return destination == ReportDestination::Screen; }
@@ -85,9 +85,10 @@ struct [[nodiscard]] ChannelOpen {
     explicit operator bool() const { return opened; }
 };
 
-// Opens what the prepared channel's name stands for, on `screen` when it names the screen, and
-// sends a printer its start sequence.
+// Opens what the prepared channel's name stands for, on `screen` when it names the screen (a
+// run without one, `screen` null, cannot open the screen), and sends a printer its start
+// sequence.
 ChannelOpen openChannel(OutputChannel& channel, const platform::DeviceEnvironment& devices,
-                        const session::SessionBlock& block, platform::ScreenBuffer& screen);
+                        const session::SessionBlock& block, platform::ScreenBuffer* screen);
 
 } // namespace report

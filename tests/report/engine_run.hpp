@@ -43,7 +43,7 @@ struct EngineRun {
         report::OutputChannel channel;
         report::prepareChannel(channel, report::ReportDestination::File, "REPORT.TXT", 80, block);
         EXPECT_TRUE(
-            report::openChannel(channel, platform::systemDeviceEnvironment(), block, unusedScreen));
+            report::openChannel(channel, platform::systemDeviceEnvironment(), block, nullptr));
         return channel;
     }
     report::ReportResult run(report::ReportControl& control, report::ReportSink& sink) {
@@ -67,7 +67,6 @@ struct EngineRun {
     selection::SelectionState selection;
     report::ReportRequest request;
     testing_support::FixedClock clock;
-    platform::ScreenBuffer unusedScreen;
 };
 
 } // namespace report_testing

@@ -143,6 +143,17 @@ TEST(ReportEngine, ALineWiderThanThePageIsRefusedOrWrittenWiderAsThePolicySays) 
     EXPECT_EQ(wider.lines.at(1).text.size(), 58u);
 }
 
+TEST(ReportEngine, WithoutAScreenAChannelNamingTheScreenDoesNotOpen) {
+    report::OutputChannel channel;
+    const auto block = dbkit::defaultSessionBlock();
+    report::prepareChannel(channel, report::ReportDestination::Screen, "SCRN:", 80, block);
+    const auto opened =
+        report::openChannel(channel, platform::systemDeviceEnvironment(), block, nullptr);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.reason, "there is no screen to show it on");
+    EXPECT_EQ(channel.output, nullptr);
+}
+
 TEST(ReportEngine, NobodySelectedMakesNoLine) {
     EngineRun run;
     run.open(families::twelve(), BareOptions + "PRID=Y");

@@ -86,7 +86,7 @@ bool askAndOpenChannel(ReportContext& context, OutputChannel& channel) {
         }
         forms::useElement(console, session::element::Normal);
         forms::showStatus(console, 31, "Opening file " + channel.channelName);
-        if (openChannel(channel, context.devices, context.block, console.screen)) {
+        if (openChannel(channel, context.devices, context.block, &console.screen)) {
             return true;
         }
         forms::errorTone(console);

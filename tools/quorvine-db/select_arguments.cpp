@@ -106,8 +106,9 @@ SelectParse parseSelectArguments(Arguments args) {
         } else if (name == "--tsv") {
             a.tsv = true;
         } else {
-            const auto step = std::find_if(std::begin(StepWords), std::end(StepWords),
-                                           [&](const StepWord& w) { return w.option == name; });
+            const auto step =
+                std::find_if(std::begin(StepWords), std::end(StepWords),
+                             [option = name](const StepWord& w) { return w.option == option; });
             a.sets.push_back({step->operation, value});
         }
     }

@@ -33,8 +33,10 @@ TEST(Utf8, OnlyAWellFormedCharacterDecodes) {
         EXPECT_EQ(found.length, bytes.size() - 4);
     }
     for (const std::string_view broken :
-         {"", "A", "\x80", "\xC0\x80", "\xC3", "\xC3A", "\xE0\x80\x80", "\xED\xA0\x80",
-          "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF0\x90\x80"}) {
+         {"", "A", "\x80", "\xC0\x80", "\xC3",
+          "\xC3"
+          "A",
+          "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF0\x90\x80"}) {
         EXPECT_EQ(platform::decodeUtf8(broken).length, 0u) << broken.size();
     }
 }

@@ -18,7 +18,6 @@
 #include "options/option_layout.hpp"
 #include "options/option_string.hpp"
 #include "platform/clock.hpp"
-#include "platform/safe_save.hpp"
 #include "report/output_channel.hpp"
 #include "report/paged_text_sink.hpp"
 #include "report/report_engine.hpp"

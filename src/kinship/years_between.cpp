@@ -1,8 +1,8 @@
 #include "kinship/years_between.hpp"
 
+#include "platform/decimal_digits.hpp"
+
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 namespace kinship {
 
@@ -27,10 +27,16 @@ void writeYearsBetween(database::DateValue start, database::DateValue end,
         return;
     }
     // Right-aligned, and only the last three characters fit: -150 shows as 150, -15 as -15.
-    char digits[12];
-    const auto last = std::to_chars(std::begin(digits), std::end(digits), years).ptr;
-    const auto length = std::min(static_cast<std::size_t>(last - digits), YearsWidth);
-    std::copy(last - length, last, out.end() - static_cast<std::ptrdiff_t>(length));
+    const auto magnitude =
+        years < 0 ? 0U - static_cast<unsigned>(years) : static_cast<unsigned>(years);
+    char* const first = out.data();
+    char* at = platform::putDigitsBefore(first + YearsWidth, magnitude, YearsWidth);
+    if (magnitude == 0) {
+        *--at = '0';
+    }
+    if (years < 0 && at > first) {
+        *--at = '-';
+    }
 }
 
 YearsText yearsBetween(database::DateValue start, database::DateValue end,

@@ -239,7 +239,11 @@ void PagedTextSink::sendMarginAndLine(const ReportLine& line) {
     const auto skipped = static_cast<std::size_t>(std::max(offset - margin, 0));
     const auto text = n > blanks ? line.text().substr(skipped, static_cast<std::size_t>(n - blanks))
                                  : std::string_view();
-    writer_->sendLine(blanks, text, channel_.toScreen() ? " \r\n" : channel_.lineEnd);
+    // Both ends as views: a choice between a literal and the string would copy the string for
+    // every line.
+    const std::string_view lineEnd =
+        channel_.toScreen() ? std::string_view(" \r\n") : std::string_view(channel_.lineEnd);
+    writer_->sendLine(blanks, text, lineEnd);
 }
 
 } // namespace report

@@ -20,24 +20,43 @@ struct Stops {
     const SoundCode* atMismatch = nullptr;
 };
 
+// Characters 1 to 26 for the letters A to Z in either case, anything else outside them.
+int letterOf(char byte) {
+    int c = static_cast<unsigned char>(byte) - 64;
+    if (c > Letters) {
+        c -= 32; // lower-case letters become 1 to 26
+    }
+    return c;
+}
+
+bool isLetter(int c) {
+    return c >= 1 && c <= Letters;
+}
+
 SoundCode scan(std::string_view buffer, int length, Stops stops) {
     SoundCode code;
-    std::size_t stored = 0;
-    int previousLetter = 0;
-    char previousDigit = 0;
     const auto end = std::min(buffer.size(), static_cast<std::size_t>(std::max(length, 0)));
-    for (std::size_t k = 0; k < end && stored < code.chars.size(); ++k) {
-        int c = static_cast<unsigned char>(buffer[k]) - 64;
-        if (c > Letters) {
-            c -= 32; // lower-case letters become 1 to 26
-        }
-        if (stored > 0 && c >= FirstAccented && c <= LastAccented) {
+    // What stands before the first letter is skipped; accented letters are no letters yet.
+    std::size_t k = 0;
+    while (k < end && !isLetter(letterOf(buffer[k]))) {
+        ++k;
+    }
+    if (k == end) {
+        return code;
+    }
+    int previousLetter = letterOf(buffer[k]);
+    code.chars[0] = static_cast<char>('A' + previousLetter - 1);
+    if (stops.atMismatch != nullptr && code.chars[0] != stops.atMismatch->chars[0]) {
+        return code;
+    }
+    char previousDigit = SoundexDigits[static_cast<std::size_t>(previousLetter - 1)];
+    // After it the first character that is no letter ends the code.
+    for (std::size_t stored = 1, at = k + 1; at < end; ++at) {
+        int c = letterOf(buffer[at]);
+        if (c >= FirstAccented && c <= LastAccented) {
             c = LetterA;
         }
-        if (c < 1 || c > Letters) {
-            if (stored == 0) {
-                continue;
-            }
+        if (!isLetter(c)) {
             break;
         }
         if (c == previousLetter) {
@@ -45,15 +64,6 @@ SoundCode scan(std::string_view buffer, int length, Stops stops) {
         }
         previousLetter = c;
         const char digit = SoundexDigits[static_cast<std::size_t>(c - 1)];
-        if (stored == 0) {
-            code.chars[0] = static_cast<char>('A' + c - 1);
-            previousDigit = digit;
-            stored = 1;
-            if (stops.atMismatch != nullptr && code.chars[0] != stops.atMismatch->chars[0]) {
-                break;
-            }
-            continue;
-        }
         if (digit == '0' || digit == previousDigit) {
             continue;
         }
@@ -63,7 +73,7 @@ SoundCode scan(std::string_view buffer, int length, Stops stops) {
             break;
         }
         ++stored;
-        if (stops.atTarget != nullptr && code == *stops.atTarget) {
+        if (stored == code.chars.size() || (stops.atTarget != nullptr && code == *stops.atTarget)) {
             break;
         }
     }

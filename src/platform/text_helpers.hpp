@@ -32,7 +32,10 @@ inline std::string rightAligned(long n, std::size_t width) {
 
 // A number inside a status-line message: a blank (or the minus sign) before it, a blank after.
 inline std::string messageNumber(long n) {
-    return (n < 0 ? "" : " ") + std::to_string(n) + " ";
+    std::string text(n < 0 ? "" : " ");
+    text += std::to_string(n);
+    text += ' ';
+    return text;
 }
 
 // The time of day as messages show it: hours of the 24-hour clock, minutes and seconds, each

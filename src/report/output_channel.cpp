@@ -24,9 +24,10 @@ void prepareChannel(OutputChannel& channel, ReportDestination destination, std::
     channel.extraLineFeed.clear();
     if (destination == ReportDestination::File &&
         printerControl(block, 3).find('\n') == std::string::npos) {
-        channel.extraLineFeed = "\n";
+        channel.extraLineFeed.push_back('\n');
     }
-    channel.lineEnd = printerControl(block, 3) + channel.extraLineFeed;
+    channel.lineEnd = printerControl(block, 3);
+    channel.lineEnd += channel.extraLineFeed;
 }
 
 ChannelOpen openChannel(OutputChannel& channel, const platform::DeviceEnvironment& devices,

@@ -64,7 +64,7 @@ struct OutputChannel {
     // large writes; a printer, a spooler or the screen gets every line as it is made.
     bool gathers = false;
     GatheredBytes gathered;
-    // A write failed and Escape dropped what it had left: the output has a hole.
+    // A write failed and was given up with bytes left: the output has a hole.
     bool bytesDropped = false;
 
     bool toScreen() const { return destination == ReportDestination::Screen; }

@@ -3,13 +3,13 @@
 #include "database/name_file.hpp"
 #include "database/work_records.hpp"
 #include "dump_text.hpp"
-#include "platform/text_helpers.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
 #include "plain_file.hpp"
 #include "platform/code_page_437.hpp"
 #include "platform/record_file.hpp"
+#include "platform/text_helpers.hpp"
 #include "record_reader.hpp"
 
 #include <algorithm>
@@ -62,8 +62,8 @@ void printLine(std::ostream& out, bool tsv, int id, const std::string& word,
         out << id << '\t' << word << '\t' << name << '\n';
         return;
     }
-    out << platform::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  " << name
-        << '\n';
+    out << platform::rightAligned(id, 5) << "  " << platform::FixedText(12, word).str() << "  "
+        << name << '\n';
 }
 
 // The root the work file was made for; its own entry in the index is empty.

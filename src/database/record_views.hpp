@@ -143,6 +143,12 @@ class PlacesView {
     platform::ByteSpan bytes_;
 };
 
+// A MISC occupation item's occupation, read where it stands.
+inline std::string_view occupationOf(platform::ByteSpan bytes) {
+    return platform::textAt(bytes, static_cast<std::size_t>(misc_layout::occupation::Occupation),
+                            static_cast<std::size_t>(misc_layout::occupation::OccupationWidth));
+}
+
 // The bytes of record n of `file`: in place when the file is served from memory, else read
 // into `buffer`, a record that cannot be read reading as zeros. The bytes last until `buffer`
 // is read again or the file is closed.

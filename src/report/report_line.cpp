@@ -313,7 +313,7 @@ void fillSex(ReportRun& run, int column, int) {
 
 void fillOccupation(ReportRun& run, int column, int width) {
     if (const auto rec = run.facts().occupationRec(); rec > 0) {
-        run.line.put(column, database::readOccupation(run.db, rec).occupation.view(), width);
+        run.line.put(column, database::occupationOf(database::miscRecordOf(run.db, rec)), width);
     }
 }
 

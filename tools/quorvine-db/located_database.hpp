@@ -21,8 +21,7 @@ struct LocatedDatabase {
 // line.
 template <typename T>
 [[nodiscard]] LocatedDatabase locateCommandDatabase(const Command& command,
-                                                    const ParsedArguments<T>& parsed,
-                                                    Streams io) {
+                                                    const ParsedArguments<T>& parsed, Streams io) {
     if (parsed.usage) {
         return {std::nullopt, usageError(command, io)};
     }

@@ -40,15 +40,14 @@ std::string loadSavedBase(database::Database& db, const std::filesystem::path& f
     if (auto why = openSavedSet(db, file); !why.empty()) {
         return why;
     }
-    return finished(db, file,
-                    selection::fillBaseTable(db, selection::Base::SelectFile, selection, rules,
-                                             secondary));
+    return finished(
+        db, file,
+        selection::fillBaseTable(db, selection::Base::SelectFile, selection, rules, secondary));
 }
 
 std::string combineSavedSet(database::Database& db, const std::filesystem::path& file,
-                            selection::SetOperation operation,
-                            selection::SelectionState& selection, selection::RuleSet& rules,
-                            selection::SecondaryOptions& secondary) {
+                            selection::SetOperation operation, selection::SelectionState& selection,
+                            selection::RuleSet& rules, selection::SecondaryOptions& secondary) {
     if (auto why = openSavedSet(db, file); !why.empty()) {
         return why;
     }

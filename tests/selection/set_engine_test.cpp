@@ -6,12 +6,12 @@
 #include "selection/rule_with.hpp"
 #include "selection/selection_base.hpp"
 #include "selection/selection_sets.hpp"
+#include "support/file_text.hpp"
 #include "support/read_only_folder.hpp"
 #include "support/temp_dir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,10 +21,7 @@ using selection::SelectionRule;
 using selection::SetOperation;
 using selection::SetOutcome;
 
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::fileBytes;
 
 struct SetEngine : ::testing::Test {
     // A NAME file of `people`, open, and a table of its size with the marks given.
@@ -80,7 +77,7 @@ TEST_F(SetEngine, ASavedSetIsTheFileLayoutsBytesAndLoadsBackWhole) {
     expected.secondaryOptions = 8;
     expected.lowMarkedId = 1;
     expected.highMarkedId = 4;
-    EXPECT_EQ(bytesOf(folder / "SET.WRK"), dbkit::encodeSelectFile(expected).bytes());
+    EXPECT_EQ(fileBytes(folder / "SET.WRK"), dbkit::encodeSelectFile(expected).bytes());
     EXPECT_EQ(steps, (std::vector<std::string>{
                          "Creating SELECT Work File at ", "Writing Selection Rules at ",
                          "Writing Selection Set at ", "Selection set # 1 written at ",
@@ -162,7 +159,7 @@ TEST_F(SetEngine, AFailedSaveLeavesTheResultsUnsavedAndTheOldFileWhole) {
     EXPECT_FALSE(saved);
     EXPECT_FALSE(saved.reason.empty());
     EXPECT_FALSE(state.resultsSaved);
-    EXPECT_EQ(bytesOf(folder / "OLD.WRK"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(fileBytes(folder / "OLD.WRK"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST_F(SetEngine, ABaseTableIsBuiltForTheBaseChosen) {

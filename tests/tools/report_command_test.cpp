@@ -150,6 +150,8 @@ TEST(ReportTool, RefusalsAreOneLineWithStatus1AndWriteNothing) {
          "with the wider line"},
         {{"--wide", "cut"}, "INDEX file " + db.path("INDEX.DAT").string() + ": "},
         {{"--order", "id", "--select", nobody}, "no individual is selected"},
+        {{"--select", db.path("NONE.WRK").string()}, "cannot read " + db.path("NONE.WRK").string()},
+        {{"--select", db.name().string()}, db.name().string() + " is no SELECT work file"},
         {{"--order", "id", "--options", notOptions}, notOptions + " is no option file"},
         {{"--order", "id", "--title", std::string(70, 'x')},
          "--title '" + std::string(70, 'x') + "': longer than the 66 characters of the title"},

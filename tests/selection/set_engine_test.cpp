@@ -2,13 +2,12 @@
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/select_writer.hpp"
-#include "dbkit/session_defaults.hpp"
 #include "selection/rule_with.hpp"
 #include "selection/selection_base.hpp"
 #include "selection/selection_sets.hpp"
+#include "support/database_folder.hpp"
 #include "support/file_text.hpp"
 #include "support/read_only_folder.hpp"
-#include "support/temp_dir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@ using selection::SetOutcome;
 
 using testing_support::fileBytes;
 
-struct SetEngine : ::testing::Test {
+struct SetEngine : ::testing::Test, testing_support::DatabaseFolder {
     // A NAME file of `people`, open, and a table of its size with the marks given.
     void startWith(int people, const std::vector<std::int16_t>& marks) {
         dbkit::FamilyBuilder builder;
@@ -38,11 +37,6 @@ struct SetEngine : ::testing::Test {
         }
     }
 
-    testing_support::TempDir folder;
-    testing_support::WorkingDirectory here{folder.path()};
-    session::SessionBlock block = dbkit::defaultSessionBlock();
-    platform::FileHandles files;
-    database::Database db{files};
     selection::SelectionState state;
     selection::RuleSet rules;
     selection::SecondaryOptions secondaryOptions;

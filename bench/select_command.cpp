@@ -118,7 +118,8 @@ int spawnSelect(const fs::path& folder) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void BM_SelectOneRuleRoyal92Process(benchmark::State& state) {
+// `select` with the one rule over royal92 once a loop, by `runSelect` (0 when it went well).
+void timeSelect(benchmark::State& state, int (*runSelect)(const fs::path&), const char* failure) {
     const auto& folder = royal92();
     if (folder.empty()) {
         state.SkipWithError("the import failed");
@@ -126,29 +127,26 @@ void BM_SelectOneRuleRoyal92Process(benchmark::State& state) {
     }
     const auto start = Clock::now();
     for (auto _ : state) {
-        if (spawnSelect(folder) != 0) {
-            state.SkipWithError("quorvine-db select failed");
+        if (runSelect(folder) != 0) {
+            state.SkipWithError(failure);
             return;
         }
     }
     reportRatio(state, start, folder);
 }
+
+// The command called in the program.
+int callSelect(const fs::path& folder) {
+    return run({"select", folder.string(), "--rule", OneRule});
+}
+
+void BM_SelectOneRuleRoyal92Process(benchmark::State& state) {
+    timeSelect(state, spawnSelect, "quorvine-db select failed");
+}
 BENCHMARK(BM_SelectOneRuleRoyal92Process)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SelectOneRuleRoyal92Command(benchmark::State& state) {
-    const auto& folder = royal92();
-    if (folder.empty()) {
-        state.SkipWithError("the import failed");
-        return;
-    }
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        if (run({"select", folder.string(), "--rule", OneRule}) != 0) {
-            state.SkipWithError("select failed");
-            return;
-        }
-    }
-    reportRatio(state, start, folder);
+    timeSelect(state, callSelect, "select failed");
 }
 BENCHMARK(BM_SelectOneRuleRoyal92Command)->Unit(benchmark::kMillisecond)->UseRealTime();
 

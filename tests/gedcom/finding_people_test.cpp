@@ -51,7 +51,7 @@ const std::string AllMuellers = TableHead + AnnaLine +
 TEST(FindingPeople, TheImportListsEveryoneWithXrefNamesAndYears) {
     TextImport t(Muellers);
     ASSERT_TRUE(t.imported.ok()) << t.imported.run.err;
-    EXPECT_EQ(gedcom_tests::readFile(t.imported.file("PEOPLE.TSV")),
+    EXPECT_EQ(gedcom_tests::fileText(t.imported.file("PEOPLE.TSV")),
               "id\txref\tsurname\tgiven\tbirth\tdeath\n"
               "1\tI1\tPerson\tStray\t\t\n"
               "2\tI2\tM\u00fcller\tAnna\t1850\t\n"
@@ -130,7 +130,7 @@ TEST(FindingPeople, APeopleListMissingOrOfAnotherDatabaseIsNamed) {
     const auto list = t.imported.file("PEOPLE.TSV");
     const auto work = (t.dir / "ROOT.WRK").string();
 
-    const auto written = gedcom_tests::readFile(list);
+    const auto written = gedcom_tests::fileText(list);
     std::ofstream(list, std::ios::binary) << "id\txref\tsurname\tgiven\tbirth\tdeath\n"
                                              "1\tI1\tPerson\tStray\t\t\n";
     auto run = runTool({"work-file", name, "@I1@", "-o", work});

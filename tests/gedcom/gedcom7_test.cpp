@@ -229,7 +229,7 @@ TEST(Gedcom7, AnArchiveUnpackingToMoreThanItsLimitIsRefused) {
     testing_support::TempDir dir;
     const auto archive = dir / "large.gdz";
     writeZip(archive, {{"gedcom.ged", Maximal}});
-    const auto bytes = gedcom_tests::readFile(archive);
+    const auto bytes = gedcom_tests::fileText(archive);
     std::string error;
     EXPECT_FALSE(gedcom::gedcomOfGedzip(bytes, error, Maximal.size() - 1));
     EXPECT_EQ(error, "the gedcom.ged of the GEDZIP archive unpacks to more than " +

@@ -89,7 +89,7 @@ TEST(ImportCommand, AnEarlierImportIsReplacedOnlyWithForceAndOnlyWhenItHoldsImpo
     const auto file = ImportedDatabase::written(dir, OnePerson);
     const auto target = dir / "db";
     ASSERT_EQ(runTool({"import", file.string(), target.string()}).status, 0);
-    const auto firstName = gedcom_tests::readFile(target / "NAME.DAT");
+    const auto firstName = gedcom_tests::fileText(target / "NAME.DAT");
 
     const auto again = runTool({"import", file.string(), target.string()});
     EXPECT_EQ(again.status, 1);
@@ -100,14 +100,14 @@ TEST(ImportCommand, AnEarlierImportIsReplacedOnlyWithForceAndOnlyWhenItHoldsImpo
     // A failed import with --force leaves the earlier one as it was.
     const auto broken = ImportedDatabase::written(dir, "0 HEAD\n0 @I1@ INDI\n");
     EXPECT_EQ(runTool({"import", broken.string(), target.string(), "--force"}).status, 1);
-    EXPECT_EQ(gedcom_tests::readFile(target / "NAME.DAT"), firstName);
+    EXPECT_EQ(gedcom_tests::fileText(target / "NAME.DAT"), firstName);
 
     std::ofstream(dir / "other.ged", std::ios::binary)
         << gedcomText("0 @I1@ INDI\n1 NAME Bob /Ray/\n0 @I2@ INDI\n");
     const auto replaced =
         runTool({"import", (dir / "other.ged").string(), target.string(), "--force"});
     EXPECT_EQ(replaced.status, 0) << replaced.err;
-    EXPECT_NE(gedcom_tests::readFile(target / "NAME.DAT"), firstName);
+    EXPECT_NE(gedcom_tests::fileText(target / "NAME.DAT"), firstName);
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"db", "other.ged", "test.ged"}))
         << "nothing is left beside the target";
 
@@ -130,7 +130,7 @@ TEST(ImportCommand, ForceReplacesTheImportsFilesAndKeepsThoseTheProgramWrote) {
     const auto file = ImportedDatabase::written(dir, OnePerson);
     const auto target = dir / "db";
     ASSERT_EQ(runTool({"import", file.string(), target.string()}).status, 0);
-    const auto firstName = gedcom_tests::readFile(target / "NAME.DAT");
+    const auto firstName = gedcom_tests::fileText(target / "NAME.DAT");
     const std::vector<std::pair<std::string, std::string>> userFiles = {
         {"SELECT.WRK", "saved selections"},
         {"QUORVINE.OPT", "report options"},
@@ -146,11 +146,11 @@ TEST(ImportCommand, ForceReplacesTheImportsFilesAndKeepsThoseTheProgramWrote) {
     const auto replaced =
         runTool({"import", (dir / "other.ged").string(), target.string(), "--force"});
     ASSERT_EQ(replaced.status, 0) << replaced.err;
-    EXPECT_NE(gedcom_tests::readFile(target / "NAME.DAT"), firstName);
-    EXPECT_NE(gedcom_tests::readFile(target / "SESSION.BLK"), "the user's block");
-    EXPECT_TRUE(gedcom_tests::readFile(target / "PEOPLE.TSV").find("Ray") != std::string::npos);
+    EXPECT_NE(gedcom_tests::fileText(target / "NAME.DAT"), firstName);
+    EXPECT_NE(gedcom_tests::fileText(target / "SESSION.BLK"), "the user's block");
+    EXPECT_TRUE(gedcom_tests::fileText(target / "PEOPLE.TSV").find("Ray") != std::string::npos);
     for (const auto& [name, text] : userFiles) {
-        EXPECT_EQ(gedcom_tests::readFile(target / name), text) << name;
+        EXPECT_EQ(gedcom_tests::fileText(target / name), text) << name;
     }
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"db", "other.ged", "test.ged"}));
 
@@ -163,7 +163,7 @@ TEST(ImportCommand, ForceReplacesTheImportsFilesAndKeepsThoseTheProgramWrote) {
     EXPECT_EQ(fs::read_symlink(target / "SELECT.WRK"), dir / "shared.wrk");
 
     // A file that cannot be kept stops the import before anything is replaced.
-    const auto nameBefore = gedcom_tests::readFile(target / "NAME.DAT");
+    const auto nameBefore = gedcom_tests::fileText(target / "NAME.DAT");
     fs::permissions(target / "REPORT.TXT", fs::perms::none);
     {
         testing_support::ReadOnlyFolder guard(target);
@@ -175,8 +175,8 @@ TEST(ImportCommand, ForceReplacesTheImportsFilesAndKeepsThoseTheProgramWrote) {
                                       ": Permission denied; nothing written\n");
     }
     fs::permissions(target / "REPORT.TXT", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(gedcom_tests::readFile(target / "NAME.DAT"), nameBefore);
-    EXPECT_EQ(gedcom_tests::readFile(target / "REPORT.TXT"), "the last report");
+    EXPECT_EQ(gedcom_tests::fileText(target / "NAME.DAT"), nameBefore);
+    EXPECT_EQ(gedcom_tests::fileText(target / "REPORT.TXT"), "the last report");
     EXPECT_EQ(entries(dir.path()),
               (std::vector<std::string>{"db", "other.ged", "shared.wrk", "test.ged"}));
 }
@@ -244,7 +244,7 @@ TEST(WorkFileCommand, ADamagedNameFileOrAnImpossibleNameIsOneLineAndStatus1) {
               "quorvine-db work-file: cannot write " + tooLong + ": File name too long\n");
 
     // A header that counts more individuals than the file holds, as the program refuses it.
-    auto bytes = gedcom_tests::readFile(name);
+    auto bytes = gedcom_tests::fileText(name);
     bytes[3] = '\xFF';
     bytes[4] = '\x7F';
     std::ofstream(name, std::ios::binary) << bytes;
@@ -278,7 +278,7 @@ TEST(WorkFileCommand, GenerationsPastTheWordsAreReportedBothWays) {
                                 "more than 255 generations down\n"))
         << imported.out;
     EXPECT_TRUE(imported.outHas("\nnothing else was cut, changed or left out\n")) << imported.out;
-    EXPECT_TRUE(gedcom_tests::readFile(db / "IMPORT.LOG")
+    EXPECT_TRUE(gedcom_tests::fileText(db / "IMPORT.LOG")
                     .find("note: the relationship work file leaves out generation 256") !=
                 std::string::npos);
 
@@ -313,7 +313,7 @@ TEST(ImportCommand, TextFromTheFileOrTheCommandLineIsPrintedEscaped) {
     EXPECT_TRUE(noEscape(run.out)) << run.out;
     EXPECT_NE(run.out.find("from \\x1B[2Jtest.ged"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("for @I\\x1B]2;PWN\\x1B\\@"), std::string::npos) << run.out;
-    const auto log = gedcom_tests::readFile(dir / "db" / "IMPORT.LOG");
+    const auto log = gedcom_tests::fileText(dir / "db" / "IMPORT.LOG");
     EXPECT_TRUE(noEscape(log)) << log;
     EXPECT_NE(log.find("Import of \\x1B[2Jtest.ged"), std::string::npos) << log;
     EXPECT_NE(log.find("@X\\x1B[2J@"), std::string::npos) << log;

@@ -5,12 +5,12 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "platform/code_page_437.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/tool_fixture.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,10 +23,7 @@ inline std::string gedcomText(const std::string& records, const std::string& cha
     return "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR " + charset + "\n" + records + "0 TRLR\n";
 }
 
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::fileText;
 
 inline std::filesystem::path testData(const std::string& name) {
     return std::filesystem::path(QUORVINE_TEST_DATA) / "gedcom" / name;
@@ -72,7 +69,7 @@ class ImportedDatabase {
     bool ok() const { return run.status == 0 && opened_; }
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
-    std::string log() const { return readFile(folder_ / "IMPORT.LOG"); }
+    std::string log() const { return fileText(folder_ / "IMPORT.LOG"); }
     std::int16_t count() const { return db_.individualCount; }
     database::IndividualRecord individual(std::int16_t id) {
         return database::readIndividual(db_, id);

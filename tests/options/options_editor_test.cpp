@@ -2,13 +2,13 @@
 #include "layouts/report_options_layouts.hpp"
 #include "options/option_file.hpp"
 #include "options/report_options.hpp"
+#include "support/file_text.hpp"
 #include "support/program_fixture.hpp"
 #include "support/read_only_folder.hpp"
 
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace {
 
@@ -32,10 +32,7 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::fileText;
 
 // The values the panel shows in the fields of page `page`, top to bottom.
 Values shownValues(const ProgramFixture& f, int page) {
@@ -240,7 +237,7 @@ TEST(OptionsEditor, ASaveThroughF2CommitsAtOnceAndWritesTheFileOfTheLayout) {
         EXPECT_EQ(f.status(), "");
         EXPECT_EQ(storedOptions(f).str(), expected);
         // 68 bytes, FPG and PW low byte first.
-        EXPECT_EQ(readFile(optionFile(f)), optionFileBytes(expected));
+        EXPECT_EQ(fileText(optionFile(f)), optionFileBytes(expected));
     }
     ProgramFixture f;
     f.keys.scan(scan::F4).type("N").scan(scan::F2).type("1").escape();
@@ -252,7 +249,7 @@ TEST(OptionsEditor, ASaveThroughF2CommitsAtOnceAndWritesTheFileOfTheLayout) {
     f.keys.scan(scan::F4).type("Y").scan(scan::F2).type("1").scan(scan::F2).type("1").escape();
     f.runMenu();
     expected[0] = 'Y';
-    EXPECT_EQ(readFile(optionFile(f)), optionFileBytes(expected));
+    EXPECT_EQ(fileText(optionFile(f)), optionFileBytes(expected));
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(f.folder.path())) {
         EXPECT_EQ(entry.path().filename(), "QUORVINE.OPT");
@@ -343,7 +340,7 @@ TEST(OptionsEditor, AFolderThatRefusesTheSaveKeepsTheOldFileWhole) {
         EXPECT_EQ(f.status(), acknowledged
                                   ? std::string(26, ' ') + "Select    1) Save   2) Load"
                                   : std::string(24, ' ') + "Unable to Open QUORVINE.OPT...");
-        EXPECT_EQ(readFile(optionFile(f)), old);
+        EXPECT_EQ(fileText(optionFile(f)), old);
         EXPECT_EQ(storedOptions(f).str(), std::string(34, 'N')); // not committed
     }
 }

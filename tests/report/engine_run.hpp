@@ -7,21 +7,20 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
-#include "dbkit/session_defaults.hpp"
 #include "options/option_string.hpp"
 #include "report/output_channel.hpp"
 #include "report/paged_text_sink.hpp"
 #include "report/report_engine.hpp"
 #include "report/report_fixture.hpp"
+#include "support/database_folder.hpp"
 #include "support/fixed_clock.hpp"
-#include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 #include <string_view>
 
 namespace report_testing {
 
-struct EngineRun {
+struct EngineRun : testing_support::DatabaseFolder {
     // Writes `family` and opens its files; everyone is selected.
     void open(const dbkit::Family& family, std::string_view settings, int formsLength = 30) {
         ASSERT_TRUE(dbkit::writeDatabase(folder.path(), family));
@@ -59,11 +58,6 @@ struct EngineRun {
         return readable(fileText(folder / "REPORT.TXT"));
     }
 
-    testing_support::TempDir folder;
-    testing_support::WorkingDirectory here{folder.path()};
-    session::SessionBlock block = dbkit::defaultSessionBlock();
-    platform::FileHandles files;
-    database::Database db{files};
     selection::SelectionState selection;
     report::ReportRequest request;
     testing_support::FixedClock clock;

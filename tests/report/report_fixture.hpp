@@ -9,6 +9,7 @@
 #include "platform/fixed_text.hpp"
 #include "platform/keys.hpp"
 #include "session/session_block.hpp"
+#include "support/file_text.hpp"
 #include "support/program_fixture.hpp"
 
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include <deque>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -49,7 +49,7 @@ void setOptions(platform::FixedText& optionString, std::string_view settings);
 // Two reports are equal exactly when their renderings are.
 std::string readable(std::string_view bytes);
 
-std::string fileText(const std::filesystem::path& path);
+using testing_support::fileText;
 
 // The stored rendering of the expected report `name` (tests/data/report/name.txt). With
 // QUORVINE_UPDATE_EXPECTED=1 in the environment, `actual` is stored there instead.
@@ -168,11 +168,6 @@ inline std::string readable(std::string_view bytes) {
         }
     }
     return text;
-}
-
-inline std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline std::string expectedReport(const std::string& name, const std::string& actual) {

@@ -2,6 +2,7 @@
 #include "platform/keys.hpp"
 #include "screens/selection/rule_editor.hpp"
 #include "support/program_fixture.hpp"
+#include "support/rule_fields.hpp"
 #include "support/rule_screen_picture.hpp"
 #include "support/screen_picture.hpp"
 
@@ -14,23 +15,8 @@ namespace {
 namespace scan = platform::scan;
 using testing_support::ProgramFixture;
 
-// The rule screen's fields in the order Tab walks them from the first.
-enum Field {
-    LowId,
-    HiId,
-    Sex,
-    Surname,
-    Given,
-    LowBirth,
-    HiBirth,
-    BirthPlace,
-    LowDeath,
-    HiDeath,
-    DeathPlace,
-    Married,
-    Children,
-    Residence
-};
+using testing_support::RuleField;
+using enum testing_support::RuleField;
 
 session::SessionBlock blockWithDateFormat(char format) {
     auto block = dbkit::defaultSessionBlock();
@@ -48,12 +34,8 @@ struct RuleEditor {
     }
 
     // Types `text` from the start of a field of the rule on screen.
-    RuleEditor& type(Field field, std::string_view text) {
-        f.keys.scan(scan::Home);
-        for (int i = 0; i < field; ++i) {
-            f.keys.type("\t");
-        }
-        f.keys.type(text);
+    RuleEditor& type(RuleField field, std::string_view text) {
+        testing_support::typeRuleField(f.keys, field, text);
         return *this;
     }
     RuleEditor& press(int scanCode) {
@@ -139,7 +121,7 @@ TEST(RuleEditor, AFreshRuleShowsItsDefaultsInTheDateFormatAndStoresEmpty) {
 TEST(RuleEditor, EachFieldIsStoredAsTheScreenShowsItWithItsMaskBit) {
     using selection::SelectionRule;
     struct Case {
-        Field field;
+        RuleField field;
         const char* typed;
         std::int16_t mask;
         void (*check)(const SelectionRule&);

@@ -2,6 +2,7 @@
 #include "dbkit/select_writer.hpp"
 #include "screens/selection/selection_set_command.hpp"
 #include "selection/select_work_file.hpp"
+#include "support/file_text.hpp"
 #include "support/program_fixture.hpp"
 
 #include <cerrno>
@@ -85,10 +86,7 @@ class KillingSaveSystem final : public platform::RealSaveSystem {
     }
 };
 
-std::vector<std::uint8_t> fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::fileBytes;
 
 SelectionRule surnameRule(std::string_view surname, std::string_view birthPlace = "") {
     SelectionRule rule;

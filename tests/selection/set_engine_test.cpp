@@ -2,16 +2,15 @@
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/select_writer.hpp"
-#include "dbkit/session_defaults.hpp"
 #include "selection/rule_with.hpp"
 #include "selection/selection_base.hpp"
 #include "selection/selection_sets.hpp"
+#include "support/database_folder.hpp"
+#include "support/file_text.hpp"
 #include "support/read_only_folder.hpp"
-#include "support/temp_dir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,9 @@ using selection::SelectionRule;
 using selection::SetOperation;
 using selection::SetOutcome;
 
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::fileBytes;
 
-struct SetEngine : ::testing::Test {
+struct SetEngine : ::testing::Test, testing_support::DatabaseFolder {
     // A NAME file of `people`, open, and a table of its size with the marks given.
     void startWith(int people, const std::vector<std::int16_t>& marks) {
         dbkit::FamilyBuilder builder;
@@ -41,11 +37,6 @@ struct SetEngine : ::testing::Test {
         }
     }
 
-    testing_support::TempDir folder;
-    testing_support::WorkingDirectory here{folder.path()};
-    session::SessionBlock block = dbkit::defaultSessionBlock();
-    platform::FileHandles files;
-    database::Database db{files};
     selection::SelectionState state;
     selection::RuleSet rules;
     selection::SecondaryOptions secondaryOptions;
@@ -80,7 +71,7 @@ TEST_F(SetEngine, ASavedSetIsTheFileLayoutsBytesAndLoadsBackWhole) {
     expected.secondaryOptions = 8;
     expected.lowMarkedId = 1;
     expected.highMarkedId = 4;
-    EXPECT_EQ(bytesOf(folder / "SET.WRK"), dbkit::encodeSelectFile(expected).bytes());
+    EXPECT_EQ(fileBytes(folder / "SET.WRK"), dbkit::encodeSelectFile(expected).bytes());
     EXPECT_EQ(steps, (std::vector<std::string>{
                          "Creating SELECT Work File at ", "Writing Selection Rules at ",
                          "Writing Selection Set at ", "Selection set # 1 written at ",
@@ -162,7 +153,7 @@ TEST_F(SetEngine, AFailedSaveLeavesTheResultsUnsavedAndTheOldFileWhole) {
     EXPECT_FALSE(saved);
     EXPECT_FALSE(saved.reason.empty());
     EXPECT_FALSE(state.resultsSaved);
-    EXPECT_EQ(bytesOf(folder / "OLD.WRK"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(fileBytes(folder / "OLD.WRK"), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST_F(SetEngine, ABaseTableIsBuiltForTheBaseChosen) {

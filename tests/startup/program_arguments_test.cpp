@@ -1,10 +1,10 @@
 #include "dbkit/database_writer.hpp"
 #include "dbkit/family.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_dir.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -16,10 +16,7 @@ struct Run {
     std::string err;
 };
 
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::fileText;
 
 // The program with one argument (none of which holds a single quote), its output kept in files
 // so that it never meets a terminal.
@@ -30,7 +27,7 @@ Run quorvine(const testing_support::TempDir& dir, const std::string& argument) {
                                 argument + "' </dev/null >'" + out.string() + "' 2>'" +
                                 err.string() + "'";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileText(out), fileText(err)};
 }
 
 constexpr const char* HowToMakeABlock =

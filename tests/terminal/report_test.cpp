@@ -25,6 +25,24 @@ std::vector<std::string> firstLines(const std::filesystem::path& path, std::size
     return lines;
 }
 
+// The demo database written into `folder` by the tool.
+bool writeDemo(const std::filesystem::path& folder) {
+    return std::system(
+               ("'" QUORVINE_DB_BINARY "' demo '" + folder.string() + "' >/dev/null").c_str()) == 0;
+}
+
+// From the main screen, F3 with base A, the whole file, then back to the main screen.
+void chooseTheFullFile(TmuxSession& session) {
+    session.press({"F3"});
+    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
+    session.type("1");
+    ASSERT_TRUE(session.waitForRow(25, "A) Full File")) << session.dump();
+    session.type("a");
+    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
+    session.press({"Escape"});
+    ASSERT_TRUE(session.waitForRow(13, "Information to LIST")) << session.dump();
+}
+
 // F5 in ID order to destination 1 (the screen) or 3 (a file).
 void startReportTo(TmuxSession& session, const std::string& destination) {
     session.press({"F5"});
@@ -53,9 +71,7 @@ void answerUpToTheEnd(TmuxSession& session) {
 TEST(ReportInTerminal, TheDemoIsListedOnTheScreenAndThenToAFile) {
     testing_support::TempDir folder;
     const auto demo = folder.path() / "demo";
-    ASSERT_EQ(
-        std::system(("'" QUORVINE_DB_BINARY "' demo '" + demo.string() + "' >/dev/null").c_str()),
-        0);
+    ASSERT_TRUE(writeDemo(demo));
     TmuxSession session(
         {"sh", "-c", "\"$0\" SESSION.BLK; echo \"status $?\"; exec sleep 600", QUORVINE_BINARY},
         TmuxOptions{80, 25, "tmux-256color", demo});
@@ -63,14 +79,7 @@ TEST(ReportInTerminal, TheDemoIsListedOnTheScreenAndThenToAFile) {
     ASSERT_TRUE(session.waitForRow(3, "* * *  Search/Select LIST Program  * * *"))
         << session.dump();
 
-    session.press({"F3"});
-    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
-    session.type("1");
-    ASSERT_TRUE(session.waitForRow(25, "A) Full File")) << session.dump();
-    session.type("a");
-    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
-    session.press({"Escape"});
-    ASSERT_TRUE(session.waitForRow(13, "Information to LIST")) << session.dump();
+    chooseTheFullFile(session);
 
     startReportTo(session, "1");
     answerUpToTheEnd(session);
@@ -153,9 +162,7 @@ std::vector<std::string> newEntries(const std::filesystem::path& folder,
 TEST(ReportInTerminal, AReportPastTheFileSizeLimitIsAWriteErrorAndASignalThereLeavesNoFile) {
     testing_support::TempDir folder;
     const auto demo = folder.path() / "demo";
-    ASSERT_EQ(
-        std::system(("'" QUORVINE_DB_BINARY "' demo '" + demo.string() + "' >/dev/null").c_str()),
-        0);
+    ASSERT_TRUE(writeDemo(demo));
     std::vector<std::string> before;
     for (const auto& entry : std::filesystem::directory_iterator(demo)) {
         before.push_back(entry.path().filename().string());
@@ -166,14 +173,7 @@ TEST(ReportInTerminal, AReportPastTheFileSizeLimitIsAWriteErrorAndASignalThereLe
     ASSERT_TRUE(session.started()) << session.failure();
     ASSERT_TRUE(session.waitForRow(3, "* * *  Search/Select LIST Program  * * *"))
         << session.dump();
-    session.press({"F3"});
-    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
-    session.type("1");
-    ASSERT_TRUE(session.waitForRow(25, "A) Full File")) << session.dump();
-    session.type("a");
-    ASSERT_TRUE(session.waitForRow(25, "1) Choose BASE")) << session.dump();
-    session.press({"Escape"});
-    ASSERT_TRUE(session.waitForRow(13, "Information to LIST")) << session.dump();
+    chooseTheFullFile(session);
     startReportTo(session, "3");
     ASSERT_TRUE(session.waitForRow(25, "Enter REPORT File Name: REPORT.TXT")) << session.dump();
     session.press({"Enter"});

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "dbkit/demo_database.hpp"
+#include "support/file_text.hpp"
 #include "tool_fixture.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 
 #ifndef QUORVINE_TEST_DATA
@@ -43,9 +42,6 @@ inline void writeTree(Tree tree, const std::filesystem::path& folder) {
     }
 }
 
-inline std::string bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::fileText;
 
 } // namespace tool_tests

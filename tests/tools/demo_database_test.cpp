@@ -7,13 +7,12 @@
 #include "dbkit/demo_database.hpp"
 #include "platform/record_file.hpp"
 #include "session/session_block_file.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_fixture.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -34,10 +33,7 @@ Records readAll(const std::filesystem::path& path, int recordLength) {
     return records;
 }
 
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::fileText;
 
 // The demo as written, read back through the record views; written once for all the tests.
 struct DemoFiles {
@@ -379,7 +375,7 @@ TEST_F(DemoDatabase, IsTheSameOnEveryRunAndDumpsWithoutDamage) {
     ASSERT_TRUE(dbkit::writeDemoDatabase(again.path(), error)) << error;
     for (const auto& entry : std::filesystem::directory_iterator(files().dir.path())) {
         const auto name = entry.path().filename();
-        EXPECT_EQ(fileBytes(entry.path()), fileBytes(again / name)) << name;
+        EXPECT_EQ(fileText(entry.path()), fileText(again / name)) << name;
         const auto run = tool_tests::dump(entry.path(), files().dir.path() / "NAME.DAT");
         EXPECT_EQ(run.status, 0) << name << run.err;
         EXPECT_TRUE(run.outHas("no damage found")) << name;

@@ -1,6 +1,7 @@
 // `demo --force` killed at any moment leaves the folder's database the earlier one or the new
 // demo, never the files of one beside the files of the other.
 #include "dbkit/demo_database.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_fixture.hpp"
 
@@ -21,16 +22,13 @@ using tool_tests::runTool;
 
 constexpr const char* Earlier = "a file of another database";
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::fileText;
 
 // How many of the demo's files hold the earlier bytes; every one or none is whole.
 std::size_t earlierFiles(const fs::path& folder) {
     std::size_t count = 0;
     for (const auto& name : dbkit::demoFileNames()) {
-        count += fileBytes(folder / name) == Earlier ? 1 : 0;
+        count += fileText(folder / name) == Earlier ? 1 : 0;
     }
     return count;
 }
@@ -56,7 +54,7 @@ TEST(DemoKill, ADemoKilledWhileReplacingADatabaseLeavesTheOldOneOrTheNewWhole) {
         ASSERT_EQ(runTool({"demo", "--force", folder.string()}).status, 0);
         took = std::min(took, std::chrono::steady_clock::now() - start);
         ASSERT_EQ(earlierFiles(folder), 0u);
-        EXPECT_EQ(fileBytes(folder / "NOTES.TXT"), Earlier);
+        EXPECT_EQ(fileText(folder / "NOTES.TXT"), Earlier);
     }
 
     constexpr int Kills = 20;
@@ -75,7 +73,7 @@ TEST(DemoKill, ADemoKilledWhileReplacingADatabaseLeavesTheOldOneOrTheNewWhole) {
         cutShort += WIFSIGNALED(status) ? 1 : 0;
         const auto left = earlierFiles(folder);
         EXPECT_TRUE(left == 0 || left == names.size()) << left << " earlier files after kill " << i;
-        EXPECT_EQ(fileBytes(folder / "NOTES.TXT"), Earlier);
+        EXPECT_EQ(fileText(folder / "NOTES.TXT"), Earlier);
     }
     EXPECT_GE(cutShort, Kills / 4) << "the kills came too late to find the demo at work";
 }

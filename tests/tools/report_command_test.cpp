@@ -102,7 +102,7 @@ TEST(ReportTool, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
             const auto toFile = args;
             auto run = report(args);
             ASSERT_EQ(run.status, 0) << run.err;
-            const auto screen = bytesOf(f.folder / "REPORT.TXT");
+            const auto screen = fileText(f.folder / "REPORT.TXT");
             EXPECT_GT(screen.size(), 1000u);
             EXPECT_EQ(report_testing::readable(run.out), report_testing::readable(screen));
 
@@ -111,7 +111,7 @@ TEST(ReportTool, WritesTheBytesF5WritesToTheReportFileForTheSameAnswers) {
             run = report(fileArgs);
             ASSERT_EQ(run.status, 0) << run.err;
             EXPECT_TRUE(run.out.empty());
-            EXPECT_EQ(bytesOf(f.folder / "BATCH.TXT"), screen);
+            EXPECT_EQ(fileText(f.folder / "BATCH.TXT"), screen);
         }
     }
 }
@@ -150,6 +150,8 @@ TEST(ReportTool, RefusalsAreOneLineWithStatus1AndWriteNothing) {
          "with the wider line"},
         {{"--wide", "cut"}, "INDEX file " + db.path("INDEX.DAT").string() + ": "},
         {{"--order", "id", "--select", nobody}, "no individual is selected"},
+        {{"--select", db.path("NONE.WRK").string()}, "cannot read " + db.path("NONE.WRK").string()},
+        {{"--select", db.name().string()}, db.name().string() + " is no SELECT work file"},
         {{"--order", "id", "--options", notOptions}, notOptions + " is no option file"},
         {{"--order", "id", "--title", std::string(70, 'x')},
          "--title '" + std::string(70, 'x') + "': longer than the 66 characters of the title"},
@@ -165,21 +167,21 @@ TEST(ReportTool, RefusalsAreOneLineWithStatus1AndWriteNothing) {
         EXPECT_FALSE(std::filesystem::exists(out)) << c.error;
     }
 
-    const auto names = bytesOf(db.name());
+    const auto names = fileText(db.name());
     const auto slip =
         report({folder, "--order", "id", "--wide", "cut", "-o", db.name().string(), "--force"});
     EXPECT_EQ(slip.status, 1);
     EXPECT_EQ(slip.err, "quorvine-db report: " + db.name().string() +
                             " is a file of the database; it is not replaced\n");
-    EXPECT_EQ(bytesOf(db.name()), names);
+    EXPECT_EQ(fileText(db.name()), names);
 
     std::ofstream(out) << "an old report";
     const auto kept = report({folder, "--order", "id", "--wide", "cut", "-o", out});
     EXPECT_EQ(kept.status, 1);
     EXPECT_EQ(kept.err, "quorvine-db: " + out + " exists; give --force to replace it\n");
-    EXPECT_EQ(bytesOf(out), "an old report");
+    EXPECT_EQ(fileText(out), "an old report");
     EXPECT_EQ(report({folder, "--order", "id", "--wide", "cut", "-o", out, "--force"}).status, 0);
-    EXPECT_NE(bytesOf(out), "an old report");
+    EXPECT_NE(fileText(out), "an old report");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/keys.hpp"
+#include "support/rule_fields.hpp"
 #include "support/scripted_keys.hpp"
 
 #include <string>
@@ -9,23 +10,8 @@
 
 namespace tool_tests {
 
-// The rule screen's fields in the order Tab walks them from the first.
-enum RuleField {
-    LowId,
-    HiId,
-    Sex,
-    Surname,
-    Given,
-    LowBirth,
-    HiBirth,
-    BirthPlace,
-    LowDeath,
-    HiDeath,
-    DeathPlace,
-    Married,
-    Children,
-    Residence
-};
+using testing_support::RuleField;
+using enum testing_support::RuleField;
 
 // What is typed into each field, from the field's first character.
 using TypedRule = std::vector<std::pair<RuleField, std::string>>;
@@ -33,11 +19,7 @@ using TypedRule = std::vector<std::pair<RuleField, std::string>>;
 // The keys that type `typed` over the rule on the rule screen.
 inline void typeRule(testing_support::ScriptedKeys& keys, const TypedRule& typed) {
     for (const auto& [field, text] : typed) {
-        keys.scan(platform::scan::Home);
-        for (int i = 0; i < field; ++i) {
-            keys.type("\t");
-        }
-        keys.type(text);
+        testing_support::typeRuleField(keys, field, text);
     }
 }
 

@@ -80,9 +80,9 @@ TEST(SelectTool, SavesTheBytesF6SavesForTheSameSelection) {
             const auto run = runTool(args);
             ASSERT_EQ(run.status, 0) << run.err;
             EXPECT_TRUE(run.outHas("Selection table has")) << run.out;
-            const auto screen = bytesOf(f.folder / "SELECT.WRK");
+            const auto screen = fileText(f.folder / "SELECT.WRK");
             EXPECT_GT(screen.size(), 101u);
-            EXPECT_EQ(bytesOf(f.folder / "BATCH.WRK"), screen);
+            EXPECT_EQ(fileText(f.folder / "BATCH.WRK"), screen);
         }
     }
 }

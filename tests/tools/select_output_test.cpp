@@ -87,20 +87,20 @@ TEST(SelectTool, SaveReplacesOnlyASelectWorkFileAndOnlyWithForce) {
     const auto folder = db.dir.path().string();
     const auto set = db.path("SET.WRK").string();
     ASSERT_EQ(runTool({"select", folder, "--rule", "sex=M", "--save", set}).status, 0);
-    const auto men = bytesOf(set);
+    const auto men = fileText(set);
     const auto again = runTool({"select", folder, "--rule", "sex=F", "--save", set});
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.err, "quorvine-db: " + set + " exists; give --force to replace it\n");
-    EXPECT_EQ(bytesOf(set), men);
+    EXPECT_EQ(fileText(set), men);
     EXPECT_EQ(runTool({"select", folder, "--rule", "sex=F", "--save", set, "--force"}).status, 0);
-    EXPECT_NE(bytesOf(set), men);
+    EXPECT_NE(fileText(set), men);
 
-    const auto names = bytesOf(db.name());
+    const auto names = fileText(db.name());
     const auto slip = runTool({"select", folder, "--save", db.name().string(), "--force"});
     EXPECT_EQ(slip.status, 1);
     EXPECT_EQ(slip.err, "quorvine-db select: " + db.name().string() +
                             " is no SELECT work file; it is not replaced\n");
-    EXPECT_EQ(bytesOf(db.name()), names);
+    EXPECT_EQ(fileText(db.name()), names);
 }
 
 TEST(SelectTool, SelectAndReportExplainThemselvesAndAreListed) {

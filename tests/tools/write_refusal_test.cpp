@@ -1,5 +1,6 @@
 #include "dbkit/demo_database.hpp"
 #include "session/session_block_file.hpp"
+#include "support/file_text.hpp"
 #include "tool_fixture.hpp"
 
 #include <algorithm>
@@ -13,10 +14,7 @@ using tool_tests::runTool;
 
 constexpr const char* Kept = "a file of the user's own";
 
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::fileText;
 
 void writeKept(const std::filesystem::path& path) {
     std::ofstream(path, std::ios::binary) << Kept;
@@ -49,7 +47,7 @@ TEST(WriteRefusal, AnExistingFileIsLeftAloneWithOneLineAndStatus1) {
         EXPECT_EQ(run.status, 1) << command.what;
         EXPECT_EQ(run.err, "quorvine-db: " + file + " exists; give --force to replace it\n")
             << command.what;
-        EXPECT_EQ(fileBytes(file), Kept) << command.what;
+        EXPECT_EQ(fileText(file), Kept) << command.what;
     }
 }
 
@@ -81,8 +79,8 @@ TEST(WriteRefusal, ForceReplacesTheFileWholeBySafeSave) {
             std::replace(args.begin(), args.end(), std::string("F"), file.string());
             const auto run = runTool(args);
             EXPECT_EQ(run.status, 0) << command.what << ": " << run.err;
-            EXPECT_NE(fileBytes(file), Kept) << command.what;
-            EXPECT_EQ(fileBytes(dir / "OLD.DAT"), Kept) << command.what;
+            EXPECT_NE(fileText(file), Kept) << command.what;
+            EXPECT_EQ(fileText(dir / "OLD.DAT"), Kept) << command.what;
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
                 << command.what;
         }
@@ -104,7 +102,7 @@ TEST(WriteRefusal, DemoNamesEveryFileItWouldReplaceAndWritesNone) {
     EXPECT_EQ(run.err,
               "quorvine-db: " + dir.path().string() +
                   " already holds NAME.DAT and SESSION.BLK; give --force to replace them\n");
-    EXPECT_EQ(fileBytes(dir / "NAME.DAT"), Kept);
+    EXPECT_EQ(fileText(dir / "NAME.DAT"), Kept);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 
     writeKept(dir / "MISC.DAT");
@@ -117,9 +115,9 @@ TEST(WriteRefusal, DemoNamesEveryFileItWouldReplaceAndWritesNone) {
     const auto forced = runTool({"demo", "--force", dir.path().string()});
     ASSERT_EQ(forced.status, 0) << forced.err;
     for (const auto& name : dbkit::demoFileNames()) {
-        EXPECT_NE(fileBytes(dir / name), Kept) << name;
+        EXPECT_NE(fileText(dir / name), Kept) << name;
     }
-    EXPECT_EQ(fileBytes(dir / "OLD.DAT"), Kept);
+    EXPECT_EQ(fileText(dir / "OLD.DAT"), Kept);
     // Written anew, every file stays as the first run wrote it; only --force gets there.
     EXPECT_EQ(runTool({"demo", dir.path().string()}).status, 1);
     EXPECT_EQ(runTool({"demo", dir.path().string(), "--force"}).status, 0);
@@ -129,7 +127,7 @@ TEST(WriteRefusal, ADemoIntoAFreshOrForeignFolderNeedsNoForce) {
     testing_support::TempDir dir;
     writeKept(dir / "NOTES.TXT");
     EXPECT_EQ(runTool({"demo", dir.path().string()}).status, 0);
-    EXPECT_EQ(fileBytes(dir / "NOTES.TXT"), Kept);
+    EXPECT_EQ(fileText(dir / "NOTES.TXT"), Kept);
     EXPECT_EQ(runTool({"demo", (dir / "new" / "folder").string()}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "new" / "folder" / "SESSION.BLK"));
 }

@@ -35,4 +35,7 @@ struct Command {
 // Prints the usage line on the error stream and gives the status for wrong arguments.
 int usageError(const Command& command, Streams io);
 
+// Prints "quorvine-db NAME: message" on the error stream and gives the status for a failure.
+int commandFailed(const Command& command, Streams io, const std::string& message);
+
 } // namespace qdb

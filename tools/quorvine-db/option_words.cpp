@@ -11,6 +11,11 @@ bool OptionWords::has(std::string_view name) const {
                        [&](const GivenOption& option) { return option.name == name; });
 }
 
+bool OptionWords::repeated(std::string_view name) const {
+    return std::count_if(options.begin(), options.end(),
+                         [&](const GivenOption& option) { return option.name == name; }) > 1;
+}
+
 std::optional<OptionWords> takeOptionWords(Arguments args, std::span<const OptionSpec> specs) {
     OptionWords words;
     bool havePlain = false;

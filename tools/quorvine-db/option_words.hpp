@@ -29,6 +29,8 @@ struct OptionWords {
     std::vector<GivenOption> options;
 
     bool has(std::string_view name) const;
+    // Whether the option `name` is given more than once.
+    bool repeated(std::string_view name) const;
 };
 std::optional<OptionWords> takeOptionWords(Arguments args, std::span<const OptionSpec> specs);
 

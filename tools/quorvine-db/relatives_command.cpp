@@ -6,7 +6,6 @@
 #include "dump_text.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/relationship_word.hpp"
-#include "listed_name.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
 #include "platform/text_helpers.hpp"
@@ -110,7 +109,7 @@ int runRelatives(Arguments args, Streams io) {
     const int rootId = rootOf(options->workFile);
     printRoot(io.out, options->tsv, rootId,
               rootId >= 1 && rootId <= db.individualCount
-                  ? listedName(database::readIndividual(db, static_cast<std::int16_t>(rootId)))
+                  ? displayedName(database::readIndividual(db, static_cast<std::int16_t>(rootId)))
                   : "(not in the NAME file)");
     if (!options->tsv) {
         io.out << "   ID  RELATION      NAME\n";
@@ -123,7 +122,7 @@ int runRelatives(Arguments args, Streams io) {
         }
         const auto person = database::readIndividual(db, static_cast<std::int16_t>(id));
         const auto word = kinship::relationshipWord(index, id, person.sex, options->rule);
-        printLine(io.out, options->tsv, id, std::string(word.trimmed()), listedName(person));
+        printLine(io.out, options->tsv, id, std::string(word.trimmed()), displayedName(person));
     }
     return exit_status::Ok;
 }

@@ -3,7 +3,6 @@
 #include "startup/working_state.hpp"
 #include "typed_text.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -24,9 +23,7 @@ constexpr int MostFirstPage = 9999;
 // Every option stands once at most, and only one of --odd and --even.
 bool wellFormed(const OptionWords& words) {
     for (const auto& spec : Options) {
-        const auto times = std::count_if(words.options.begin(), words.options.end(),
-                                         [&](const GivenOption& o) { return o.name == spec.name; });
-        if (times > 1) {
+        if (words.repeated(spec.name)) {
             return false;
         }
     }

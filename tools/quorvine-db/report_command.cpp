@@ -9,6 +9,7 @@
 #include "kinship/build_relative_index.hpp"
 #include "kinship/long_date.hpp"
 #include "kinship/years_between.hpp"
+#include "located_database.hpp"
 #include "options/option_file.hpp"
 #include "options/option_string.hpp"
 #include "plain_file.hpp"
@@ -50,24 +51,20 @@ struct ReportRun : DatabaseFiles {
 };
 
 int failed(Streams io, const std::string& message) {
-    io.err << "quorvine-db report: " << message << '\n';
-    return exit_status::Failed;
+    return commandFailed(reportCommand, io, message);
 }
 
 // The whole NAME file, or the set saved in `file`, as base A or B would choose it.
 std::string chooseSelection(ReportRun& run, const std::optional<std::string>& file) {
     selection::RuleSet rules;
     selection::SecondaryOptions secondary;
-    auto base = selection::Base::FullFile;
     if (file) {
-        if (auto why = openSavedSet(run.db, *file); !why.empty()) {
-            return why;
-        }
-        base = selection::Base::SelectFile;
+        return loadSavedBase(run.db, *file, run.selection, rules, secondary);
     }
-    const auto filled = selection::fillBaseTable(run.db, base, run.selection, rules, secondary);
-    run.files.work.close();
-    return filled.done() ? std::string() : savedSetFailure(*file, filled);
+    // The whole NAME file reads no set: this cannot fail.
+    (void)selection::fillBaseTable(run.db, selection::Base::FullFile, run.selection, rules,
+                                   secondary);
+    return {};
 }
 
 // The option string as the program would hold it at F5: from the file given, else the one the
@@ -215,22 +212,15 @@ int runReportWords(Arguments words, Streams io) {
 
 int runReport(Arguments words, Streams io, const platform::Clock& clock) {
     const auto parsed = parseReportArguments(words);
-    if (parsed.usage) {
-        return usageError(reportCommand, io);
-    }
-    if (!parsed) {
-        return failed(io, parsed.error);
+    const auto located = locateCommandDatabase(reportCommand, parsed, io);
+    if (!located.location) {
+        return located.status;
     }
     const auto& args = parsed.arguments;
-    std::string error;
-    const auto location = locateDatabase(args.database, error);
-    if (!location) {
-        return failed(io, error);
-    }
     if (!outputAllowed(args, io)) {
         return exit_status::Failed;
     }
-    ReportRun run(*location);
+    ReportRun run(*located.location);
     std::string bytes;
     if (auto why = produce(run, args, clock, bytes); !why.empty()) {
         return failed(io, why);

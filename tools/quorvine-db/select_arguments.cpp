@@ -29,9 +29,7 @@ constexpr StepWord StepWords[] = {{"--load", selection::SetOperation::Load},
 // --tsv needs --list.
 bool wellFormed(const OptionWords& words) {
     for (const auto name : {"--base", "--also", "--save", "--force", "--list", "--tsv"}) {
-        const auto times = std::count_if(words.options.begin(), words.options.end(),
-                                         [&](const GivenOption& o) { return o.name == name; });
-        if (times > 1) {
+        if (words.repeated(name)) {
             return false;
         }
     }

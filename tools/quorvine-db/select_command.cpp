@@ -5,6 +5,7 @@
 #include "database/name_file.hpp"
 #include "database/relationship_work_file.hpp"
 #include "database_files.hpp"
+#include "located_database.hpp"
 #include "plain_file.hpp"
 #include "platform/safe_save.hpp"
 #include "platform/shown_text.hpp"
@@ -32,8 +33,7 @@ struct SelectRun : DatabaseFiles {
 };
 
 int failed(Streams io, const std::string& message) {
-    io.err << "quorvine-db select: " << message << '\n';
-    return exit_status::Failed;
+    return commandFailed(selectCommand, io, message);
 }
 
 std::string chooseBase(SelectRun& run, std::optional<char> letter) {
@@ -44,22 +44,21 @@ std::string chooseBase(SelectRun& run, std::optional<char> letter) {
         return {};
     }
     const auto base = static_cast<selection::Base>(*letter - 'A' + 1);
-    const auto setFile = run.location.file(names::SelectWorkFile);
     if (base == selection::Base::SelectFile) {
-        if (auto why = openSavedSet(run.db, setFile); !why.empty()) {
-            return why;
-        }
-    } else if (base == selection::Base::RelationshipFile) {
+        return loadSavedBase(run.db, run.location.file(names::SelectWorkFile), run.selection,
+                             run.rules, run.secondary);
+    }
+    if (base == selection::Base::RelationshipFile) {
         if (auto why = run.open(names::RelationshipWorkFile, "relationship work file",
                                 database::openRelationshipWorkFile);
             !why.empty()) {
             return why;
         }
     }
-    const auto filled =
-        selection::fillBaseTable(run.db, base, run.selection, run.rules, run.secondary);
+    // Neither the whole NAME file nor the members of the work file read a set: this cannot fail.
+    (void)selection::fillBaseTable(run.db, base, run.selection, run.rules, run.secondary);
     run.files.work.close();
-    return filled.done() ? std::string() : savedSetFailure(setFile, filled);
+    return {};
 }
 
 // The rules given take the place of those in force, as typed over them on the rule screen.
@@ -86,13 +85,8 @@ std::string applyRules(SelectRun& run, const SelectArguments& args) {
 }
 
 std::string combine(SelectRun& run, const SelectArguments::SetFile& set) {
-    if (auto why = openSavedSet(run.db, set.file); !why.empty()) {
-        return why;
-    }
-    const auto combined = selection::combineSelectionSet(run.db, set.operation, run.selection,
-                                                         run.rules, run.secondary);
-    run.files.work.close();
-    return combined.done() ? std::string() : savedSetFailure(set.file, combined);
+    return combineSavedSet(run.db, set.file, set.operation, run.selection, run.rules,
+                           run.secondary);
 }
 
 bool isSelectFile(platform::ByteSpan firstRecord) {
@@ -146,22 +140,15 @@ std::string select(SelectRun& run, const SelectArguments& args) {
 
 int runSelect(Arguments words, Streams io) {
     const auto parsed = parseSelectArguments(words);
-    if (parsed.usage) {
-        return usageError(selectCommand, io);
-    }
-    if (!parsed) {
-        return failed(io, parsed.error);
+    const auto located = locateCommandDatabase(selectCommand, parsed, io);
+    if (!located.location) {
+        return located.status;
     }
     const auto& args = parsed.arguments;
-    std::string error;
-    const auto location = locateDatabase(args.database, error);
-    if (!location) {
-        return failed(io, error);
-    }
     if (args.save && !saveTargetAllowed(args, io)) {
         return exit_status::Failed;
     }
-    SelectRun run(*location);
+    SelectRun run(*located.location);
     if (const auto why = select(run, args); !why.empty()) {
         return failed(io, why);
     }

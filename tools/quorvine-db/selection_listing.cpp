@@ -1,7 +1,7 @@
 #include "selection_listing.hpp"
 
 #include "database/name_file.hpp"
-#include "listed_name.hpp"
+#include "displayed_name.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/text_helpers.hpp"
 #include "selection/secondary_options.hpp"
@@ -42,13 +42,13 @@ void listSelection(std::ostream& out, database::Database& db,
         const auto born = yearText(person.birthDate);
         const auto died = yearText(person.deathDate);
         if (tsv) {
-            out << id << '\t' << markLetters(mark) << '\t' << listedName(person) << '\t' << born
+            out << id << '\t' << markLetters(mark) << '\t' << displayedName(person) << '\t' << born
                 << '\t' << died << '\n';
         } else {
             out << platform::rightAligned(id, 5) << "  "
                 << platform::FixedText(6, markLetters(mark)).str() << "  "
                 << platform::FixedText(4, born).str() << "  " << platform::FixedText(4, died).str()
-                << "  " << listedName(person) << '\n';
+                << "  " << displayedName(person) << '\n';
         }
     }
 }

@@ -48,6 +48,11 @@ int usageError(const Command& command, Streams io) {
     return exit_status::Usage;
 }
 
+int commandFailed(const Command& command, Streams io, const std::string& message) {
+    io.err << ToolName << ' ' << command.name << ": " << message << '\n';
+    return exit_status::Failed;
+}
+
 int runTool(Arguments args, Streams io) {
     if (args.empty()) {
         io.err << "usage: " << ToolName << " COMMAND [ARGUMENTS] (try --help)\n";

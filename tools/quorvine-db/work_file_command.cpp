@@ -40,8 +40,7 @@ std::optional<Options> parse(Arguments given) {
 }
 
 int failed(Streams io, const std::string& message) {
-    io.err << "quorvine-db work-file: " << message << '\n';
-    return exit_status::Failed;
+    return commandFailed(workFileCommand, io, message);
 }
 
 bool isWorkFile(platform::ByteSpan firstRecord) {

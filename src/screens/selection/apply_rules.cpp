@@ -13,6 +13,7 @@
 #include "screens/selection/secondary_options_screen.hpp"
 #include "screens/selection/selection_summary.hpp"
 #include "selection/rule_pass.hpp"
+#include "selection/selection_counts_text.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -163,10 +164,7 @@ void applyRules(RuleApplication& run) {
         db.files.closeAll();
         return;
     }
-    showMessage(console, 11,
-                "Selection table has" + platform::messageNumber(state.selectedCount) +
-                    "selected and" + platform::messageNumber(state.secondaryCount) +
-                    "secondary entries...");
+    showMessage(console, 11, selectionCountsText(state));
     forms::waitAnyKey(console);
     db.files.closeAll();
 }

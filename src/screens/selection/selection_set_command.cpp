@@ -7,6 +7,7 @@
 #include "platform/text_helpers.hpp"
 #include "screens/files/show_open_result.hpp"
 #include "screens/selection/selection_summary.hpp"
+#include "selection/selection_counts_text.hpp"
 
 #include <string>
 
@@ -81,10 +82,7 @@ bool loadSelectionSetShowing(SelectionSetContext& context, SetOperation operatio
         return false;
     }
     showSelectionSummary(context.console, state, Base::None);
-    showAndWait(context, 11,
-                "Selection table has" + platform::messageNumber(state.selectedCount) +
-                    "selected and" + platform::messageNumber(state.secondaryCount) +
-                    "secondary entries...");
+    showAndWait(context, 11, selectionCountsText(state));
     return true;
 }
 

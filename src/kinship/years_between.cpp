@@ -27,16 +27,7 @@ void writeYearsBetween(database::DateValue start, database::DateValue end,
         return;
     }
     // Right-aligned, and only the last three characters fit: -150 shows as 150, -15 as -15.
-    const auto magnitude =
-        years < 0 ? 0U - static_cast<unsigned>(years) : static_cast<unsigned>(years);
-    char* const first = out.data();
-    char* at = platform::putDigitsBefore(first + YearsWidth, magnitude, YearsWidth);
-    if (magnitude == 0) {
-        *--at = '0';
-    }
-    if (years < 0 && at > first) {
-        *--at = '-';
-    }
+    platform::putNumberBefore(out.data() + YearsWidth, years, YearsWidth);
 }
 
 YearsText yearsBetween(database::DateValue start, database::DateValue end,

@@ -39,4 +39,19 @@ inline char* putDigitsBefore(char* end, unsigned n, std::ptrdiff_t room) {
     return at;
 }
 
+// n in decimal, a minus sign in front when it is negative, so that its last character lands
+// just before `end`: no more than `room` characters, the last ones when it has more. Returns
+// where the first character written is.
+inline char* putNumberBefore(char* end, int n, std::ptrdiff_t room) {
+    const auto magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    char* at = putDigitsBefore(end, magnitude, room);
+    if (magnitude == 0 && room > 0) {
+        *--at = '0';
+    }
+    if (n < 0 && end - at < room) {
+        *--at = '-';
+    }
+    return at;
+}
+
 } // namespace platform

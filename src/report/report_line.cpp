@@ -25,18 +25,10 @@ namespace report {
 
 void ReportLine::putNumber(int column, int n, int width) {
     if (column >= 1 && width >= 1 && column - 1 + width <= ReportLineLength) {
-        // Whole on the line, as every column is: the digits are written from the right end
-        // of the field, then the sign or a blank, then blanks.
+        // Whole on the line, as every column is: the number is written from the right end of
+        // the field, then blanks.
         char* const first = text_.data() + (column - 1);
-        const auto magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-        char* at = platform::putDigitsBefore(first + width, magnitude, width);
-        if (magnitude == 0) {
-            *--at = '0';
-        }
-        if (at > first) {
-            *--at = n < 0 ? '-' : ' ';
-        }
-        std::fill(first, at, ' ');
+        std::fill(first, platform::putNumberBefore(first + width, n, width), ' ');
         return;
     }
     // A sign and the ten digits of any int; a number that is not negative has a blank for it.

@@ -28,4 +28,22 @@ TEST(DecimalDigits, PutsTheLowestDigitsThatFitBeforeTheEnd) {
     }
 }
 
+// A negative number has its sign in front while the room lasts; zero is one digit.
+TEST(DecimalDigits, PutsASignedNumberOrItsLastCharacters) {
+    const struct {
+        int n;
+        int room;
+        const char* shown;
+    } cases[] = {
+        {0, 3, "....0"},   {-5, 3, "...-5"},    {-15, 3, "..-15"}, {-150, 3, "..150"},
+        {999, 3, "..999"}, {0, 0, "....."},     {-7, 5, "...-7"},  {-32768, 5, "32768"},
+        {42, 5, "...42"},  {-1234, 5, "-1234"},
+    };
+    for (const auto& c : cases) {
+        std::string text(5, '.');
+        platform::putNumberBefore(text.data() + text.size(), c.n, c.room);
+        EXPECT_EQ(text, c.shown) << c.n << " in " << c.room;
+    }
+}
+
 } // namespace

@@ -634,6 +634,36 @@ TEST_F(RulePassTest, AControlThatStopsLeavesTheUntestedCandidatesSelected) {
     EXPECT_EQ(pass.selection.highMarkedId, 11);
 }
 
+// The pass tries cheap rules before names matched as text; whichever order they are given in,
+// the same candidates hold and get the same marks.
+TEST_F(RulePassTest, TheOrderOfTheRulesChangesNoMark) {
+    write(firstFamily());
+    const auto married =
+        ruleWith([](SelectionRule& r) { r.statusCodes = selection::status::MarriedYes; });
+    const auto women = ruleWith([](SelectionRule& r) { r.sex = "F"; });
+    const std::vector<SelectionRule> inOrder = {givenIs("Cain"), married, women, givenIs("Abel")};
+    const SecondaryOptions childrenAndSpouses{
+        static_cast<std::int16_t>(secondary::Child | secondary::Spouse)};
+    std::vector<selection::SelectionState> results;
+    for (auto rules : {inOrder, std::vector<SelectionRule>(inOrder.rbegin(), inOrder.rend())}) {
+        setRules(rules);
+        chooseFullFile();
+        openPassFiles();
+        selection::BatchPassControl batch;
+        results.push_back(
+            selection::applyRulePass(db, ruleSet, state, childrenAndSpouses, batch).selection);
+        files.closeAll();
+    }
+    EXPECT_EQ(results[0].table, results[1].table);
+    EXPECT_EQ(results[0].selectedCount, results[1].selectedCount);
+    EXPECT_EQ(results[0].secondaryCount, results[1].secondaryCount);
+    // Abel by his name, Adam as married, Lone as a woman; Enos by no rule and nobody's relative.
+    for (const int kept : {id::Abel, id::Adam, id::Lone}) {
+        EXPECT_NE(results[0].table[static_cast<std::size_t>(kept)] & mark::Selected, 0) << kept;
+    }
+    EXPECT_EQ(results[0].table[id::Enos], 0);
+}
+
 TEST_F(RulePassTest, WithoutABaseNothingChanges) {
     write(firstFamily());
     chooseOnly(11, {id::Adam});

@@ -9,7 +9,6 @@
 #include "kinship/name_display.hpp"
 #include "kinship/relationship_word.hpp"
 #include "kinship/years_between.hpp"
-#include "platform/decimal_digits.hpp"
 #include "platform/inline_text.hpp"
 #include "report/column_table.hpp"
 #include "report/run_state.hpp"
@@ -23,14 +22,7 @@
 
 namespace report {
 
-void ReportLine::putNumber(int column, int n, int width) {
-    if (column >= 1 && width >= 1 && column - 1 + width <= ReportLineLength) {
-        // Whole on the line, as every column is: the number is written from the right end of
-        // the field, then blanks.
-        char* const first = text_.data() + (column - 1);
-        std::fill(first, platform::putNumberBefore(first + width, n, width), ' ');
-        return;
-    }
+void ReportLine::putNumberCut(int column, int n, int width) {
     // A sign and the ten digits of any int; a number that is not negative has a blank for it.
     char text[12];
     text[0] = ' ';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/decimal_digits.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/inline_text.hpp"
 #include "report/column_layout.hpp"
@@ -76,7 +77,16 @@ class ReportLine {
     }
     // n in decimal with a blank in front when it is not negative, right-aligned in `width`; a
     // longer text keeps only its last `width` characters.
-    void putNumber(int column, int n, int width);
+    void putNumber(int column, int n, int width) {
+        if (column >= 1 && width >= 1 && column - 1 + width <= ReportLineLength) {
+            // Whole on the line, as every column is: the number is written from the right end
+            // of the field, then blanks.
+            char* const first = text_.data() + (column - 1);
+            std::fill(first, platform::putNumberBefore(first + width, n, width), ' ');
+            return;
+        }
+        putNumberCut(column, n, width);
+    }
 
     int end() const { return end_; }
     void setEnd(int end) { end_ = end < 0 ? 0 : (end > ReportLineLength ? ReportLineLength : end); }
@@ -92,6 +102,9 @@ class ReportLine {
     int findBlanks(int from, int blanks) const;
 
   private:
+    // A number whose field runs off the line.
+    void putNumberCut(int column, int n, int width);
+
     Characters text_ = blankLine();
     int end_ = 0;
 

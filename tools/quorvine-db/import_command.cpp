@@ -189,6 +189,7 @@ const Command importCommand{
     "import",
     "import FILE.ged DIR [--root XREF] [--force]",
     "makes a database folder from a GEDCOM file",
+    "FILE.ged is GEDCOM 5.5, 5.5.1 or 7.0, or a GEDZIP archive (.gdz) holding one.\n"
     "DIR gets NAME.DAT, ADDRESS.DAT, MISC.DAT, INDEX.DAT (by name), RELATION.WRK (the\n"
     "relatives of the root), PRINTER.TBL, SESSION.BLK naming them all, PEOPLE.TSV (ID, XREF,\n"
     "surname, given names, years of birth and death, one individual a line) and IMPORT.LOG,\n"

@@ -20,6 +20,7 @@
 #include "report/report_engine.hpp"
 #include "report_arguments.hpp"
 #include "saved_set.hpp"
+#include "terminal_report.hpp"
 #include "selection/selection_base.hpp"
 #include "startup/working_state.hpp"
 #include "write_guard.hpp"
@@ -236,6 +237,9 @@ int runReport(Arguments words, Streams io, const platform::Clock& clock) {
         return failed(io, why);
     }
     if (args.toStandardOutput()) {
+        if (io.outIsTerminal) {
+            bytes = reportForTerminal(bytes);
+        }
         io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         io.out.flush();
         return io.out ? exit_status::Ok : failed(io, "cannot write the standard output");
@@ -269,7 +273,10 @@ const Command reportCommand{
     "  --wide cut          when the columns need a wider page than the options give, go on\n"
     "                      with the wider line, as the answer Y does\n"
     "  --wide ask-fails    fail then instead, as the answer N ends the run (the default)\n"
-    "  -o FILE|-           where the report goes (standard output when not given)\n"
+    "  -o FILE|-           where the report goes (standard output when not given); piped\n"
+    "                      or redirected, standard output gets the bytes as they are, and\n"
+    "                      on a terminal it shows them as the screen does: each byte as\n"
+    "                      its PC character, a form feed as an empty line\n"
     "  --force             replace FILE; a file of the database is never replaced\n",
     runReportWords,
 };

@@ -134,4 +134,36 @@ TEST(Tool, DumpRefusesANameFileThatIsNone) {
     EXPECT_NE(run.err.find("is not a NAME file"), std::string::npos) << run.err;
 }
 
+// Standard output on a full disk: every byte written is refused.
+class FullDisk final : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Tool, OutputLostOnAFullDiskIsAFailure) {
+    tool_tests::SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    const auto folder = db.dir.path().string();
+    const auto work = db.path("ROOT.WRK").string();
+    ASSERT_EQ(runTool({"work-file", db.name().string(), "1", "-o", work}).status, 0);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"--version"},
+        {"dump", "--help"},
+        {"dump", db.name().string()},
+        {"find", folder, "smith"},
+        {"select", folder, "--list"},
+        {"relatives", work, "--name", db.name().string()},
+        {"report", folder, "--order", "id", "--wide", "cut", "-o", "-"},
+    };
+    for (const auto& args : cases) {
+        FullDisk full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(qdb::runTool(args, {out, err}), 1) << args.front();
+        EXPECT_EQ(err.str(), "quorvine-db: cannot write the standard output\n") << args.front();
+    }
+}
+
 } // namespace

@@ -241,8 +241,7 @@ int runReport(Arguments words, Streams io, const platform::Clock& clock) {
             bytes = reportForTerminal(bytes);
         }
         io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        io.out.flush();
-        return io.out ? exit_status::Ok : failed(io, "cannot write the standard output");
+        return exit_status::Ok; // the tool checks the standard output at the end
     }
     const auto saved = platform::saveFileSafely(
         args.output, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));

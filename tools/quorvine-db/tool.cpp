@@ -48,11 +48,9 @@ int usageError(const Command& command, Streams io) {
     return exit_status::Usage;
 }
 
-int runTool(Arguments args, Streams io) {
-    if (args.empty()) {
-        io.err << "usage: " << ToolName << " COMMAND [ARGUMENTS] (try --help)\n";
-        return exit_status::Usage;
-    }
+namespace {
+
+int runCommand(Arguments args, Streams io) {
     if (isHelp(args.front())) {
         listCommands(io.out);
         return exit_status::Ok;
@@ -81,6 +79,22 @@ int runTool(Arguments args, Streams io) {
                << platform::shown(std::string_view(e.what())) << '\n';
         return exit_status::Failed;
     }
+}
+
+} // namespace
+
+int runTool(Arguments args, Streams io) {
+    if (args.empty()) {
+        io.err << "usage: " << ToolName << " COMMAND [ARGUMENTS] (try --help)\n";
+        return exit_status::Usage;
+    }
+    const int status = runCommand(args, io);
+    // A listing lost on a full disk or a closed pipe is a failure, not a success.
+    if (!io.out.flush()) {
+        io.err << ToolName << ": cannot write the standard output\n";
+        return exit_status::Failed;
+    }
+    return status;
 }
 
 } // namespace qdb

@@ -104,13 +104,13 @@ std::string prepareRequest(ReportRun& run, const ReportArguments& args,
     const int formsWidth = block.printerByte(session::printer_byte::FormsWidth);
     request.order = args.order;
     if (args.order == report::ListOrder::IndexedList) {
-        const auto path = run.location.file(names::IndexFile);
         // The screen asks whether to go on with an incomplete index; the individuals it lacks
         // still follow in ID order.
-        const auto opened = database::openIndexFile(platform::FixedText::of(path.string()), run.db,
-                                                    database::WhenIncomplete::Continue);
-        if (!opened) {
-            return "INDEX file " + platform::shown(path) + ": " + opened.reason;
+        const auto openIndex = [](const platform::FixedText& name, database::Database& db) {
+            return database::openIndexFile(name, db, database::WhenIncomplete::Continue);
+        };
+        if (auto why = run.open(names::IndexFile, "INDEX file", openIndex); !why.empty()) {
+            return why;
         }
     }
     std::string error;

@@ -91,8 +91,8 @@ TEST(DatabaseLocation, ANameWithAControlCharacterIsShownAndRefused) {
               "the name holds a control character");
     EXPECT_EQ(qdb::whyNoFileName(location->file(names::MiscFile)), "");
 
-    const auto expected = " NAME file " + (dir / "\\x1B[2J.DAT").string() +
-                          ": the name holds a control character\n";
+    const auto expected =
+        " NAME file " + (dir / "\\x1B[2J.DAT").string() + ": the name holds a control character\n";
     for (const std::string command : {"select", "report"}) {
         const auto run = tool_tests::runTool({command, dir.path().string()});
         EXPECT_EQ(run.status, 1) << command;

@@ -20,9 +20,9 @@
 #include "report/report_engine.hpp"
 #include "report_arguments.hpp"
 #include "saved_set.hpp"
-#include "terminal_report.hpp"
 #include "selection/selection_base.hpp"
 #include "startup/working_state.hpp"
+#include "terminal_report.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {

@@ -1,5 +1,6 @@
 #include "dbkit/demo_database.hpp"
 #include "dbkit/session_defaults.hpp"
+#include "platform/shown_text.hpp"
 #include "quorvine-db/database_location.hpp"
 #include "session/session_block_file.hpp"
 #include "support/temp_dir.hpp"
@@ -97,6 +98,29 @@ TEST(DatabaseLocation, ANameWithAControlCharacterIsShownAndRefused) {
         const auto run = tool_tests::runTool({command, dir.path().string()});
         EXPECT_EQ(run.status, 1) << command;
         EXPECT_EQ(run.err, "quorvine-db " + command + ":" + expected);
+    }
+}
+
+// A folder named with an escape sequence on the command line: the NAME file in it is refused
+// as a name in a block is, by every command that reads it through the database.
+TEST(DatabaseLocation, AFolderWithAControlCharacterIsShownAndRefused) {
+    TempDir dir;
+    const auto folder = dir / "\x1B[2J";
+    std::string error;
+    ASSERT_TRUE(dbkit::writeDemoDatabase(folder, error)) << error;
+    const auto name = (folder / "NAME.DAT").string();
+    const auto expected =
+        ": NAME file " + platform::shown(name) + ": the name holds a control character\n";
+    const std::vector<std::vector<std::string>> cases = {
+        {"find", folder.string(), "smith"},
+        {"find", name, "smith"},
+        {"select", folder.string()},
+        {"relatives", (folder / "RELATION.WRK").string(), "--name", name},
+    };
+    for (const auto& args : cases) {
+        const auto run = tool_tests::runTool(args);
+        EXPECT_EQ(run.status, 1) << args.front();
+        EXPECT_EQ(run.err, "quorvine-db " + args.front() + expected);
     }
 }
 

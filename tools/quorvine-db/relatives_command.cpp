@@ -2,6 +2,7 @@
 
 #include "database/name_file.hpp"
 #include "database/work_records.hpp"
+#include "database_location.hpp"
 #include "displayed_name.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/relationship_word.hpp"
@@ -79,8 +80,9 @@ void printRoot(std::ostream& out, bool tsv, int rootId, const std::string& name)
 // One line: which file, and why it cannot be used.
 int openFailure(Streams io, std::string_view kind, const std::string& path,
                 const database::OpenResult& result) {
+    const auto noName = whyNoFileName(path);
     io.err << "quorvine-db relatives: " << kind << ' ' << platform::shown(path) << ": "
-           << result.reason << '\n';
+           << (noName.empty() ? result.reason : noName) << '\n';
     return exit_status::Failed;
 }
 

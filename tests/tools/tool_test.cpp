@@ -1,4 +1,6 @@
+#include "batch_fixture.hpp"
 #include "platform/shown_text.hpp"
+#include "quorvine-db/command_table.hpp"
 #include "tool_fixture.hpp"
 
 #include <algorithm>
@@ -49,6 +51,21 @@ TEST(Tool, HelpListsEveryCommandAndEachCommandExplainsItself) {
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_TRUE(help.outHas("usage: quorvine-db " + command)) << command;
         EXPECT_TRUE(help.err.empty()) << command;
+    }
+}
+
+// Each command has its entry under COMMANDS in the manual page, as `.BI "name ...`, a roff
+// hyphen written \-.
+TEST(Tool, TheManualPageDescribesEveryCommand) {
+    const auto page = tool_tests::bytesOf(std::filesystem::path(QUORVINE_TEST_DATA) / ".." / ".." /
+                                          "man" / "quorvine-db.1");
+    ASSERT_FALSE(page.empty());
+    for (const qdb::Command* command : qdb::commandTable()) {
+        std::string roffName;
+        for (const char c : command->name) {
+            roffName += c == '-' ? std::string("\\-") : std::string(1, c);
+        }
+        EXPECT_NE(page.find("\n.BI \"" + roffName + ' '), std::string::npos) << command->name;
     }
 }
 

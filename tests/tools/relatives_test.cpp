@@ -56,6 +56,18 @@ TEST(Relatives, RefusesANameFileShorterThanItsHeaderSays) {
     }
 }
 
+// The paths in a message are shown as every command shows them: letters of UTF-8 as they are,
+// control bytes escaped.
+TEST(Relatives, NamesTheFileThatCannotBeReadAsGiven) {
+    SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    const auto work = db.path("Verwandte f\u00fcr Jos\u00e9.WRK").string();
+    const auto run = runTool({"relatives", work, "--name", db.name().string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "quorvine-db relatives: work file " + work + ": No such file or directory\n");
+}
+
 TEST(Relatives, RefusesWhatIsNotAPlainFileAsDumpDoes) {
     SmallDatabase db;
     ASSERT_TRUE(db.write());

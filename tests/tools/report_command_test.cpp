@@ -14,11 +14,11 @@ namespace scan = platform::scan;
 using namespace tool_tests;
 
 // `report` (the words after its name) with "today" the screens' fixed day.
-ToolRun report(std::vector<std::string> args) {
+ToolRun report(std::vector<std::string> args, bool onTerminal = false) {
     std::ostringstream out;
     std::ostringstream err;
     ToolRun run;
-    run.status = qdb::runReport(args, {out, err}, testing_support::FixedClock{});
+    run.status = qdb::runReport(args, {out, err, onTerminal}, testing_support::FixedClock{});
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -182,6 +182,31 @@ TEST(ReportTool, RefusalsAreOneLineWithStatus1AndWriteNothing) {
     EXPECT_EQ(fileText(out), "an old report");
     EXPECT_EQ(report({folder, "--order", "id", "--wide", "cut", "-o", out, "--force"}).status, 0);
     EXPECT_NE(fileText(out), "an old report");
+}
+
+// A name holding an escape sequence and a letter of code page 437: a pipe gets the file's own
+// bytes, a terminal the characters the screen shows for them, and nothing that acts on it.
+TEST(ReportTool, StandardOutputOnATerminalShowsTheReportAsTheScreenDoes) {
+    dbkit::FamilyBuilder b;
+    b.add("Zo\x89", "\x1B]0;owned\x07\x1B[2J", 'F');
+    testing_support::TempDir dir;
+    ASSERT_TRUE(dbkit::writeImages(dir.path(), dbkit::encodeDatabase(b.family()).image.value()));
+    const std::vector<std::string> args{dir.path().string(), "--order", "id", "--wide", "cut"};
+
+    const auto piped = report(args);
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(piped.outHas("ZO\x89, \x1B]0;owned\x07\x1B[2J")) << piped.out;
+    EXPECT_NE(piped.out.find('\f'), std::string::npos);
+
+    const auto shown = report(args, true);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_TRUE(shown.outHas("ZOë, ←]0;owned•←[2J")) << shown.out;
+    for (const char control : {'\x1B', '\x07', '\f'}) {
+        EXPECT_EQ(shown.out.find(control), std::string::npos) << int(control);
+    }
+    EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'),
+              std::count(piped.out.begin(), piped.out.end(), '\n') +
+                  std::count(piped.out.begin(), piped.out.end(), '\f'));
 }
 
 } // namespace

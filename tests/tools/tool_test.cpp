@@ -1,4 +1,6 @@
+#include "batch_fixture.hpp"
 #include "platform/shown_text.hpp"
+#include "quorvine-db/command_table.hpp"
 #include "tool_fixture.hpp"
 
 #include <algorithm>
@@ -49,6 +51,21 @@ TEST(Tool, HelpListsEveryCommandAndEachCommandExplainsItself) {
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_TRUE(help.outHas("usage: quorvine-db " + command)) << command;
         EXPECT_TRUE(help.err.empty()) << command;
+    }
+}
+
+// Each command has its entry under COMMANDS in the manual page, as `.BI "name ...`, a roff
+// hyphen written \-.
+TEST(Tool, TheManualPageDescribesEveryCommand) {
+    const auto page = tool_tests::bytesOf(std::filesystem::path(QUORVINE_TEST_DATA) / ".." / ".." /
+                                          "man" / "quorvine-db.1");
+    ASSERT_FALSE(page.empty());
+    for (const qdb::Command* command : qdb::commandTable()) {
+        std::string roffName;
+        for (const char c : command->name) {
+            roffName += c == '-' ? std::string("\\-") : std::string(1, c);
+        }
+        EXPECT_NE(page.find("\n.BI \"" + roffName + ' '), std::string::npos) << command->name;
     }
 }
 
@@ -132,6 +149,38 @@ TEST(Tool, DumpRefusesANameFileThatIsNone) {
     const auto run = tool_tests::dump(db.path("MISC.DAT"), db.path("MISC.DAT"));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("is not a NAME file"), std::string::npos) << run.err;
+}
+
+// Standard output on a full disk: every byte written is refused.
+class FullDisk final : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Tool, OutputLostOnAFullDiskIsAFailure) {
+    tool_tests::SmallDatabase db;
+    ASSERT_TRUE(db.write());
+    const auto folder = db.dir.path().string();
+    const auto work = db.path("ROOT.WRK").string();
+    ASSERT_EQ(runTool({"work-file", db.name().string(), "1", "-o", work}).status, 0);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"--version"},
+        {"dump", "--help"},
+        {"dump", db.name().string()},
+        {"find", folder, "smith"},
+        {"select", folder, "--list"},
+        {"relatives", work, "--name", db.name().string()},
+        {"report", folder, "--order", "id", "--wide", "cut", "-o", "-"},
+    };
+    for (const auto& args : cases) {
+        FullDisk full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(qdb::runTool(args, {out, err}), 1) << args.front();
+        EXPECT_EQ(err.str(), "quorvine-db: cannot write the standard output\n") << args.front();
+    }
 }
 
 } // namespace

@@ -93,6 +93,46 @@ TEST(WriteRefusal, ForceReplacesTheFileWholeBySafeSave) {
     EXPECT_TRUE(session::readSessionBlockFile(block, error)) << error;
 }
 
+// A slip of the name: --force replaces a file of the command's own kind, or a damaged one,
+// but never another file of the database.
+TEST(WriteRefusal, ForceNeverReplacesAnotherFileOfTheDatabase) {
+    testing_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(dbkit::writeDemoDatabase(dir.path(), error)) << error;
+    const struct {
+        const char* what;
+        std::vector<std::string> words;
+        const char* file;
+        bool replaced;
+    } cases[] = {
+        {"session block over NAME", {"session", "init"}, "NAME.DAT", false},
+        {"session block over MISC", {"session", "init"}, "MISC.DAT", false},
+        {"session block over setup table", {"session", "init"}, "PRINTER.TBL", false},
+        {"session block over session block", {"session", "init"}, "SESSION.BLK", true},
+        {"setup table over INDEX", {"setup-table"}, "INDEX.DAT", false},
+        {"setup table over work file", {"setup-table"}, "RELATION.WRK", false},
+        {"setup table over session block", {"setup-table"}, "SESSION.BLK", false},
+        {"setup table over setup table", {"setup-table"}, "PRINTER.TBL", true},
+    };
+    for (const auto& c : cases) {
+        const auto file = dir / c.file;
+        std::filesystem::remove(dir / "BEFORE");
+        std::filesystem::copy_file(file, dir / "BEFORE");
+        auto args = c.words;
+        args.insert(args.end(), {"--force", file.string()});
+        const auto run = runTool(args);
+        if (c.replaced) {
+            EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.err, "quorvine-db: " + file.string() +
+                               " is another file of the database; it is not replaced\n")
+            << c.what;
+        EXPECT_EQ(fileBytes(file), fileBytes(dir / "BEFORE")) << c.what;
+    }
+}
+
 TEST(WriteRefusal, DemoNamesEveryFileItWouldReplaceAndWritesNone) {
     testing_support::TempDir dir;
     writeKept(dir / "NAME.DAT");

@@ -20,6 +20,8 @@ using Arguments = std::span<const std::string>;
 struct Streams {
     std::ostream& out;
     std::ostream& err;
+    // Standard output is a terminal, which is shown text rather than a file's bytes.
+    bool outIsTerminal = false;
 };
 
 // One command of the tool. Each lives in its own file and joins the tool by one line in the

@@ -20,8 +20,10 @@ void placeFileNames(DatabaseLocation& location) {
             std::filesystem::path(std::string(stored)).is_absolute()) {
             continue;
         }
-        names[entry] = platform::FixedText::of(
-            platform::resolveFileName((location.folder / std::string(stored)).string()).string());
+        const auto placed = location.folder / std::string(stored);
+        const auto resolved = platform::resolveFileName(placed.string());
+        // A name that can lead to no file stays as written, for the message to show it.
+        names[entry] = platform::FixedText::of((resolved.empty() ? placed : resolved).string());
     }
 }
 
@@ -49,6 +51,12 @@ std::optional<DatabaseLocation> fromBlockFile(const std::filesystem::path& path,
 }
 
 } // namespace
+
+std::string whyNoFileName(const std::filesystem::path& path) {
+    return !path.empty() && platform::resolveFileName(path.string()).empty()
+               ? "the name holds a control character"
+               : std::string();
+}
 
 std::filesystem::path DatabaseLocation::file(int entry) const {
     return std::string(block.fileNames[entry].trimmed());

@@ -21,6 +21,10 @@ struct DatabaseLocation {
     std::filesystem::path file(int entry) const;
 };
 
+// Why a data file's path can lead to no file: it holds a control character, which no file
+// name of the suite may; empty when it can.
+std::string whyNoFileName(const std::filesystem::path& path);
+
 // Empty, with `error` set to one line, when the word names nothing, a file that is no usable
 // session block, or something that is neither a file nor a folder.
 std::optional<DatabaseLocation> locateDatabase(const std::filesystem::path& given,

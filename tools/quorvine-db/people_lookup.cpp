@@ -1,6 +1,7 @@
 #include "people_lookup.hpp"
 
 #include "database/name_file.hpp"
+#include "database_location.hpp"
 #include "dbkit/name_index.hpp"
 #include "dbkit/people_list.hpp"
 #include "dbkit/whole_file.hpp"
@@ -75,6 +76,10 @@ bool takeXrefs(const std::filesystem::path& listFile, People& people, std::strin
 std::optional<People> loadPeople(const std::filesystem::path& nameFile, std::string& error) {
     if (auto why = whyNotPlain(nameFile); !why.empty()) {
         error = std::move(why);
+        return std::nullopt;
+    }
+    if (auto why = whyNoFileName(nameFile); !why.empty()) {
+        error = "NAME file " + platform::shown(nameFile) + ": " + why;
         return std::nullopt;
     }
     platform::FileHandles files;

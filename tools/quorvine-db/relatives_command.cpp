@@ -2,12 +2,13 @@
 
 #include "database/name_file.hpp"
 #include "database/work_records.hpp"
+#include "database_location.hpp"
 #include "displayed_name.hpp"
-#include "dump_text.hpp"
 #include "kinship/build_relative_index.hpp"
 #include "kinship/relationship_word.hpp"
 #include "plain_file.hpp"
 #include "platform/record_file.hpp"
+#include "platform/shown_text.hpp"
 #include "platform/text_helpers.hpp"
 #include "record_reader.hpp"
 
@@ -78,8 +79,9 @@ void printRoot(std::ostream& out, bool tsv, int rootId, const std::string& name)
 // One line: which file, and why it cannot be used.
 int openFailure(Streams io, std::string_view kind, const std::string& path,
                 const database::OpenResult& result) {
-    io.err << "quorvine-db relatives: " << kind << ' ' << escaped(path) << ": " << result.reason
-           << '\n';
+    const auto noName = whyNoFileName(path);
+    io.err << "quorvine-db relatives: " << kind << ' ' << platform::shown(path) << ": "
+           << (noName.empty() ? result.reason : noName) << '\n';
     return exit_status::Failed;
 }
 

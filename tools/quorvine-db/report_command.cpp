@@ -23,6 +23,7 @@
 #include "saved_set.hpp"
 #include "selection/selection_base.hpp"
 #include "startup/working_state.hpp"
+#include "terminal_report.hpp"
 #include "write_guard.hpp"
 
 namespace qdb {
@@ -100,13 +101,13 @@ std::string prepareRequest(ReportRun& run, const ReportArguments& args,
     const int formsWidth = block.printerByte(session::printer_byte::FormsWidth);
     request.order = args.order;
     if (args.order == report::ListOrder::IndexedList) {
-        const auto path = run.location.file(names::IndexFile);
         // The screen asks whether to go on with an incomplete index; the individuals it lacks
         // still follow in ID order.
-        const auto opened = database::openIndexFile(platform::FixedText::of(path.string()), run.db,
-                                                    database::WhenIncomplete::Continue);
-        if (!opened) {
-            return "INDEX file " + platform::shown(path) + ": " + opened.reason;
+        const auto openIndex = [](const platform::FixedText& name, database::Database& db) {
+            return database::openIndexFile(name, db, database::WhenIncomplete::Continue);
+        };
+        if (auto why = run.open(names::IndexFile, "INDEX file", openIndex); !why.empty()) {
+            return why;
         }
     }
     std::string error;
@@ -226,9 +227,11 @@ int runReport(Arguments words, Streams io, const platform::Clock& clock) {
         return failed(io, why);
     }
     if (args.toStandardOutput()) {
+        if (io.outIsTerminal) {
+            bytes = reportForTerminal(bytes);
+        }
         io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        io.out.flush();
-        return io.out ? exit_status::Ok : failed(io, "cannot write the standard output");
+        return exit_status::Ok; // the tool checks the standard output at the end
     }
     const auto saved = platform::saveFileSafely(
         args.output, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
@@ -259,7 +262,10 @@ const Command reportCommand{
     "  --wide cut          when the columns need a wider page than the options give, go on\n"
     "                      with the wider line, as the answer Y does\n"
     "  --wide ask-fails    fail then instead, as the answer N ends the run (the default)\n"
-    "  -o FILE|-           where the report goes (standard output when not given)\n"
+    "  -o FILE|-           where the report goes (standard output when not given); piped\n"
+    "                      or redirected, standard output gets the bytes as they are, and\n"
+    "                      on a terminal it shows them as the screen does: each byte as\n"
+    "                      its PC character, a form feed as an empty line\n"
     "  --force             replace FILE; a file of the database is never replaced\n",
     runReportWords,
 };

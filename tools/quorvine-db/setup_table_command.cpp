@@ -8,11 +8,17 @@ namespace qdb {
 namespace {
 
 int runSetupTable(Arguments args, Streams io) {
-    return runPathWrite(
-        setupTableCommand, args, io,
-        {.mayWrite = mayWrite, .write = [](const std::filesystem::path& file, std::string& error) {
-             return dbkit::writeSetupTable(file, dbkit::standardSetupEntries(), error);
-         }});
+    return runPathWrite(setupTableCommand, args, io,
+                        {.mayWrite =
+                             [](const std::filesystem::path& file, bool force, std::ostream& err) {
+                                 return mayWrite(file, force, err) &&
+                                        replacesOnlyItsKind(file, FileKind::SetupTable, err);
+                             },
+                         .write =
+                             [](const std::filesystem::path& file, std::string& error) {
+                                 return dbkit::writeSetupTable(file, dbkit::standardSetupEntries(),
+                                                               error);
+                             }});
 }
 
 } // namespace
@@ -27,7 +33,8 @@ const Command setupTableCommand{
     "           sheets (the report waits at the top of every page).\n"
     "SETUP # 4: left empty (not initialised).\n"
     "An existing FILE is left alone unless --force is given; then it is replaced whole,\n"
-    "and only once the new table is written in full.\n",
+    "and only once the new table is written in full. Another file of the database (a NAME\n"
+    "file, the session block...) is never replaced.\n",
     runSetupTable,
 };
 

@@ -53,11 +53,9 @@ int commandFailed(const Command& command, Streams io, const std::string& message
     return exit_status::Failed;
 }
 
-int runTool(Arguments args, Streams io) {
-    if (args.empty()) {
-        io.err << "usage: " << ToolName << " COMMAND [ARGUMENTS] (try --help)\n";
-        return exit_status::Usage;
-    }
+namespace {
+
+int runCommand(Arguments args, Streams io) {
     if (isHelp(args.front())) {
         listCommands(io.out);
         return exit_status::Ok;
@@ -82,10 +80,24 @@ int runTool(Arguments args, Streams io) {
     try {
         return command->run(rest, io);
     } catch (const std::exception& e) {
-        io.err << ToolName << ' ' << command->name << ": "
-               << platform::shown(std::string_view(e.what())) << '\n';
+        return commandFailed(*command, io, platform::shown(std::string_view(e.what())));
+    }
+}
+
+} // namespace
+
+int runTool(Arguments args, Streams io) {
+    if (args.empty()) {
+        io.err << "usage: " << ToolName << " COMMAND [ARGUMENTS] (try --help)\n";
+        return exit_status::Usage;
+    }
+    const int status = runCommand(args, io);
+    // A listing lost on a full disk or a closed pipe is a failure, not a success.
+    if (!io.out.flush()) {
+        io.err << ToolName << ": cannot write the standard output\n";
         return exit_status::Failed;
     }
+    return status;
 }
 
 } // namespace qdb

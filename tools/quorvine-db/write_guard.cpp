@@ -97,6 +97,19 @@ bool isKindOrMissing(const std::filesystem::path& path, int recordLength,
     return file.recordCount() == 0 || isKind(file.read(1));
 }
 
+bool replacesOnlyItsKind(const std::filesystem::path& file, FileKind kind, std::ostream& err) {
+    if (!platform::canRead(file)) {
+        return true; // nothing there, or the save fails with its reason
+    }
+    const auto found = detectFileKind(file);
+    if (found == kind || found == FileKind::Unknown) {
+        return true;
+    }
+    err << "quorvine-db: " << platform::shown(file)
+        << " is another file of the database; it is not replaced\n";
+    return false;
+}
+
 bool mayWriteInto(const std::filesystem::path& folder, std::span<const std::string> names,
                   bool force, std::ostream& err) {
     std::vector<std::string> existing;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command.hpp"
+#include "file_kind.hpp"
 #include "platform/bytes.hpp"
 
 #include <filesystem>
@@ -51,6 +52,10 @@ bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err);
 // the name never takes a NAME or MISC file. True too when there is no file.
 bool isKindOrMissing(const std::filesystem::path& path, int recordLength,
                      bool (*isKind)(platform::ByteSpan firstRecord));
+// Even with --force, a file of `kind` replaces nothing but a file of that kind or one of no
+// kind the tool knows (a damaged one), so that a slip of the name never takes a NAME file or
+// the session block. True too when there is no file; a refusal says so in one line on `err`.
+bool replacesOnlyItsKind(const std::filesystem::path& file, FileKind kind, std::ostream& err);
 // The same for files of the given names in `folder`; the line names every one that exists.
 bool mayWriteInto(const std::filesystem::path& folder, std::span<const std::string> names,
                   bool force, std::ostream& err);

@@ -1,6 +1,7 @@
 #include "batch_fixture.hpp"
 #include "platform/shown_text.hpp"
 #include "quorvine-db/command_table.hpp"
+#include "support/file_text.hpp"
 #include "tool_fixture.hpp"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ TEST(Tool, HelpListsEveryCommandAndEachCommandExplainsItself) {
 // Each command has its entry under COMMANDS in the manual page, as `.BI "name ...`, a roff
 // hyphen written \-.
 TEST(Tool, TheManualPageDescribesEveryCommand) {
-    const auto page = tool_tests::bytesOf(std::filesystem::path(QUORVINE_TEST_DATA) / ".." / ".." /
-                                          "man" / "quorvine-db.1");
+    const auto page = testing_support::fileText(std::filesystem::path(QUORVINE_TEST_DATA) / ".." /
+                                                ".." / "man" / "quorvine-db.1");
     ASSERT_FALSE(page.empty());
     for (const qdb::Command* command : qdb::commandTable()) {
         std::string roffName;

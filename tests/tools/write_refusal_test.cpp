@@ -14,6 +14,7 @@ using tool_tests::runTool;
 
 constexpr const char* Kept = "a file of the user's own";
 
+using testing_support::fileBytes;
 using testing_support::fileText;
 
 void writeKept(const std::filesystem::path& path) {

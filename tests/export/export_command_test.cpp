@@ -80,6 +80,15 @@ TEST(ExportCommand, AnExistingFileIsReplacedOnlyWithForceAndDashIsStandardOutput
     EXPECT_NE(written.find("1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"),
               std::string::npos);
     EXPECT_TRUE(written.ends_with("0 TRLR\n"));
+
+    // Not even --force lets a slip of -o take a file of the database.
+    const auto name = db.dir / "NAME.DAT";
+    const auto before = export_tests::readText(name);
+    const auto slip = db.exportAs("csv", {"-o", name.string(), "--force"});
+    EXPECT_EQ(slip.status, 1);
+    EXPECT_EQ(slip.err, "quorvine-db export: " + name.string() +
+                            " is a file of the database; it is not replaced\n");
+    EXPECT_EQ(export_tests::readText(name), before);
 }
 
 dbkit::SelectSpec selectionOf(std::vector<std::uint8_t> marks) {

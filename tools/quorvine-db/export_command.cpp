@@ -32,8 +32,7 @@ namespace {
 using database::Database;
 
 int failed(Streams io, const std::string& message) {
-    io.err << "quorvine-db export: " << message << '\n';
-    return exit_status::Failed;
+    return commandFailed(exportCommand, io, message);
 }
 
 // Opens the three files every export reads. False, with one line on the error stream, when
@@ -173,7 +172,7 @@ int runExport(Arguments args, Streams io) {
     if (!a) {
         return usageError(exportCommand, io);
     }
-    if (a->output != "-" && !mayWrite(a->output, a->force, io.err)) {
+    if (a->output != "-" && !mayWriteText(exportCommand, a->output, a->force, io)) {
         return exit_status::Failed;
     }
     std::string error;

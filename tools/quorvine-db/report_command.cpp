@@ -188,20 +188,8 @@ std::string produce(ReportRun& run, const ReportArguments& args, const platform:
     return {};
 }
 
-// A file that is there is replaced only with --force, and never when it is a file of the
-// database or the suite.
 bool outputAllowed(const ReportArguments& args, Streams io) {
-    if (args.toStandardOutput()) {
-        return true;
-    }
-    if (!plainFileOrMissing(args.output, io.err) || !mayWrite(args.output, args.force, io.err)) {
-        return false;
-    }
-    if (platform::canRead(args.output) && detectFileKind(args.output) != FileKind::Unknown) {
-        failed(io, platform::shown(args.output) + " is a file of the database; it is not replaced");
-        return false;
-    }
-    return true;
+    return args.toStandardOutput() || mayWriteText(reportCommand, args.output, args.force, io);
 }
 
 int runReportWords(Arguments words, Streams io) {

@@ -1,5 +1,6 @@
 #include "write_guard.hpp"
 
+#include "plain_file.hpp"
 #include "platform/record_file.hpp"
 #include "platform/shown_text.hpp"
 
@@ -95,6 +96,19 @@ bool isKindOrMissing(const std::filesystem::path& path, int recordLength,
         return false;
     }
     return file.recordCount() == 0 || isKind(file.read(1));
+}
+
+bool mayWriteText(const Command& command, const std::filesystem::path& file, bool force,
+                  Streams io) {
+    if (!plainFileOrMissing(file, io.err) || !mayWrite(file, force, io.err)) {
+        return false;
+    }
+    if (platform::canRead(file) && detectFileKind(file) != FileKind::Unknown) {
+        (void)commandFailed(command, io,
+                            platform::shown(file) + " is a file of the database; it is not replaced");
+        return false;
+    }
+    return true;
 }
 
 bool replacesOnlyItsKind(const std::filesystem::path& file, FileKind kind, std::ostream& err) {

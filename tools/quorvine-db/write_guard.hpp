@@ -47,6 +47,12 @@ std::optional<TwoWordArguments> takeTwoWordsAndOption(Arguments args, std::strin
 // written: it does not exist, or it does and `force` is given. A directory in its place is
 // refused either way. On a refusal one line on `err` names what is there.
 bool mayWrite(const std::filesystem::path& file, bool force, std::ostream& err);
+
+// A text the command writes (a report, an export) to `file`: a plain file or nothing there,
+// replaced only with --force and never when it is a file of the database or the suite. A
+// refusal is one line of `command`'s on standard error.
+bool mayWriteText(const Command& command, const std::filesystem::path& file, bool force,
+                  Streams io);
 // Even with --force, an existing file is replaced only when it is of the kind being written,
 // as `isKind` tells from its first record of `recordLength` bytes, or empty, so that a slip of
 // the name never takes a NAME or MISC file. True too when there is no file.

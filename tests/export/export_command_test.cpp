@@ -29,6 +29,7 @@ TEST(ExportCommand, WrongArgumentsAreAUsageError) {
         const auto run = runTool(args);
         EXPECT_EQ(run.status, 2) << args.size();
         EXPECT_TRUE(run.err.starts_with("usage: quorvine-db export DB")) << run.err;
+        EXPECT_EQ(count(run.err, "\n"), 1u) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
 }

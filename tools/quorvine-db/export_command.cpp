@@ -211,8 +211,8 @@ int runExport(Arguments args, Streams io) {
 
 const Command exportCommand{
     "export",
-    "export DB [--select FILE] --format csv|gedcom|html [--order index|id]\n"
-    "       [--living keep|mask|leave-out] [--title TEXT] [-o FILE|-] [--force]",
+    "export DB [--select FILE] --format csv|gedcom|html [--order index|id] "
+    "[--living keep|mask|leave-out] [--title TEXT] [-o FILE|-] [--force]",
     "exports a selection as CSV, GEDCOM 5.5.1 or a web page",
     "DB is a session block, or a database folder (its SESSION.BLK, else the standard file\n"
     "names NAME.DAT, ADDRESS.DAT, MISC.DAT, INDEX.DAT, RELATION.WRK). Without --select\n"

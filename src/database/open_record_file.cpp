@@ -9,10 +9,12 @@ namespace database {
 namespace {
 
 // Taken at once after the failing call, before anything else can change errno.
-std::string systemReason(const std::filesystem::path& path) {
+std::string systemReason(const std::filesystem::path& path, const platform::FixedText& storedName) {
     const int error = errno;
     if (path.empty()) {
-        return "no file name is given";
+        // A name is resolved to none when it is blank or holds a control character.
+        return storedName.trimmed().empty() ? "no file name is given"
+                                            : "the name holds a control character";
     }
     if (error != 0) {
         return std::strerror(error);
@@ -35,7 +37,7 @@ bool openAndReadHeader(platform::RecordFile& file, const platform::FixedText& st
     const auto path = platform::resolveFileName(storedName.view());
     errno = 0;
     if (!platform::canRead(path) || !file.open(path, recordLength) || !file.read(1, header)) {
-        reason = systemReason(path);
+        reason = systemReason(path, storedName);
         file.close();
         header.assign(static_cast<std::size_t>(recordLength), 0);
         return false;

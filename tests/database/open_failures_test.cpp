@@ -196,6 +196,15 @@ TEST_F(OpenFailure, EachFailureIsReturnedWithItsOutcomeAndReason) {
     }
     EXPECT_EQ(ui.status(), "");
     EXPECT_EQ(ui.keys.waits(), 0);
+
+    // A name that no file may have says so, and a blank one says that none was given.
+    for (const auto& [stored, reason] :
+         {std::pair{"NAME\x1B.DAT", "the name holds a control character"},
+          std::pair{"", "no file name is given"}}) {
+        const auto found = database::openNameFile(platform::FixedText::of(stored), db);
+        EXPECT_EQ(found.outcome, OpenOutcome::Unreadable) << stored;
+        EXPECT_EQ(found.reason, reason) << stored;
+    }
 }
 
 // The question is an answer of its own: nothing is opened until it is asked and answered.

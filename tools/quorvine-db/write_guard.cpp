@@ -104,8 +104,8 @@ bool mayWriteText(const Command& command, const std::filesystem::path& file, boo
         return false;
     }
     if (platform::canRead(file) && detectFileKind(file) != FileKind::Unknown) {
-        (void)commandFailed(command, io,
-                            platform::shown(file) + " is a file of the database; it is not replaced");
+        (void)commandFailed(
+            command, io, platform::shown(file) + " is a file of the database; it is not replaced");
         return false;
     }
     return true;

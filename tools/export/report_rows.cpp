@@ -78,15 +78,6 @@ std::string_view ReportRow::text(report::ColumnKind kind) const {
     return {};
 }
 
-std::vector<std::int16_t> ReportRows::order() const {
-    std::vector<std::int16_t> ids;
-    ids.reserve(rows.size());
-    for (const auto& row : rows) {
-        ids.push_back(row.id);
-    }
-    return ids;
-}
-
 ReportRows reportRows(database::Database& db, std::span<const std::int16_t> marks,
                       report::ReportRequest request, const platform::Clock& clock) {
     selection::SelectionState selection;

@@ -35,8 +35,6 @@ struct ReportRows {
     report::ReportOutcome outcome = report::ReportOutcome::Finished;
     std::vector<report::ColumnKind> columns;
     std::vector<ReportRow> rows;
-
-    std::vector<std::int16_t> order() const;
 };
 
 // Runs the report engine over the individuals marked in `marks` (entries 0 to

@@ -8,6 +8,7 @@
 #include "export/csv_export.hpp"
 #include "export/gedcom_export.hpp"
 #include "export/html_export.hpp"
+#include "export/list_order.hpp"
 #include "export/living_rule.hpp"
 #include "export/report_rows.hpp"
 #include "export/shown_values.hpp"
@@ -112,11 +113,23 @@ std::optional<std::vector<std::int16_t>> marksToExport(const ExportArguments& a,
     return stored;
 }
 
-// The report run that gives the CSV rows and the web page their order, and the page its
-// columns: the options a run on this database takes, the relationship words when the work
-// file's root is known, everyone in the set listed.
+// The selection table without those left out as living: they are not listed.
+std::vector<std::int16_t> listedMarks(const exports::ExportSet& set,
+                                      std::span<const std::int16_t> marks) {
+    std::vector<std::int16_t> listed(marks.begin(), marks.end());
+    for (std::size_t id = 1; id < listed.size(); ++id) {
+        if (set.person(static_cast<int>(id)) == nullptr) {
+            listed[id] = 0;
+        }
+    }
+    return listed;
+}
+
+// The report run that gives the web page its order, its columns and their texts: the options
+// a run on this database takes, the relationship words when the work file's root is known,
+// everyone in the set listed.
 exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& where, Database& db,
-                             const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                             std::span<const std::int16_t> listed,
                              const kinship::RelativeIndex& relatives,
                              const platform::Clock& clock) {
     report::ReportRequest request;
@@ -128,13 +141,6 @@ exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& w
                                         static_cast<std::int16_t>(now.month * 100 + now.day)});
     request.printer = {formsWidth(where), 66, 0};
     request.relatives = relatives;
-    // Those left out as living are not listed.
-    std::vector<std::int16_t> listed(marks.begin(), marks.end());
-    for (std::size_t id = 1; id < listed.size(); ++id) {
-        if (set.person(static_cast<int>(id)) == nullptr) {
-            listed[id] = 0;
-        }
-    }
     return exports::reportRows(db, listed, std::move(request), clock);
 }
 
@@ -151,13 +157,15 @@ std::string formatted(const ExportArguments& a, const DatabaseLocation& where, D
         kinship::buildRelativeIndex(where.block.fileNames[session::names::RelationshipWorkFile], db,
                                     relatives)
             .opened();
-    const auto rows = listRows(a, where, db, set, marks, relatives, clock);
+    const auto listed = listedMarks(set, marks);
     const auto options = report::reportOptionsFor(optionString(where), a.order, db);
     if (a.format == ExportFormat::Html) {
+        const auto rows = listRows(a, where, db, listed, relatives, clock);
         return exports::htmlExport(
             {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock});
     }
-    const auto order = rows.order();
+    // The CSV takes only the report's order, which a walk of the marks gives without the run.
+    const auto order = exports::listOrder(db, listed, a.order);
     exports::ListSource list{set, order, {}};
     if (rootKnown) {
         list.relationship = [&](const exports::ExportPerson& p) {

@@ -227,12 +227,19 @@ class Reader {
 
 std::string ExportAddress::joined() const {
     std::string text;
+    appendJoined(text);
+    return text;
+}
+
+void ExportAddress::appendJoined(std::string& text) const {
+    const char* separator = "";
     for (const auto* part : {&street1, &street2, &city, &state, &postalCode, &country}) {
         if (!part->empty()) {
-            text += (text.empty() ? "" : ", ") + *part;
+            text += separator;
+            text += *part;
+            separator = ", ";
         }
     }
-    return text;
 }
 
 ExportSet readExportSet(const ExportSource& source) {

@@ -29,6 +29,7 @@ struct ExportAddress {
     bool isCurrent() const { return to.isEmpty(); }
     // The parts that are there, joined by ", ".
     std::string joined() const;
+    void appendJoined(std::string& text) const;
 };
 
 // One MISC marriage record that an exported individual takes part in.

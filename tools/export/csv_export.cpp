@@ -10,9 +10,9 @@
 namespace exports {
 namespace {
 
+using database::DateValue;
 using database::Qualified;
 using database::qualifierMark;
-using database::DateValue;
 
 // What one row's columns read.
 struct Row {

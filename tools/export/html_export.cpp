@@ -22,7 +22,7 @@ struct Cell {
     const ReportRow& row;
     // The report's text of the column, as UTF-8.
     std::string reportText(ColumnKind kind) const {
-        return platform::codePage437ToUtf8(row.text(kind));
+        return platform::codePage437ToUtf8(source.rows.text(row, kind));
     }
 };
 

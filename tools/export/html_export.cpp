@@ -2,8 +2,8 @@
 
 #include "database/name_record.hpp"
 #include "export/html_text.hpp"
+#include "export/pc_text.hpp"
 #include "export/shown_values.hpp"
-#include "platform/code_page_437.hpp"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,7 @@ struct Cell {
     const ReportRow& row;
     // The report's text of the column, as UTF-8.
     std::string reportText(ColumnKind kind) const {
-        return platform::codePage437ToUtf8(source.rows.text(row, kind));
+        return utf8FromPc(source.rows.text(row, kind));
     }
 };
 

@@ -55,10 +55,11 @@ TEST(CsvText, ARowJoinsItsFieldsWithCommasAndEndsWithCrLf) {
 }
 
 TEST(PcText, PlainAsciiIsTakenOverAndEveryOtherByteConvertedAsTheCodePageHasIt) {
-    for (const std::string text : {std::string(), std::string("Smith, John ~ {1850}"),
-                                   std::string("M\x81ller"), std::string("a\x01" "b"),
-                                   std::string("\x7F"), std::string("x\0y", 3),
-                                   std::string("\xE1\xFF")}) {
+    for (const std::string& text :
+         {std::string(), std::string("Smith, John ~ {1850}"), std::string("M\x81ller"),
+          std::string("a\x01"
+                      "b"),
+          std::string("\x7F"), std::string("x\0y", 3), std::string("\xE1\xFF")}) {
         EXPECT_EQ(exports::utf8FromPc(text), platform::codePage437ToUtf8(text)) << text;
     }
     EXPECT_EQ(exports::utf8FromPc("M\x81ller"), "M\xC3\xBCller");

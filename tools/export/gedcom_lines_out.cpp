@@ -1,6 +1,7 @@
 #include "export/gedcom_lines_out.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace exports {
 namespace {
@@ -31,6 +32,17 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
     return at;
 }
 
+// A line's level, written without a string of its own: most lines of a file have one.
+struct LevelText {
+    explicit LevelText(int level)
+        : length(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, level).ptr -
+                                          digits)) {}
+    std::string_view view() const { return {digits, length}; }
+
+    char digits[12];
+    std::size_t length;
+};
+
 std::string doubledAts(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -46,7 +58,7 @@ std::string doubledAts(std::string_view text) {
 } // namespace
 
 void GedcomOut::start(int level, std::string_view xref, std::string_view tag) {
-    text_ += std::to_string(level);
+    text_ += LevelText(level).view();
     text_ += ' ';
     if (!xref.empty()) {
         text_ += '@';
@@ -72,7 +84,7 @@ void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
         const auto lineEnd = std::min(rest.find('\n'), rest.size());
         std::string_view part = rest.substr(0, lineEnd);
         do {
-            const std::size_t prefix = std::to_string(lineLevel).size() + 1 +
+            const std::size_t prefix = LevelText(lineLevel).length + 1 +
                                        (first && !xref.empty() ? xref.size() + 3 : 0) +
                                        lineTag.size() + 1;
             const auto cut = cutPoint(part, GedcomLineLimit - prefix);

@@ -119,13 +119,12 @@ constexpr CsvColumn Columns[] = {
 
 } // namespace
 
-std::string csvExport(const ListSource& source) {
+void csvExport(const ListSource& source, ExportOutput& output) {
     std::vector<std::string> headers;
     for (const auto& column : Columns) {
         headers.emplace_back(column.header);
     }
-    std::string text;
-    text.reserve(source.order.size() * 160);
+    auto& text = output.text();
     appendCsvRow(text, headers);
     std::string field;
     for (const auto id : source.order) {
@@ -143,8 +142,14 @@ std::string csvExport(const ListSource& source) {
             separator = ",";
         }
         text += "\r\n";
+        output.pieceDone();
     }
-    return text;
+}
+
+std::string csvExport(const ListSource& source) {
+    WholeText text;
+    csvExport(source, text);
+    return text.take();
 }
 
 } // namespace exports

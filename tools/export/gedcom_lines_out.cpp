@@ -58,14 +58,14 @@ std::string doubledAts(std::string_view text) {
 } // namespace
 
 void GedcomOut::start(int level, std::string_view xref, std::string_view tag) {
-    text_ += LevelText(level).view();
-    text_ += ' ';
+    *text_ += LevelText(level).view();
+    *text_ += ' ';
     if (!xref.empty()) {
-        text_ += '@';
-        text_ += xref;
-        text_ += "@ ";
+        *text_ += '@';
+        *text_ += xref;
+        *text_ += "@ ";
     }
-    text_ += tag;
+    *text_ += tag;
 }
 
 void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
@@ -90,10 +90,10 @@ void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
             const auto cut = cutPoint(part, GedcomLineLimit - prefix);
             start(lineLevel, first ? xref : std::string_view(), lineTag);
             if (cut > 0) {
-                text_ += ' ';
-                text_.append(part.substr(0, cut));
+                *text_ += ' ';
+                text_->append(part.substr(0, cut));
             }
-            text_ += '\n';
+            *text_ += '\n';
             part.remove_prefix(cut);
             first = false;
             lineLevel = level + 1;
@@ -117,9 +117,9 @@ void GedcomOut::record(std::string_view xref, std::string_view tag, std::string_
 
 void GedcomOut::pointer(int level, std::string_view tag, std::string_view xref) {
     start(level, {}, tag);
-    text_ += " @";
-    text_ += xref;
-    text_ += "@\n";
+    *text_ += " @";
+    *text_ += xref;
+    *text_ += "@\n";
 }
 
 } // namespace exports

@@ -289,11 +289,9 @@ std::vector<std::string> commentLines(std::string_view comments,
     return lines;
 }
 
-std::string htmlExport(const HtmlSource& source) {
+void htmlExport(const HtmlSource& source, ExportOutput& output) {
     const auto title = htmlEscaped(source.title);
-    std::string html;
-    // Near what a row of the page takes, so that the page is seldom moved as it grows.
-    html.reserve(source.rows.rows.size() * 280);
+    auto& html = output.text();
     html += Head;
     html += "<title>" + title + "</title>\n";
     html += Style;
@@ -328,9 +326,9 @@ std::string htmlExport(const HtmlSource& source) {
         }
         html += "</tr>\n";
         comments(html, cell, source.rows.columns.size());
+        output.pieceDone();
     }
     html += "</tbody>\n</table>\n</body>\n</html>\n";
-    return html;
 }
 
 } // namespace exports

@@ -81,19 +81,47 @@ platform::FixedText optionString(const DatabaseLocation& where) {
     return options::defaultOptionString(formsWidth(where));
 }
 
-int writeOut(const ExportArguments& a, const std::string& text, Streams io) {
-    if (a.output == "-") {
-        io.out << text;
-        io.out.flush();
-        return io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
+// The export's text to standard output, a piece at a time.
+class StreamOutput final : public exports::ExportOutput {
+  public:
+    explicit StreamOutput(std::ostream& out) : out_(out) {}
+
+  protected:
+    bool put(std::string_view bytes) override {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out_);
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                              text.size());
-    if (const auto saved = platform::saveFileSafely(a.output, bytes); !saved) {
-        return failed(io, "cannot write " + platform::shown(a.output) + ": " + saved.reason);
+
+  private:
+    std::ostream& out_;
+};
+
+// The export's text to a file through the safe save: the file is replaced only when all of it
+// has been written.
+class SavedOutput final : public exports::ExportOutput {
+  public:
+    platform::SaveResult begin(const std::filesystem::path& target) { return file_.begin(target); }
+    platform::SaveResult end() {
+        if (!finish()) {
+            return {false, reason_};
+        }
+        return file_.commit();
     }
-    return exit_status::Ok;
-}
+
+  protected:
+    bool put(std::string_view bytes) override {
+        const auto written =
+            file_.write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        if (!written) {
+            reason_ = written.reason;
+        }
+        return static_cast<bool>(written);
+    }
+
+  private:
+    platform::SafeSaveStream file_;
+    std::string reason_;
+};
 
 // The selection table: everyone, or the marks of the SELECT work file.
 std::optional<std::vector<std::int16_t>> marksToExport(const ExportArguments& a, const Database& db,
@@ -144,12 +172,13 @@ exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& w
     return exports::reportRows(db, listed, std::move(request), clock);
 }
 
-std::string formatted(const ExportArguments& a, const DatabaseLocation& where, Database& db,
-                      const exports::ExportSet& set, std::span<const std::int16_t> marks,
-                      const platform::Clock& clock) {
+void writeFormatted(const ExportArguments& a, const DatabaseLocation& where, Database& db,
+                    const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                    const platform::Clock& clock, exports::ExportOutput& output) {
     if (a.format == ExportFormat::Gedcom) {
-        return exports::gedcomExport(set,
-                                     {.programVersion = QUORVINE_VERSION, .today = clock.now()});
+        exports::gedcomExport(set, {.programVersion = QUORVINE_VERSION, .today = clock.now()},
+                              output);
+        return;
     }
     // An index of no one when the work file cannot be read: no root, no words.
     kinship::RelativeIndex relatives;
@@ -161,8 +190,10 @@ std::string formatted(const ExportArguments& a, const DatabaseLocation& where, D
     const auto options = report::reportOptionsFor(optionString(where), a.order, db);
     if (a.format == ExportFormat::Html) {
         const auto rows = listRows(a, where, db, listed, relatives, clock);
-        return exports::htmlExport(
-            {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock});
+        exports::htmlExport(
+            {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock},
+            output);
+        return;
     }
     // The CSV takes only the report's order, which a walk of the marks gives without the run.
     const auto order = exports::listOrder(db, listed, a.order);
@@ -173,7 +204,7 @@ std::string formatted(const ExportArguments& a, const DatabaseLocation& where, D
                 kinship::relationshipWord(relatives, p.id, p.sex, options.RUL).trimmed());
         };
     }
-    return exports::csvExport(list);
+    exports::csvExport(list, output);
 }
 
 int runExport(Arguments args, Streams io) {
@@ -213,7 +244,23 @@ int runExport(Arguments args, Streams io) {
                                        .withAddresses = true,
                                        .spanStart = exports::spanStart(clock.now())});
     exports::applyLivingPolicy(set, a->living);
-    return writeOut(*a, formatted(*a, *where, db, set, *marks, clock), io);
+    if (a->output == "-") {
+        StreamOutput out(io.out);
+        writeFormatted(*a, *where, db, set, *marks, clock, out);
+        const bool written = out.finish();
+        io.out.flush();
+        return written && io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
+    }
+    SavedOutput file;
+    auto saved = file.begin(a->output);
+    if (saved) {
+        writeFormatted(*a, *where, db, set, *marks, clock, file);
+        saved = file.end();
+    }
+    if (!saved) {
+        return failed(io, "cannot write " + platform::shown(a->output) + ": " + saved.reason);
+    }
+    return exit_status::Ok;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct Row {
     const ListSource& source;
     const ExportPerson& p;
     const ExportMarriage* marriage;
-    const std::optional<ExportAddress>& residence;
+    const AddressRef& residence;
 };
 
 // A column's value is written into one field buffer that every field of the export reuses.

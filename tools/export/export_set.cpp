@@ -44,9 +44,9 @@ std::string shortPhone(const database::AddressView& a) {
     return std::string(text.substr(text.find_first_not_of(' ')));
 }
 
-std::optional<ExportAddress> addressAt(Database& db, bool withAddresses, std::int16_t item) {
+AddressRef addressAt(Database& db, bool withAddresses, std::int16_t item) {
     if (!withAddresses || item <= 0) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto bytes = database::addressRecordOf(db, item);
     const database::AddressView a(bytes, db.addressLayout());
@@ -60,7 +60,7 @@ std::optional<ExportAddress> addressAt(Database& db, bool withAddresses, std::in
     address.state = utf8(a.state());
     address.postalCode = utf8(a.postalCode());
     address.country = utf8(a.country());
-    return address;
+    return std::make_shared<const ExportAddress>(std::move(address));
 }
 
 std::string commentsFrom(Database& db, std::int16_t first) {
@@ -175,13 +175,13 @@ class Reader {
 
     // The own address or the latest marriage's couple address, whichever is the more recent,
     // taken from what was read already.
-    std::optional<ExportAddress> latestResidence(const ExportPerson& p, std::int16_t own) {
+    AddressRef latestResidence(const ExportPerson& p, std::int16_t own) {
         const auto* latest =
             p.marriages.empty() ? nullptr : &set_.marriages.at(p.marriages.front());
         const auto chosen = database::findLatestResidence(
             db_, own, latest != nullptr ? latest->item : std::int16_t{0});
         if (chosen <= 0) {
-            return std::nullopt;
+            return nullptr;
         }
         if (chosen == own) {
             return p.address;

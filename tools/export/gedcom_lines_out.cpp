@@ -43,6 +43,11 @@ struct LevelText {
     std::size_t length;
 };
 
+// "level [@xref@] tag " before a line's value.
+std::size_t prefixLength(int level, std::string_view xref, std::string_view tag) {
+    return LevelText(level).length + 1 + (xref.empty() ? 0 : xref.size() + 3) + tag.size() + 1;
+}
+
 std::string doubledAts(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -70,7 +75,17 @@ void GedcomOut::start(int level, std::string_view xref, std::string_view tag) {
 
 void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
                       std::string_view value) {
-    // Most values hold no "@" and are written as they are.
+    // Most values hold no "@" nor break and fit on their line: written as they are.
+    if (value.find_first_of("@\n") == std::string_view::npos &&
+        value.size() <= GedcomLineLimit - prefixLength(level, xref, tag)) {
+        start(level, xref, tag);
+        if (!value.empty()) {
+            *text_ += ' ';
+            *text_ += value;
+        }
+        *text_ += '\n';
+        return;
+    }
     std::string doubled;
     if (value.find('@') != std::string_view::npos) {
         doubled = doubledAts(value);
@@ -84,9 +99,7 @@ void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
         const auto lineEnd = std::min(rest.find('\n'), rest.size());
         std::string_view part = rest.substr(0, lineEnd);
         do {
-            const std::size_t prefix = LevelText(lineLevel).length + 1 +
-                                       (first && !xref.empty() ? xref.size() + 3 : 0) +
-                                       lineTag.size() + 1;
+            const auto prefix = prefixLength(lineLevel, first ? xref : std::string_view(), lineTag);
             const auto cut = cutPoint(part, GedcomLineLimit - prefix);
             start(lineLevel, first ? xref : std::string_view(), lineTag);
             if (cut > 0) {

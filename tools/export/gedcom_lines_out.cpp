@@ -76,7 +76,7 @@ void GedcomOut::start(int level, std::string_view xref, std::string_view tag) {
 void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
                       std::string_view value) {
     // Most values hold no "@" nor break and fit on their line: written as they are.
-    if (value.find_first_of("@\n") == std::string_view::npos &&
+    if (value.find('@') == std::string_view::npos && value.find('\n') == std::string_view::npos &&
         value.size() <= GedcomLineLimit - prefixLength(level, xref, tag)) {
         start(level, xref, tag);
         if (!value.empty()) {

@@ -224,12 +224,6 @@ class Reader {
 
 } // namespace
 
-std::string ExportAddress::joined() const {
-    std::string text;
-    appendJoined(text);
-    return text;
-}
-
 void ExportAddress::appendJoined(std::string& text) const {
     const char* separator = "";
     for (const auto* part : {&street1, &street2, &city, &state, &postalCode, &country}) {

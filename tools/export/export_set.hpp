@@ -27,8 +27,7 @@ struct ExportAddress {
     std::string country;
 
     bool isCurrent() const { return to.isEmpty(); }
-    // The parts that are there, joined by ", ".
-    std::string joined() const;
+    // The parts that are there, joined by ", ", written at the end of `text`.
     void appendJoined(std::string& text) const;
 };
 

@@ -92,6 +92,26 @@ TEST(ExportCommand, AnExistingFileIsReplacedOnlyWithForceAndDashIsStandardOutput
     EXPECT_EQ(export_tests::readText(name), before);
 }
 
+TEST(ExportCommand, AnOutputThatCannotBeWrittenFailsAndLeavesNothingBehind) {
+    ExportDatabase db;
+    const auto folder = db.dir.path().string();
+    for (const std::string format : {"csv", "gedcom", "html"}) {
+        SCOPED_TRACE(format);
+        std::ostream refusing(nullptr); // every write fails
+        std::ostringstream err;
+        const std::vector<std::string> toStdout = {"export", folder, "--format", format, "-o", "-"};
+        EXPECT_EQ(qdb::runTool(toStdout, {refusing, err}), 1);
+        EXPECT_EQ(err.str(), "quorvine-db export: cannot write to standard output\n");
+
+        const auto nowhere = db.dir / "missing" / ("out." + format);
+        const auto run = db.exportAs(format, {"-o", nowhere.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.starts_with("quorvine-db export: cannot write ")) << run.err;
+        EXPECT_EQ(count(run.err, "\n"), 1u) << run.err;
+        EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+    }
+}
+
 dbkit::SelectSpec selectionOf(std::vector<std::uint8_t> marks) {
     dbkit::SelectSpec spec;
     spec.marks = std::move(marks);

@@ -8,7 +8,9 @@
 #include "export/html_export.hpp"
 #include "export/html_text.hpp"
 #include "export/living_rule.hpp"
+#include "export/pc_text.hpp"
 #include "export/sortable_date.hpp"
+#include "platform/code_page_437.hpp"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -50,6 +52,17 @@ TEST(CsvText, ARowJoinsItsFieldsWithCommasAndEndsWithCrLf) {
     const std::vector<std::string> fields = {"1", "van der Berg, Jan", "", "x"};
     EXPECT_EQ(exports::csvRow(fields), "1,\"van der Berg, Jan\",,x\r\n");
     EXPECT_EQ(exports::csvRow(std::vector<std::string>{}), "\r\n");
+}
+
+TEST(PcText, PlainAsciiIsTakenOverAndEveryOtherByteConvertedAsTheCodePageHasIt) {
+    for (const std::string& text :
+         {std::string(), std::string("Smith, John ~ {1850}"), std::string("M\x81ller"),
+          std::string("a\x01"
+                      "b"),
+          std::string("\x7F"), std::string("x\0y", 3), std::string("\xE1\xFF")}) {
+        EXPECT_EQ(exports::utf8FromPc(text), platform::codePage437ToUtf8(text)) << text;
+    }
+    EXPECT_EQ(exports::utf8FromPc("M\x81ller"), "M\xC3\xBCller");
 }
 
 TEST(SortableDate, UnknownPartsAreLeftOut) {

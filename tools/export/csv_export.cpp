@@ -5,12 +5,12 @@
 #include "export/shown_values.hpp"
 #include "export/sortable_date.hpp"
 
-#include <array>
 #include <vector>
 
 namespace exports {
 namespace {
 
+using database::DateValue;
 using database::Qualified;
 using database::qualifierMark;
 
@@ -19,89 +19,137 @@ struct Row {
     const ListSource& source;
     const ExportPerson& p;
     const ExportMarriage* marriage;
-    const std::optional<ExportAddress>& residence;
+    const AddressRef& residence;
 };
 
+// A column's value is written into one field buffer that every field of the export reuses.
 struct CsvColumn {
     const char* header;
-    std::string (*value)(const Row&);
+    void (*value)(const Row&, std::string& field);
 };
+
+void dateValue(std::string& field, DateValue date, char mark = ' ') {
+    field += shownDate(date, mark);
+}
+
+void idValue(std::string& field, const ExportSet& set, std::int16_t id) {
+    if (set.linkable(id)) {
+        field += std::to_string(id);
+    }
+}
 
 // One entry per column, header and value together, so that neither can drift from the other.
 constexpr CsvColumn Columns[] = {
-    {"id", [](const Row& r) { return std::to_string(r.p.id); }},
-    {"mark", [](const Row& r) { return markWord(r.p.mark); }},
-    {"surname", [](const Row& r) { return r.p.surname; }},
-    {"given names", [](const Row& r) { return r.p.given; }},
+    {"id", [](const Row& r, std::string& f) { f += std::to_string(r.p.id); }},
+    {"mark", [](const Row& r, std::string& f) { f += markWord(r.p.mark); }},
+    {"surname", [](const Row& r, std::string& f) { f += r.p.surname; }},
+    {"given names", [](const Row& r, std::string& f) { f += r.p.given; }},
     {"sex",
-     [](const Row& r) {
-         return r.p.sex == 'M' || r.p.sex == 'F' ? std::string(1, r.p.sex) : std::string();
+     [](const Row& r, std::string& f) {
+         if (r.p.sex == 'M' || r.p.sex == 'F') {
+             f += r.p.sex;
+         }
      }},
     {"birth date",
-     [](const Row& r) {
-         return shownDate(r.p.birth, qualifierMark(r.p.qualifierFlags, Qualified::Birth));
+     [](const Row& r, std::string& f) {
+         dateValue(f, r.p.birth, qualifierMark(r.p.qualifierFlags, Qualified::Birth));
      }},
-    {"birth sortable", [](const Row& r) { return sortableDate(r.p.birth); }},
-    {"birth place", [](const Row& r) { return r.p.birthPlace; }},
+    {"birth sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.birth); }},
+    {"birth place", [](const Row& r, std::string& f) { f += r.p.birthPlace; }},
     {"death date",
-     [](const Row& r) {
-         return shownDate(r.p.death, qualifierMark(r.p.qualifierFlags, Qualified::Death));
+     [](const Row& r, std::string& f) {
+         dateValue(f, r.p.death, qualifierMark(r.p.qualifierFlags, Qualified::Death));
      }},
-    {"death sortable", [](const Row& r) { return sortableDate(r.p.death); }},
-    {"death place", [](const Row& r) { return r.p.deathPlace; }},
-    {"father id", [](const Row& r) { return linkedId(r.source.set, r.p.fatherId); }},
-    {"mother id", [](const Row& r) { return linkedId(r.source.set, r.p.motherId); }},
+    {"death sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.death); }},
+    {"death place", [](const Row& r, std::string& f) { f += r.p.deathPlace; }},
+    {"father id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.fatherId); }},
+    {"mother id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.motherId); }},
     {"spouse id",
-     [](const Row& r) {
-         return r.marriage ? linkedId(r.source.set, ExportSet::spouseOf(*r.marriage, r.p.id))
-                           : std::string();
+     [](const Row& r, std::string& f) {
+         if (r.marriage) {
+             idValue(f, r.source.set, ExportSet::spouseOf(*r.marriage, r.p.id));
+         }
      }},
     {"marriage date",
-     [](const Row& r) { return r.marriage ? shownDate(r.marriage->date) : std::string(); }},
-    {"marriage sortable",
-     [](const Row& r) { return r.marriage ? sortableDate(r.marriage->date) : std::string(); }},
-    {"marriage place", [](const Row& r) { return r.marriage ? r.marriage->place : std::string(); }},
-    {"children",
-     [](const Row& r) {
-         return r.p.children.empty() ? std::string() : std::to_string(r.p.children.size());
+     [](const Row& r, std::string& f) {
+         if (r.marriage) {
+             dateValue(f, r.marriage->date);
+         }
      }},
-    {"occupation", [](const Row& r) { return r.p.occupation; }},
+    {"marriage sortable",
+     [](const Row& r, std::string& f) {
+         if (r.marriage) {
+             f += sortableDate(r.marriage->date);
+         }
+     }},
+    {"marriage place",
+     [](const Row& r, std::string& f) {
+         if (r.marriage) {
+             f += r.marriage->place;
+         }
+     }},
+    {"children",
+     [](const Row& r, std::string& f) {
+         if (!r.p.children.empty()) {
+             f += std::to_string(r.p.children.size());
+         }
+     }},
+    {"occupation", [](const Row& r, std::string& f) { f += r.p.occupation; }},
     // An address that is no longer current is marked as the report marks it.
     {"address",
-     [](const Row& r) {
-         return r.residence ? r.residence->joined() + (r.residence->isCurrent() ? "" : " *")
-                            : std::string();
+     [](const Row& r, std::string& f) {
+         if (r.residence) {
+             r.residence->appendJoined(f);
+             f += r.residence->isCurrent() ? "" : " *";
+         }
      }},
-    {"phone", [](const Row& r) { return r.residence ? r.residence->phone : std::string(); }},
+    {"phone",
+     [](const Row& r, std::string& f) {
+         if (r.residence) {
+             f += r.residence->phone;
+         }
+     }},
     {"relationship",
-     [](const Row& r) {
-         return r.source.relationship ? r.source.relationship(r.p) : std::string();
+     [](const Row& r, std::string& f) {
+         if (r.source.relationship) {
+             f += r.source.relationship(r.p);
+         }
      }},
 };
 
 } // namespace
 
-std::string csvExport(const ListSource& source) {
-    std::vector<std::string> fields;
+void csvExport(const ListSource& source, ExportOutput& output) {
+    std::vector<std::string> headers;
     for (const auto& column : Columns) {
-        fields.emplace_back(column.header);
+        headers.emplace_back(column.header);
     }
-    std::string text;
-    text.reserve(source.order.size() * 160);
-    appendCsvRow(text, fields);
+    auto& text = output.text();
+    appendCsvRow(text, headers);
+    std::string field;
     for (const auto id : source.order) {
         const auto* p = source.set.person(id);
         if (p == nullptr) {
             continue;
         }
         const Row row{source, *p, latestMarriage(source.set, *p), p->residence};
-        fields.clear();
+        const char* separator = "";
         for (const auto& column : Columns) {
-            fields.push_back(column.value(row));
+            field.clear();
+            column.value(row, field);
+            text += separator;
+            appendCsvField(text, field);
+            separator = ",";
         }
-        appendCsvRow(text, fields);
+        text += "\r\n";
+        output.pieceDone();
     }
-    return text;
+}
+
+std::string csvExport(const ListSource& source) {
+    WholeText text;
+    csvExport(source, text);
+    return text.take();
 }
 
 } // namespace exports

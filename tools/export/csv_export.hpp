@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/export_output.hpp"
 #include "export/export_set.hpp"
 
 #include <functional>
@@ -17,6 +18,7 @@ struct ListSource {
 };
 
 // A header row and one row per individual of the order that the set holds.
+void csvExport(const ListSource& source, ExportOutput& output);
 std::string csvExport(const ListSource& source);
 
 } // namespace exports

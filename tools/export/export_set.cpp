@@ -5,7 +5,7 @@
 #include "database/name_file.hpp"
 #include "database/record_views.hpp"
 #include "export/living_rule.hpp"
-#include "platform/code_page_437.hpp"
+#include "export/pc_text.hpp"
 #include "selection/sound_code.hpp"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ std::string utf8(std::string_view pcText) {
     while (!pcText.empty() && pcText.back() == ' ') {
         pcText.remove_suffix(1);
     }
-    return platform::codePage437ToUtf8(pcText);
+    return utf8FromPc(pcText);
 }
 
 // The short layout's three numbers as the report writes them; a part not recorded stays blank.
@@ -44,9 +44,9 @@ std::string shortPhone(const database::AddressView& a) {
     return std::string(text.substr(text.find_first_not_of(' ')));
 }
 
-std::optional<ExportAddress> addressAt(Database& db, bool withAddresses, std::int16_t item) {
+AddressRef addressAt(Database& db, bool withAddresses, std::int16_t item) {
     if (!withAddresses || item <= 0) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto bytes = database::addressRecordOf(db, item);
     const database::AddressView a(bytes, db.addressLayout());
@@ -60,14 +60,14 @@ std::optional<ExportAddress> addressAt(Database& db, bool withAddresses, std::in
     address.state = utf8(a.state());
     address.postalCode = utf8(a.postalCode());
     address.country = utf8(a.country());
-    return address;
+    return std::make_shared<const ExportAddress>(std::move(address));
 }
 
 std::string commentsFrom(Database& db, std::int16_t first) {
     std::vector<std::string> pieces;
     database::forEachCommentPiece(
         db, first, [&](const platform::FixedText& text) { pieces.emplace_back(text.view()); });
-    return platform::codePage437ToUtf8(joinCommentPieces(pieces));
+    return utf8FromPc(joinCommentPieces(pieces));
 }
 
 bool isId(const Database& db, int id) {
@@ -91,7 +91,7 @@ class Reader {
                                   : std::int16_t{0};
             if (mark != 0) {
                 set_.position[static_cast<std::size_t>(id)] = static_cast<int>(set_.people.size());
-                set_.people.push_back(readPerson(static_cast<std::int16_t>(id), mark));
+                readPerson(set_.people.emplace_back(), static_cast<std::int16_t>(id), mark);
             }
         }
         return std::move(set_);
@@ -106,10 +106,9 @@ class Reader {
         }
     }
 
-    ExportPerson readPerson(std::int16_t id, std::int16_t mark) {
+    void readPerson(ExportPerson& p, std::int16_t id, std::int16_t mark) {
         // The record's bytes last until the NAME file is read again: everything is taken first.
         const auto r = database::nameRecordOf(db_, id);
-        ExportPerson p;
         p.id = id;
         p.mark = mark;
         p.surname = utf8(r.surname());
@@ -140,10 +139,10 @@ class Reader {
             p.comments = commentsFrom(db_, commentRec);
         }
         p.address = addressAt(db_, source_.withAddresses, addressRec);
-        std::vector<LifeDates> relatives;
+        relatives_.clear();
         auto related = [&](int other) {
             if (isId(db_, other)) {
-                relatives.push_back(life_[static_cast<std::size_t>(other)]);
+                relatives_.push_back(life_[static_cast<std::size_t>(other)]);
             }
         };
         related(p.fatherId);
@@ -171,19 +170,18 @@ class Reader {
             p.residence = latestResidence(p, addressRec);
         }
         p.mayBeAlive =
-            mayBeAlive(life_[static_cast<std::size_t>(id)], relatives, source_.spanStart);
-        return p;
+            mayBeAlive(life_[static_cast<std::size_t>(id)], relatives_, source_.spanStart);
     }
 
     // The own address or the latest marriage's couple address, whichever is the more recent,
     // taken from what was read already.
-    std::optional<ExportAddress> latestResidence(const ExportPerson& p, std::int16_t own) {
+    AddressRef latestResidence(const ExportPerson& p, std::int16_t own) {
         const auto* latest =
             p.marriages.empty() ? nullptr : &set_.marriages.at(p.marriages.front());
         const auto chosen = database::findLatestResidence(
             db_, own, latest != nullptr ? latest->item : std::int16_t{0});
         if (chosen <= 0) {
-            return std::nullopt;
+            return nullptr;
         }
         if (chosen == own) {
             return p.address;
@@ -220,19 +218,21 @@ class Reader {
     const ExportSource& source_;
     Database& db_;
     ExportSet set_;
-    std::vector<LifeDates> life_; // [id]
+    std::vector<LifeDates> life_;      // [id]
+    std::vector<LifeDates> relatives_; // of the individual being read, reused
 };
 
 } // namespace
 
-std::string ExportAddress::joined() const {
-    std::string text;
+void ExportAddress::appendJoined(std::string& text) const {
+    const char* separator = "";
     for (const auto* part : {&street1, &street2, &city, &state, &postalCode, &country}) {
         if (!part->empty()) {
-            text += (text.empty() ? "" : ", ") + *part;
+            text += separator;
+            text += *part;
+            separator = ", ";
         }
     }
-    return text;
 }
 
 ExportSet readExportSet(const ExportSource& source) {

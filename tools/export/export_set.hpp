@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,9 +27,13 @@ struct ExportAddress {
     std::string country;
 
     bool isCurrent() const { return to.isEmpty(); }
-    // The parts that are there, joined by ", ".
-    std::string joined() const;
+    // The parts that are there, joined by ", ", written at the end of `text`.
+    void appendJoined(std::string& text) const;
 };
+
+// An address as read, shared where one is both an individual's own or a couple's and the latest
+// residence; it is never changed after it is read. Empty when there is none.
+using AddressRef = std::shared_ptr<const ExportAddress>;
 
 // One MISC marriage record that an exported individual takes part in.
 struct ExportMarriage {
@@ -39,7 +43,7 @@ struct ExportMarriage {
     DateValue date;
     DateValue endDate;
     std::string place;
-    std::optional<ExportAddress> address; // the couple's
+    AddressRef address; // the couple's
     std::int16_t addressItem = 0;
     std::string comments; // "\" for a forced break, as stored
 };
@@ -61,11 +65,10 @@ struct ExportPerson {
     std::string deathPlace;
     std::string occupation;
     std::string comments;
-    std::optional<ExportAddress> address; // the own address
-    std::vector<std::int16_t> marriages;  // MISC items, latest first
-    std::vector<std::int16_t> children;   // in the chain's order
-    std::optional<ExportAddress>
-        residence; // the latest: own or the latest marriage's couple address
+    AddressRef address;                  // the own address
+    std::vector<std::int16_t> marriages; // MISC items, latest first
+    std::vector<std::int16_t> children;  // in the chain's order
+    AddressRef residence;                // the latest: own or the latest marriage's couple address
     bool mayBeAlive = false;
     bool masked = false; // shown as "Living", without what is private
 };

@@ -1,6 +1,7 @@
 #include "export/gedcom_date_text.hpp"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace exports {
@@ -15,20 +16,25 @@ DateQualifier qualifierOf(std::uint8_t flags, int shift) {
     return byBits[static_cast<std::size_t>((flags >> shift) & 3)];
 }
 
-std::string plainDate(database::DateValue date) {
+// "12 JAN 1850", "JAN 1850" or "1850", or nothing; written at the end of `text`.
+void appendPlainDate(std::string& text, database::DateValue date) {
     const int month = date.monthDay / 100;
     const int day = date.monthDay % 100;
-    std::string text;
+    char digits[8];
+    const auto start = text.size();
     if (date.monthDay > 0 && month >= 1 && month <= 12) {
         if (day >= 1 && day <= 31) {
-            text = std::to_string(day) + ' ';
+            text.append(digits, std::to_chars(digits, digits + sizeof digits, day).ptr);
+            text += ' ';
         }
         text += Months[static_cast<std::size_t>(month - 1)];
     }
     if (date.year > 0) {
-        text += (text.empty() ? "" : " ") + std::to_string(date.year);
+        if (text.size() > start) {
+            text += ' ';
+        }
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, date.year).ptr);
     }
-    return text;
 }
 
 } // namespace
@@ -42,21 +48,31 @@ DateQualifier deathQualifier(std::uint8_t qualifierFlags) {
 }
 
 std::string gedcomDate(database::DateValue date, DateQualifier qualifier) {
-    const auto plain = plainDate(date);
-    if (plain.empty()) {
-        return "";
-    }
+    std::string text;
     switch (qualifier) {
     case DateQualifier::About:
-        return "ABT " + plain;
+        text = "ABT ";
+        break;
     case DateQualifier::Bound:
-        return "BEF " + plain;
+        text = "BEF ";
+        break;
     case DateQualifier::Range:
-        return "BET " + plain + " AND " + plain;
+        text = "BET ";
+        break;
     case DateQualifier::Exact:
         break;
     }
-    return plain;
+    const auto plainStart = text.size();
+    appendPlainDate(text, date);
+    if (text.size() == plainStart) {
+        return "";
+    }
+    if (qualifier == DateQualifier::Range) {
+        const auto plain = text.substr(plainStart);
+        text += " AND ";
+        text += plain;
+    }
+    return text;
 }
 
 } // namespace exports

@@ -36,23 +36,25 @@ std::string familyXref(int index) {
 
 class GedcomWriter {
   public:
-    GedcomWriter(const ExportSet& set, const GedcomSource& source)
-        : set_(set), source_(source), families_(gedcomFamilies(set)) {}
+    GedcomWriter(const ExportSet& set, const GedcomSource& source, ExportOutput& output)
+        : set_(set), source_(source), families_(gedcomFamilies(set)), output_(output),
+          out_(output.text()) {}
 
-    std::string run() {
-        out_.reserve(set_.people.size() * 220);
+    void run() {
         header();
         for (const auto& p : set_.people) {
             individual(p);
+            output_.pieceDone();
         }
         for (std::size_t k = 0; k < families_.families.size(); ++k) {
             family(static_cast<int>(k), families_.families[k]);
+            output_.pieceDone();
         }
         for (std::size_t n = 0; n < notes_.size(); ++n) {
             out_.record("N" + std::to_string(n + 1), "NOTE", noteText(notes_[n]));
+            output_.pieceDone();
         }
         out_.line(0, "TRLR");
-        return out_.take();
     }
 
   private:
@@ -221,6 +223,7 @@ class GedcomWriter {
     const ExportSet& set_;
     const GedcomSource& source_;
     GedcomFamilies families_;
+    ExportOutput& output_;
     GedcomOut out_;
     std::vector<std::string> notes_;
 };
@@ -242,8 +245,14 @@ std::string noteText(std::string_view comments) {
     return text;
 }
 
+void gedcomExport(const ExportSet& set, const GedcomSource& source, ExportOutput& output) {
+    GedcomWriter(set, source, output).run();
+}
+
 std::string gedcomExport(const ExportSet& set, const GedcomSource& source) {
-    return GedcomWriter(set, source).run();
+    WholeText text;
+    gedcomExport(set, source, text);
+    return text.take();
 }
 
 } // namespace exports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/export_output.hpp"
 #include "export/export_set.hpp"
 #include "platform/clock.hpp"
 
@@ -16,6 +17,7 @@ struct GedcomSource {
 // The set as one GEDCOM 5.5.1 file in UTF-8: the header, the individuals in ID order
 // (@I<ID>@), their families (@F<n>@), the notes (@N<n>@) and the trailer, written so that an
 // import of it gives the same records back.
+void gedcomExport(const ExportSet& set, const GedcomSource& source, ExportOutput& output);
 std::string gedcomExport(const ExportSet& set, const GedcomSource& source);
 
 // A comment as GEDCOM note text: each forced break a line break. A line of 60 characters or

@@ -1,6 +1,7 @@
 #include "export/gedcom_lines_out.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace exports {
 namespace {
@@ -31,6 +32,22 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
     return at;
 }
 
+// A line's level, written without a string of its own: most lines of a file have one.
+struct LevelText {
+    explicit LevelText(int level)
+        : length(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, level).ptr -
+                                          digits)) {}
+    std::string_view view() const { return {digits, length}; }
+
+    char digits[12];
+    std::size_t length;
+};
+
+// "level [@xref@] tag " before a line's value.
+std::size_t prefixLength(int level, std::string_view xref, std::string_view tag) {
+    return LevelText(level).length + 1 + (xref.empty() ? 0 : xref.size() + 3) + tag.size() + 1;
+}
+
 std::string doubledAts(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -46,19 +63,29 @@ std::string doubledAts(std::string_view text) {
 } // namespace
 
 void GedcomOut::start(int level, std::string_view xref, std::string_view tag) {
-    text_ += std::to_string(level);
-    text_ += ' ';
+    *text_ += LevelText(level).view();
+    *text_ += ' ';
     if (!xref.empty()) {
-        text_ += '@';
-        text_ += xref;
-        text_ += "@ ";
+        *text_ += '@';
+        *text_ += xref;
+        *text_ += "@ ";
     }
-    text_ += tag;
+    *text_ += tag;
 }
 
 void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
                       std::string_view value) {
-    // Most values hold no "@" and are written as they are.
+    // Most values hold no "@" nor break and fit on their line: written as they are.
+    if (value.find('@') == std::string_view::npos && value.find('\n') == std::string_view::npos &&
+        value.size() <= GedcomLineLimit - prefixLength(level, xref, tag)) {
+        start(level, xref, tag);
+        if (!value.empty()) {
+            *text_ += ' ';
+            *text_ += value;
+        }
+        *text_ += '\n';
+        return;
+    }
     std::string doubled;
     if (value.find('@') != std::string_view::npos) {
         doubled = doubledAts(value);
@@ -72,16 +99,14 @@ void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
         const auto lineEnd = std::min(rest.find('\n'), rest.size());
         std::string_view part = rest.substr(0, lineEnd);
         do {
-            const std::size_t prefix = std::to_string(lineLevel).size() + 1 +
-                                       (first && !xref.empty() ? xref.size() + 3 : 0) +
-                                       lineTag.size() + 1;
+            const auto prefix = prefixLength(lineLevel, first ? xref : std::string_view(), lineTag);
             const auto cut = cutPoint(part, GedcomLineLimit - prefix);
             start(lineLevel, first ? xref : std::string_view(), lineTag);
             if (cut > 0) {
-                text_ += ' ';
-                text_.append(part.substr(0, cut));
+                *text_ += ' ';
+                text_->append(part.substr(0, cut));
             }
-            text_ += '\n';
+            *text_ += '\n';
             part.remove_prefix(cut);
             first = false;
             lineLevel = level + 1;
@@ -105,9 +130,9 @@ void GedcomOut::record(std::string_view xref, std::string_view tag, std::string_
 
 void GedcomOut::pointer(int level, std::string_view tag, std::string_view xref) {
     start(level, {}, tag);
-    text_ += " @";
-    text_ += xref;
-    text_ += "@\n";
+    *text_ += " @";
+    *text_ += xref;
+    *text_ += "@\n";
 }
 
 } // namespace exports

@@ -14,20 +14,25 @@ inline constexpr std::size_t GedcomLineLimit = 255;
 // "@" of a text is doubled, as the standard asks.
 class GedcomOut {
   public:
+    GedcomOut() = default;
+    // Lines written at the end of `into` instead of a text of its own.
+    explicit GedcomOut(std::string& into) : text_(&into) {}
+    GedcomOut(const GedcomOut&) = delete;
+    GedcomOut& operator=(const GedcomOut&) = delete;
+
     void line(int level, std::string_view tag, std::string_view value = {});
     void record(std::string_view xref, std::string_view tag, std::string_view value = {});
     // A line whose value is a pointer to the record `xref` (written as @xref@, undoubled).
     void pointer(int level, std::string_view tag, std::string_view xref);
 
-    const std::string& text() const { return text_; }
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
-    std::string take() { return std::move(text_); }
+    const std::string& text() const { return *text_; }
 
   private:
     void write(int level, std::string_view xref, std::string_view tag, std::string_view value);
     void start(int level, std::string_view xref, std::string_view tag);
 
-    std::string text_;
+    std::string own_;
+    std::string* text_ = &own_;
 };
 
 } // namespace exports

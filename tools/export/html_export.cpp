@@ -2,8 +2,8 @@
 
 #include "database/name_record.hpp"
 #include "export/html_text.hpp"
+#include "export/pc_text.hpp"
 #include "export/shown_values.hpp"
-#include "platform/code_page_437.hpp"
 
 #include <algorithm>
 #include <array>
@@ -22,24 +22,33 @@ struct Cell {
     const ReportRow& row;
     // The report's text of the column, as UTF-8.
     std::string reportText(ColumnKind kind) const {
-        return platform::codePage437ToUtf8(row.text(kind));
+        return utf8FromPc(source.rows.text(row, kind));
     }
 };
 
+void appendId(std::string& html, std::int16_t id) {
+    html += std::to_string(id);
+}
+
 // A link to the row of `id` when it is on the page, its bare ID when it may be shown, and the
-// qualifier mark after it.
-std::string idCell(const Cell& c, std::int16_t id, char mark = ' ') {
+// qualifier mark after it. False when nothing was written.
+bool idCell(const Cell& c, std::string& html, std::int16_t id, char mark = ' ') {
     const auto& set = c.source.set;
-    std::string html;
     if (set.person(id) != nullptr) {
-        html = "<a href=\"#i" + std::to_string(id) + "\">" + std::to_string(id) + "</a>";
+        html += "<a href=\"#i";
+        appendId(html, id);
+        html += "\">";
+        appendId(html, id);
+        html += "</a>";
+    } else if (set.linkable(id)) {
+        appendId(html, id);
     } else {
-        html = htmlEscaped(linkedId(set, id));
+        return false;
     }
-    if (!html.empty() && mark != ' ') {
-        html += htmlEscaped(std::string(1, mark));
+    if (mark != ' ') {
+        appendHtmlEscaped(html, std::string_view(&mark, 1));
     }
-    return html;
+    return true;
 }
 
 std::string upperAscii(std::string text) {
@@ -62,88 +71,104 @@ std::string maskedName(const Cell& c) {
     return o.SNF ? surname + ", " + c.p.given : c.p.given + " " + surname;
 }
 
-std::string residenceCell(const ExportPerson& p) {
-    if (!p.residence) {
-        return "";
+void residenceCell(const Cell& c, std::string& html) {
+    if (!c.p.residence) {
+        return;
     }
-    const auto& r = *p.residence;
-    auto text = r.phone;
-    const auto address = r.joined();
-    if (!address.empty()) {
-        text += (text.empty() ? "" : "; ") + address;
+    const auto& r = *c.p.residence;
+    std::string text = r.phone;
+    const auto phoneEnd = text.size();
+    r.appendJoined(text);
+    if (phoneEnd > 0 && text.size() > phoneEnd) {
+        text.insert(phoneEnd, "; ");
     }
-    return htmlEscaped(text + (r.isCurrent() ? "" : " *"));
+    if (!r.isCurrent()) {
+        text += " *";
+    }
+    appendHtmlEscaped(html, text);
 }
 
-std::string reportCell(const Cell& c, ColumnKind kind) {
-    return htmlEscaped(c.reportText(kind));
+void reportCell(const Cell& c, std::string& html, ColumnKind kind) {
+    appendHtmlEscaped(html, c.reportText(kind));
 }
 
 // A date as the report prints it with the mark the report puts after it.
-std::string dateCell(const Cell& c, ColumnKind kind, Qualified which) {
+void dateCell(const Cell& c, std::string& html, ColumnKind kind, Qualified which) {
     auto text = c.reportText(kind);
     const char mark = qualifierMark(c.p.qualifierFlags, which);
     if (!text.empty() && mark != ' ') {
         text += mark;
     }
-    return htmlEscaped(text);
+    appendHtmlEscaped(html, text);
 }
 
 struct HtmlColumn {
     ColumnKind kind;
     const char* heading;
-    std::string (*cell)(const Cell&);
+    void (*cell)(const Cell&, std::string& html);
     bool wraps = false; // a long text that may take several lines; the rest keep to one
     bool privy = false; // a date, place or address: left out for the masked living
 };
 
 constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
-    {ColumnKind::Rid, "ID", [](const Cell& c) { return std::to_string(c.p.id); }},
+    {ColumnKind::Rid, "ID", [](const Cell& c, std::string& h) { appendId(h, c.p.id); }},
     {ColumnKind::Parents, "Father / mother",
-     [](const Cell& c) {
-         const auto father =
-             idCell(c, c.p.fatherId, qualifierMark(c.p.qualifierFlags, Qualified::Father));
-         const auto mother =
-             idCell(c, c.p.motherId, qualifierMark(c.p.qualifierFlags, Qualified::Mother));
-         return father.empty() && mother.empty() ? std::string() : father + " / " + mother;
+     [](const Cell& c, std::string& h) {
+         const bool father =
+             idCell(c, h, c.p.fatherId, qualifierMark(c.p.qualifierFlags, Qualified::Father));
+         const auto slash = h.size();
+         const bool mother =
+             idCell(c, h, c.p.motherId, qualifierMark(c.p.qualifierFlags, Qualified::Mother));
+         if (father || mother) {
+             h.insert(slash, " / ");
+         }
      }},
     {ColumnKind::SpouseId, "Spouse",
-     [](const Cell& c) {
-         return c.marriage ? idCell(c, ExportSet::spouseOf(*c.marriage, c.p.id)) : std::string();
+     [](const Cell& c, std::string& h) {
+         if (c.marriage) {
+             idCell(c, h, ExportSet::spouseOf(*c.marriage, c.p.id));
+         }
      }},
     {ColumnKind::Relation, "Relation",
-     [](const Cell& c) { return reportCell(c, ColumnKind::Relation); }},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::Relation); }},
     {ColumnKind::Name, "Name",
-     [](const Cell& c) {
-         return "<a class=\"name\" href=\"#i" + std::to_string(c.p.id) + "\">" +
-                htmlEscaped(c.p.masked ? maskedName(c) : c.reportText(ColumnKind::Name)) + "</a>";
+     [](const Cell& c, std::string& h) {
+         h += "<a class=\"name\" href=\"#i";
+         appendId(h, c.p.id);
+         h += "\">";
+         appendHtmlEscaped(h, c.p.masked ? maskedName(c) : c.reportText(ColumnKind::Name));
+         h += "</a>";
      },
      true},
     {ColumnKind::Soundex, "Soundex",
-     [](const Cell& c) { return reportCell(c, ColumnKind::Soundex); }},
-    {ColumnKind::Sex, "Sex", [](const Cell& c) { return reportCell(c, ColumnKind::Sex); }},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::Soundex); }},
+    {ColumnKind::Sex, "Sex",
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::Sex); }},
     {ColumnKind::Occupation, "Occupation",
-     [](const Cell& c) { return reportCell(c, ColumnKind::Occupation); }, true},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::Occupation); }, true},
     {ColumnKind::Children, "Children",
-     [](const Cell& c) { return reportCell(c, ColumnKind::Children); }},
-    {ColumnKind::Age, "Age", [](const Cell& c) { return reportCell(c, ColumnKind::Age); }, false,
-     true},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::Children); }},
+    {ColumnKind::Age, "Age",
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::Age); }, false, true},
     {ColumnKind::Born, "Born",
-     [](const Cell& c) { return dateCell(c, ColumnKind::Born, Qualified::Birth); }, false, true},
+     [](const Cell& c, std::string& h) { dateCell(c, h, ColumnKind::Born, Qualified::Birth); },
+     false, true},
     {ColumnKind::BirthPlace, "Birth place",
-     [](const Cell& c) { return reportCell(c, ColumnKind::BirthPlace); }, true, true},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::BirthPlace); }, true, true},
     {ColumnKind::Married, "Married",
-     [](const Cell& c) { return reportCell(c, ColumnKind::Married); }, false, true},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::Married); }, false, true},
     {ColumnKind::MarriedYears, "Years",
-     [](const Cell& c) { return reportCell(c, ColumnKind::MarriedYears); }, false, true},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::MarriedYears); }, false,
+     true},
     {ColumnKind::MarriagePlace, "Marriage place",
-     [](const Cell& c) { return reportCell(c, ColumnKind::MarriagePlace); }, true, true},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::MarriagePlace); }, true,
+     true},
     {ColumnKind::Died, "Died",
-     [](const Cell& c) { return dateCell(c, ColumnKind::Died, Qualified::Death); }, false, true},
+     [](const Cell& c, std::string& h) { dateCell(c, h, ColumnKind::Died, Qualified::Death); },
+     false, true},
     {ColumnKind::DeathPlace, "Death place",
-     [](const Cell& c) { return reportCell(c, ColumnKind::DeathPlace); }, true, true},
-    {ColumnKind::PhoneAddress, "Phone and address",
-     [](const Cell& c) { return residenceCell(c.p); }, true},
+     [](const Cell& c, std::string& h) { reportCell(c, h, ColumnKind::DeathPlace); }, true, true},
+    {ColumnKind::PhoneAddress, "Phone and address", residenceCell, true},
 }};
 
 constexpr bool inKindOrder() {
@@ -264,9 +289,10 @@ std::vector<std::string> commentLines(std::string_view comments,
     return lines;
 }
 
-std::string htmlExport(const HtmlSource& source) {
+void htmlExport(const HtmlSource& source, ExportOutput& output) {
     const auto title = htmlEscaped(source.title);
-    std::string html(Head);
+    auto& html = output.text();
+    html += Head;
     html += "<title>" + title + "</title>\n";
     html += Style;
     html += "</head>\n<body>\n<h1>" + title + "</h1>\n";
@@ -294,15 +320,15 @@ std::string htmlExport(const HtmlSource& source) {
             const auto& column = columnOf(kind);
             html += column.wraps ? "<td class=\"text\">" : "<td>";
             if (!hidden(cell, column)) {
-                html += column.cell(cell);
+                column.cell(cell, html);
             }
             html += "</td>";
         }
         html += "</tr>\n";
         comments(html, cell, source.rows.columns.size());
+        output.pieceDone();
     }
     html += "</tbody>\n</table>\n</body>\n</html>\n";
-    return html;
 }
 
 } // namespace exports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/export_output.hpp"
 #include "export/export_set.hpp"
 #include "export/report_rows.hpp"
 #include "options/report_options.hpp"
@@ -25,7 +26,7 @@ struct HtmlSource {
 // to their rows when they are on the page, nothing private of the masked living), the comments
 // in a row under it, the date of the export, and a style sheet for print. It loads nothing and
 // runs nothing.
-std::string htmlExport(const HtmlSource& source);
+void htmlExport(const HtmlSource& source, ExportOutput& output);
 
 // A comment's lines for the page: the forced breaks split it, and bracketed parts are shown,
 // shown without their braces or left out as the report's option says.

@@ -33,6 +33,11 @@ const char* referenceFor(char c) {
 std::string htmlEscaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    appendHtmlEscaped(out, text);
+    return out;
+}
+
+void appendHtmlEscaped(std::string& out, std::string_view text) {
     while (!text.empty()) {
         const auto byte = static_cast<std::uint8_t>(text.front());
         std::size_t taken = 1;
@@ -57,7 +62,6 @@ std::string htmlEscaped(std::string_view text) {
         }
         text.remove_prefix(taken);
     }
-    return out;
 }
 
 } // namespace exports

@@ -9,5 +9,7 @@ namespace exports {
 // as their references, a control character as its picture (U+2400 on), and a C1 control or a
 // byte that is no part of UTF-8 as U+FFFD. Every text of the page goes through it.
 std::string htmlEscaped(std::string_view text);
+// The same, written at the end of `out`.
+void appendHtmlEscaped(std::string& out, std::string_view text);
 
 } // namespace exports

@@ -29,13 +29,13 @@ class RowSink final : public report::ReportSink {
     }
     void line(const report::SinkLine& line) override {
         if (line.kind() == report::LineKind::Main) {
-            ReportRow row;
-            row.id = line.id();
+            ReportRow row{line.id(), rows_.cells.size(),
+                          static_cast<std::size_t>(line.columnCount())};
             for (int i = 0; i < line.columnCount(); ++i) {
                 const auto value = line.column(i);
-                row.cells.push_back({value.kind, std::string(withoutBlanks(value.text))});
+                rows_.cells.push_back(kept(value.kind, value.text));
             }
-            rows_.rows.push_back(std::move(row));
+            rows_.rows.push_back(row);
             spouseLines_ = 0;
         } else if (line.kind() == report::LineKind::Spouse && ++spouseLines_ == 1 &&
                    !rows_.rows.empty()) {
@@ -46,18 +46,26 @@ class RowSink final : public report::ReportSink {
     bool abandoned() const override { return false; }
 
   private:
+    ReportRows::Cell kept(report::ColumnKind kind, std::string_view text) {
+        const auto shown = withoutBlanks(text);
+        ReportRows::Cell cell{kind, rows_.texts.size(), shown.size()};
+        rows_.texts += shown;
+        return cell;
+    }
+
     // The options that print spouse lines leave the marriage off the listed individual's own
     // line; a row takes it from the first spouse line, the latest marriage.
-    static void takeLatestMarriage(const report::SinkLine& line, ReportRow& row) {
+    void takeLatestMarriage(const report::SinkLine& line, const ReportRow& row) {
         for (int i = 0; i < line.columnCount(); ++i) {
             const auto value = line.column(i);
             const bool marriage = value.kind == report::ColumnKind::SpouseId ||
                                   value.kind == report::ColumnKind::Married ||
                                   value.kind == report::ColumnKind::MarriedYears ||
                                   value.kind == report::ColumnKind::MarriagePlace;
-            for (auto& cell : row.cells) {
-                if (marriage && cell.kind == value.kind && cell.text.empty()) {
-                    cell.text = withoutBlanks(value.text);
+            for (std::size_t c = row.firstCell; marriage && c < row.firstCell + row.cellCount;
+                 ++c) {
+                if (rows_.cells[c].kind == value.kind && rows_.cells[c].length == 0) {
+                    rows_.cells[c] = kept(value.kind, value.text);
                 }
             }
         }
@@ -69,22 +77,13 @@ class RowSink final : public report::ReportSink {
 
 } // namespace
 
-std::string_view ReportRow::text(report::ColumnKind kind) const {
-    for (const auto& cell : cells) {
-        if (cell.kind == kind) {
-            return cell.text;
+std::string_view ReportRows::text(const ReportRow& row, report::ColumnKind kind) const {
+    for (std::size_t c = row.firstCell; c < row.firstCell + row.cellCount; ++c) {
+        if (cells[c].kind == kind) {
+            return std::string_view(texts).substr(cells[c].start, cells[c].length);
         }
     }
     return {};
-}
-
-std::vector<std::int16_t> ReportRows::order() const {
-    std::vector<std::int16_t> ids;
-    ids.reserve(rows.size());
-    for (const auto& row : rows) {
-        ids.push_back(row.id);
-    }
-    return ids;
 }
 
 ReportRows reportRows(database::Database& db, std::span<const std::int16_t> marks,

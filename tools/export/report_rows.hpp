@@ -15,28 +15,32 @@
 namespace exports {
 
 // One listed individual as the report engine made its main line: each column's text as the
-// report prints it, in code page 437, without the blanks around it. Where the options put the
-// marriage on spouse lines, the latest marriage's columns come from the first of them.
+// report prints it, in code page 437, without the blanks around it, kept in its ReportRows.
+// Where the options put the marriage on spouse lines, the latest marriage's columns come from
+// the first of them.
 struct ReportRow {
-    struct Cell {
-        report::ColumnKind kind;
-        std::string text;
-    };
     std::int16_t id = 0;
-    std::vector<Cell> cells;
-
-    // The text of the column of `kind`; empty when the line has none.
-    std::string_view text(report::ColumnKind kind) const;
+    std::size_t firstCell = 0; // in ReportRows::cells
+    std::size_t cellCount = 0;
 };
 
 // The report's rows: the columns its layout chose (the phone and address among them when the
 // layout moved them to a line of their own) and one row per listed individual, in its order.
+// The texts of all rows lie in one buffer, so that a row costs no allocation of its own.
 struct ReportRows {
+    struct Cell {
+        report::ColumnKind kind;
+        std::size_t start = 0; // in texts
+        std::size_t length = 0;
+    };
     report::ReportOutcome outcome = report::ReportOutcome::Finished;
     std::vector<report::ColumnKind> columns;
     std::vector<ReportRow> rows;
+    std::vector<Cell> cells;
+    std::string texts;
 
-    std::vector<std::int16_t> order() const;
+    // The text of the row's column of `kind`; empty when the line has none.
+    std::string_view text(const ReportRow& row, report::ColumnKind kind) const;
 };
 
 // Runs the report engine over the individuals marked in `marks` (entries 0 to

@@ -49,8 +49,4 @@ const ExportMarriage* latestMarriage(const ExportSet& set, const ExportPerson& p
     return found == set.marriages.end() ? nullptr : &found->second;
 }
 
-std::string linkedId(const ExportSet& set, std::int16_t id) {
-    return set.linkable(id) ? std::to_string(id) : std::string();
-}
-
 } // namespace exports

@@ -17,7 +17,4 @@ std::string markWord(std::int16_t mark);
 // The individual's latest marriage, if the set holds it.
 const ExportMarriage* latestMarriage(const ExportSet& set, const ExportPerson& person);
 
-// The ID as a text when a link to it may be written, else empty.
-std::string linkedId(const ExportSet& set, std::int16_t id);
-
 } // namespace exports

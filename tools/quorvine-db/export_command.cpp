@@ -8,6 +8,7 @@
 #include "export/csv_export.hpp"
 #include "export/gedcom_export.hpp"
 #include "export/html_export.hpp"
+#include "export/list_order.hpp"
 #include "export/living_rule.hpp"
 #include "export/report_rows.hpp"
 #include "export/shown_values.hpp"
@@ -79,19 +80,47 @@ platform::FixedText optionString(const DatabaseLocation& where) {
     return options::defaultOptionString(formsWidth(where));
 }
 
-int writeOut(const ExportArguments& a, const std::string& text, Streams io) {
-    if (a.output == "-") {
-        io.out << text;
-        io.out.flush();
-        return io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
+// The export's text to standard output, a piece at a time.
+class StreamOutput final : public exports::ExportOutput {
+  public:
+    explicit StreamOutput(std::ostream& out) : out_(out) {}
+
+  protected:
+    bool put(std::string_view bytes) override {
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out_);
     }
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                              text.size());
-    if (const auto saved = platform::saveFileSafely(a.output, bytes); !saved) {
-        return failed(io, "cannot write " + platform::shown(a.output) + ": " + saved.reason);
+
+  private:
+    std::ostream& out_;
+};
+
+// The export's text to a file through the safe save: the file is replaced only when all of it
+// has been written.
+class SavedOutput final : public exports::ExportOutput {
+  public:
+    platform::SaveResult begin(const std::filesystem::path& target) { return file_.begin(target); }
+    platform::SaveResult end() {
+        if (!finish()) {
+            return {false, reason_};
+        }
+        return file_.commit();
     }
-    return exit_status::Ok;
-}
+
+  protected:
+    bool put(std::string_view bytes) override {
+        const auto written =
+            file_.write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        if (!written) {
+            reason_ = written.reason;
+        }
+        return static_cast<bool>(written);
+    }
+
+  private:
+    platform::SafeSaveStream file_;
+    std::string reason_;
+};
 
 // The selection table: everyone, or the marks of the SELECT work file.
 std::optional<std::vector<std::int16_t>> marksToExport(const ExportArguments& a, const Database& db,
@@ -111,11 +140,23 @@ std::optional<std::vector<std::int16_t>> marksToExport(const ExportArguments& a,
     return stored;
 }
 
-// The report run that gives the CSV rows and the web page their order, and the page its
-// columns: the options a run on this database takes, the relationship words when the work
-// file's root is known, everyone in the set listed.
+// The selection table without those left out as living: they are not listed.
+std::vector<std::int16_t> listedMarks(const exports::ExportSet& set,
+                                      std::span<const std::int16_t> marks) {
+    std::vector<std::int16_t> listed(marks.begin(), marks.end());
+    for (std::size_t id = 1; id < listed.size(); ++id) {
+        if (set.person(static_cast<int>(id)) == nullptr) {
+            listed[id] = 0;
+        }
+    }
+    return listed;
+}
+
+// The report run that gives the web page its order, its columns and their texts: the options
+// a run on this database takes, the relationship words when the work file's root is known,
+// everyone in the set listed.
 exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& where, Database& db,
-                             const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                             std::span<const std::int16_t> listed,
                              const kinship::RelativeIndex& relatives,
                              const platform::Clock& clock) {
     report::ReportRequest request;
@@ -127,22 +168,16 @@ exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& w
                                         static_cast<std::int16_t>(now.month * 100 + now.day)});
     request.printer = {formsWidth(where), 66, 0};
     request.relatives = relatives;
-    // Those left out as living are not listed.
-    std::vector<std::int16_t> listed(marks.begin(), marks.end());
-    for (std::size_t id = 1; id < listed.size(); ++id) {
-        if (set.person(static_cast<int>(id)) == nullptr) {
-            listed[id] = 0;
-        }
-    }
     return exports::reportRows(db, listed, std::move(request), clock);
 }
 
-std::string formatted(const ExportArguments& a, const DatabaseLocation& where, Database& db,
-                      const exports::ExportSet& set, std::span<const std::int16_t> marks,
-                      const platform::Clock& clock) {
+void writeFormatted(const ExportArguments& a, const DatabaseLocation& where, Database& db,
+                    const exports::ExportSet& set, std::span<const std::int16_t> marks,
+                    const platform::Clock& clock, exports::ExportOutput& output) {
     if (a.format == ExportFormat::Gedcom) {
-        return exports::gedcomExport(set,
-                                     {.programVersion = QUORVINE_VERSION, .today = clock.now()});
+        exports::gedcomExport(set, {.programVersion = QUORVINE_VERSION, .today = clock.now()},
+                              output);
+        return;
     }
     // An index of no one when the work file cannot be read: no root, no words.
     kinship::RelativeIndex relatives;
@@ -150,13 +185,17 @@ std::string formatted(const ExportArguments& a, const DatabaseLocation& where, D
         kinship::buildRelativeIndex(where.block.fileNames[session::names::RelationshipWorkFile], db,
                                     relatives)
             .opened();
-    const auto rows = listRows(a, where, db, set, marks, relatives, clock);
+    const auto listed = listedMarks(set, marks);
     const auto options = report::reportOptionsFor(optionString(where), a.order, db);
     if (a.format == ExportFormat::Html) {
-        return exports::htmlExport(
-            {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock});
+        const auto rows = listRows(a, where, db, listed, relatives, clock);
+        exports::htmlExport(
+            {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock},
+            output);
+        return;
     }
-    const auto order = rows.order();
+    // The CSV takes only the report's order, which a walk of the marks gives without the run.
+    const auto order = exports::listOrder(db, listed, a.order);
     exports::ListSource list{set, order, {}};
     if (rootKnown) {
         list.relationship = [&](const exports::ExportPerson& p) {
@@ -164,7 +203,7 @@ std::string formatted(const ExportArguments& a, const DatabaseLocation& where, D
                 kinship::relationshipWord(relatives, p.id, p.sex, options.RUL).trimmed());
         };
     }
-    return exports::csvExport(list);
+    exports::csvExport(list, output);
 }
 
 int runExport(Arguments args, Streams io) {
@@ -204,7 +243,23 @@ int runExport(Arguments args, Streams io) {
                                        .withAddresses = true,
                                        .spanStart = exports::spanStart(clock.now())});
     exports::applyLivingPolicy(set, a->living);
-    return writeOut(*a, formatted(*a, *where, db, set, *marks, clock), io);
+    if (a->output == "-") {
+        StreamOutput out(io.out);
+        writeFormatted(*a, *where, db, set, *marks, clock, out);
+        const bool written = out.finish();
+        io.out.flush();
+        return written && io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
+    }
+    SavedOutput file;
+    auto saved = file.begin(a->output);
+    if (saved) {
+        writeFormatted(*a, *where, db, set, *marks, clock, file);
+        saved = file.end();
+    }
+    if (!saved) {
+        return failed(io, "cannot write " + platform::shown(a->output) + ": " + saved.reason);
+    }
+    return exit_status::Ok;
 }
 
 } // namespace

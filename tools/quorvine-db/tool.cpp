@@ -92,8 +92,9 @@ int runTool(Arguments args, Streams io) {
         return exit_status::Usage;
     }
     const int status = runCommand(args, io);
-    // A listing lost on a full disk or a closed pipe is a failure, not a success.
-    if (!io.out.flush()) {
+    // A listing lost on a full disk or a closed pipe is a failure, not a success; a command
+    // that failed has said why already.
+    if (!io.out.flush() && status == exit_status::Ok) {
         io.err << ToolName << ": cannot write the standard output\n";
         return exit_status::Failed;
     }

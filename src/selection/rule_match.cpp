@@ -46,7 +46,7 @@ int RuleTest::cost() const {
     return uses(field::StatusCodes) || uses(field::BirthPlace) || uses(field::DeathPlace) ? 1 : 0;
 }
 
-bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) const {
+bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) {
     if (uses(field::Sex) && rule_.sex[0] != person.sex()) {
         return false;
     }
@@ -127,7 +127,7 @@ bool RuleTest::placesHold(database::Database& db, const database::NameView& pers
 }
 
 bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t id) {
-    const RuleTest test(rule);
+    RuleTest test(rule);
     if (!test.acceptsId(id)) {
         return false;
     }

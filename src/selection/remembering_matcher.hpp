@@ -13,7 +13,7 @@ namespace selection {
 // A pattern that remembers its answers for the texts met so far in a pass, when working them
 // out costs more than looking them up: a sound-alike pattern codes the text from every
 // occurrence of its initial, while a family file names the same surnames again and again. A
-// text is remembered in one slot chosen by its hash, so a few hundred bytes serve any file.
+// text is remembered in one slot chosen by its hash, so a few kilobytes serve any file.
 class RememberingMatcher {
   public:
     RememberingMatcher(std::string_view pattern, int fieldLength);
@@ -23,16 +23,15 @@ class RememberingMatcher {
   private:
     // Record fields are at most this long; a longer text is never remembered.
     static constexpr std::size_t LongestKept = 32;
-    static constexpr std::size_t Slots = 256;
-
-    using Words = std::array<std::uint64_t, LongestKept / 8>;
+    static constexpr std::size_t Slots = 128;
 
     struct Slot {
-        Words text{};
-        std::size_t length = 0;
-        bool used = false;
+        std::array<char, LongestKept> text{};
+        std::uint8_t length = LongestKept + 1; // no text is this long: the slot is free
         bool answer = false;
     };
+
+    static std::size_t slotOf(std::string_view text);
 
     PatternMatcher matcher_;
     std::vector<Slot> slots_;

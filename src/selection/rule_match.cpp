@@ -79,15 +79,16 @@ bool RuleTest::statusHolds(database::Database& db, const database::NameView& per
     if ((has(codes, status::MarriedYes) || has(codes, status::MarriedCurrent)) && m == 0) {
         return false;
     }
-    if (has(codes, status::MarriedCurrent) && !database::marriageOf(db, m).endDate.isEmpty()) {
-        return false;
-    }
     if (has(codes, status::MarriedNo) && m != 0) {
         return false;
     }
+    // The NAME record's own links are tested before the marriage is read.
     const std::int16_t firstChild = person.firstChildId();
     if ((has(codes, status::ChildrenYes) && firstChild == 0) ||
         (has(codes, status::ChildrenNo) && firstChild != 0)) {
+        return false;
+    }
+    if (has(codes, status::MarriedCurrent) && !database::marriageOf(db, m).endDate.isEmpty()) {
         return false;
     }
     const bool residenceCurrent = has(codes, status::ResidenceCurrent);

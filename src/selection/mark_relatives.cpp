@@ -25,8 +25,7 @@ void markWith(SelectionState& state, std::int16_t x, std::int16_t bit) {
 // and ending inside a loop by a check that needs no memory: a pass with secondary options walks
 // them for every individual it keeps.
 void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
-                   std::int16_t id) {
-    const auto person = database::nameRecordOf(db, id);
+                   std::int16_t id, const database::NameView& person) {
     const std::int16_t firstChild = person.firstChildId();
     const std::int16_t firstMarriage = person.marriageRec();
     if (options.has(secondary::Parent)) {

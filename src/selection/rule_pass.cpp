@@ -5,7 +5,6 @@
 #include "selection/rule_match.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace selection {
@@ -62,24 +61,20 @@ class RuleOrder {
         reorder();
     }
 
-    bool anyHolds(database::Database& db, std::int16_t id) {
+    // The rules read no NAME record, so `person`, the candidate's, stays readable throughout.
+    bool anyHolds(database::Database& db, std::int16_t id, const database::NameView& person) {
         if (tried_.empty()) {
             return true;
         }
         if (++candidates_ % CandidatesBetweenReorders == 0) {
             reorder();
         }
-        // One read of the candidate serves every rule tried: the rules read no NAME record.
-        std::optional<database::NameView> person;
         for (auto& rule : tried_) {
             if (!rule.test.acceptsId(id)) {
                 continue;
             }
-            if (!person) {
-                person = database::nameRecordOf(db, id);
-            }
             ++rule.tries;
-            if (rule.test.holdsFor(db, *person)) {
+            if (rule.test.holdsFor(db, person)) {
                 ++rule.holds;
                 return true;
             }
@@ -117,14 +112,16 @@ bool scan(database::Database& db, const RuleSet& rules, int ruleCount, Selection
         const auto id = static_cast<std::int16_t>(i);
         auto& entry = state.table[static_cast<std::size_t>(i)];
         if ((entry & mark::Selected) != 0) {
-            if (!order.anyHolds(db, id)) {
+            // One read of the candidate serves every rule tried and the relatives marked.
+            const auto person = database::nameRecordOf(db, id);
+            if (!order.anyHolds(db, id, person)) {
                 entry = static_cast<std::int16_t>(entry & ~mark::Selected);
                 if (entry != 0) {
                     ++state.secondaryCount; // marked as a relative of an earlier candidate
                 }
                 --state.selectedCount;
             } else if (secondaryOptions.any()) {
-                markRelatives(db, state, secondaryOptions, id);
+                markRelatives(db, state, secondaryOptions, id, person);
             }
         }
         if (control.stopAfter(i)) {

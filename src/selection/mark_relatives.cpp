@@ -3,6 +3,7 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 #include "database/record_views.hpp"
+#include "selection/chain_loop_check.hpp"
 
 namespace selection {
 namespace {
@@ -20,12 +21,11 @@ void markWith(SelectionState& state, std::int16_t x, std::int16_t bit) {
 
 } // namespace
 
-// The chains are walked as forEachChild and forEachMarriage walk them, each ending at its
-// first record met again, but over record views: a pass with secondary options walks them for every
-// individual it keeps.
+// The chains are walked as forEachChild and forEachMarriage walk them, but over record views
+// and ending inside a loop by a check that needs no memory: a pass with secondary options walks
+// them for every individual it keeps.
 void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
-                   std::int16_t id) {
-    const auto person = database::nameRecordOf(db, id);
+                   std::int16_t id, const database::NameView& person) {
     const std::int16_t firstChild = person.firstChildId();
     const std::int16_t firstMarriage = person.marriageRec();
     if (options.has(secondary::Parent)) {
@@ -33,8 +33,8 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
         markWith(state, person.motherId(), mark::Parent);
     }
     if (options.has(secondary::Child) || options.has(secondary::ChildSpouse)) {
-        db.childWalk.startWalk(db.individualCount);
-        for (std::int16_t c = firstChild; c > 0 && db.childWalk.firstVisit(c);) {
+        ChainLoopCheck loop;
+        for (std::int16_t c = firstChild; c > 0 && loop.goesOn(c);) {
             const auto child = database::nameRecordOf(db, c);
             const std::int16_t next = child.nextChildOf(id);
             const std::int16_t latest = child.marriageRec();
@@ -50,8 +50,8 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
         }
     }
     if (options.has(secondary::Spouse) || options.has(secondary::SpouseParent)) {
-        db.marriageWalk.startWalk(db.miscItems());
-        for (std::int16_t m = firstMarriage; m > 0 && db.marriageWalk.firstVisit(m);) {
+        ChainLoopCheck loop;
+        for (std::int16_t m = firstMarriage; m > 0 && loop.goesOn(m);) {
             const auto [spouse, next] = database::spouseAndNext(database::marriageOf(db, m), id);
             if (options.has(secondary::Spouse)) {
                 markWith(state, spouse, mark::Spouse);

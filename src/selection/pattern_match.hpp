@@ -24,6 +24,7 @@ class PatternMatcher {
     bool matches(std::string_view text) const {
         return text.empty() ? blankMatches_ : matchesPadded(text);
     }
+    bool isSoundAlike() const { return soundAlike_; }
 
   private:
     using Buffer = std::array<char, PatternBufferWidth>;

@@ -46,7 +46,7 @@ int RuleTest::cost() const {
     return uses(field::StatusCodes) || uses(field::BirthPlace) || uses(field::DeathPlace) ? 1 : 0;
 }
 
-bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) const {
+bool RuleTest::holdsFor(database::Database& db, const database::NameView& person) {
     if (uses(field::Sex) && rule_.sex[0] != person.sex()) {
         return false;
     }
@@ -79,15 +79,16 @@ bool RuleTest::statusHolds(database::Database& db, const database::NameView& per
     if ((has(codes, status::MarriedYes) || has(codes, status::MarriedCurrent)) && m == 0) {
         return false;
     }
-    if (has(codes, status::MarriedCurrent) && !database::marriageOf(db, m).endDate.isEmpty()) {
-        return false;
-    }
     if (has(codes, status::MarriedNo) && m != 0) {
         return false;
     }
+    // The NAME record's own links are tested before the marriage is read.
     const std::int16_t firstChild = person.firstChildId();
     if ((has(codes, status::ChildrenYes) && firstChild == 0) ||
         (has(codes, status::ChildrenNo) && firstChild != 0)) {
+        return false;
+    }
+    if (has(codes, status::MarriedCurrent) && !database::marriageOf(db, m).endDate.isEmpty()) {
         return false;
     }
     const bool residenceCurrent = has(codes, status::ResidenceCurrent);
@@ -127,7 +128,7 @@ bool RuleTest::placesHold(database::Database& db, const database::NameView& pers
 }
 
 bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t id) {
-    const RuleTest test(rule);
+    RuleTest test(rule);
     if (!test.acceptsId(id)) {
         return false;
     }

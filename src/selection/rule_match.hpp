@@ -3,14 +3,16 @@
 #include "database/database.hpp"
 #include "database/record_views.hpp"
 #include "selection/pattern_match.hpp"
+#include "selection/remembering_matcher.hpp"
 #include "selection/selection_rule.hpp"
 
 #include <cstdint>
 
 namespace selection {
 
-// One rule made ready for a pass over many candidates: its patterns are read once. Every
-// condition in use must hold; MISC and ADDRESS records are read only for the conditions in use.
+// One rule made ready for a pass over many candidates: its patterns are read once, and the
+// answers of its name patterns kept where that pays. Every condition in use must hold; MISC
+// and ADDRESS records are read only for the conditions in use.
 class RuleTest {
   public:
     explicit RuleTest(const SelectionRule& rule);
@@ -21,11 +23,11 @@ class RuleTest {
     }
     // The conditions after the ID range, for the candidate whose NAME record is `person`; the
     // NAME buffer is not read again.
-    bool holdsFor(database::Database& db, const database::NameView& person) const;
+    bool holdsFor(database::Database& db, const database::NameView& person);
     bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
     // What testing the rule costs, lowest first: the NAME record's own numbers and dates, then
     // the status codes and places, which read MISC and ADDRESS records, then the names, which
-    // are matched as text. A pass tries cheap rules first; which one holds does not matter.
+    // are matched as text. A pass weighs it against how often the rule holds.
     int cost() const;
 
   private:
@@ -33,8 +35,8 @@ class RuleTest {
     bool placesHold(database::Database& db, const database::NameView& person) const;
 
     SelectionRule rule_;
-    PatternMatcher surname_;
-    PatternMatcher given_;
+    RememberingMatcher surname_;
+    RememberingMatcher given_;
     PatternMatcher birthPlace_;
     PatternMatcher deathPlace_;
 };

@@ -5,7 +5,6 @@
 #include "selection/rule_match.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace selection {
@@ -50,46 +49,79 @@ void keepCandidatesIn(SelectionState& state, ScanRange range) {
     }
 }
 
-bool anyRuleHolds(database::Database& db, const std::vector<RuleTest>& tests, std::int16_t id) {
-    if (tests.empty()) {
-        return true;
+// The rules in the order a pass tries them. Which rule holds does not matter, so the order
+// that costs least is the one by expected work per rule found to hold: a rule's cost over how
+// often it held for the candidates it was tried on, both taken as the pass goes.
+class RuleOrder {
+  public:
+    RuleOrder(const RuleSet& rules, int ruleCount) {
+        for (int r = 1; r <= ruleCount; ++r) {
+            tried_.push_back({RuleTest(rules[r])});
+        }
+        reorder();
     }
-    // One read of the candidate serves every rule tried: the rules read no NAME record.
-    std::optional<database::NameView> person;
-    for (const auto& test : tests) {
-        if (!test.acceptsId(id)) {
-            continue;
-        }
-        if (!person) {
-            person = database::nameRecordOf(db, id);
-        }
-        if (test.holdsFor(db, *person)) {
+
+    // The rules read no NAME record, so `person`, the candidate's, stays readable throughout.
+    bool anyHolds(database::Database& db, std::int16_t id, const database::NameView& person) {
+        if (tried_.empty()) {
             return true;
         }
+        if (++candidates_ % CandidatesBetweenReorders == 0) {
+            reorder();
+        }
+        for (auto& rule : tried_) {
+            if (!rule.test.acceptsId(id)) {
+                continue;
+            }
+            ++rule.tries;
+            if (rule.test.holdsFor(db, person)) {
+                ++rule.holds;
+                return true;
+            }
+        }
+        return false;
     }
-    return false;
-}
+
+  private:
+    static constexpr long CandidatesBetweenReorders = 1024;
+
+    struct TriedRule {
+        RuleTest test;
+        long tries = 0;
+        long holds = 0;
+
+        // Each cost class is about four times the work of the one below it. A rule not tried
+        // yet counts as holding for every candidate.
+        double expectedWork() const {
+            const double work = static_cast<double>(1L << (2 * test.cost()));
+            return work * static_cast<double>(tries + 1) / static_cast<double>(holds + 1);
+        }
+    };
+
+    void reorder() { std::ranges::stable_sort(tried_, {}, &TriedRule::expectedWork); }
+
+    std::vector<TriedRule> tried_;
+    long candidates_ = 0;
+};
 
 // False when the control stopped the scan.
 bool scan(database::Database& db, const RuleSet& rules, int ruleCount, SelectionState& state,
           SecondaryOptions secondaryOptions, ScanRange range, PassControl& control) {
-    std::vector<RuleTest> tests;
-    for (int r = 1; r <= ruleCount; ++r) {
-        tests.emplace_back(rules[r]);
-    }
-    std::ranges::stable_sort(tests, {}, &RuleTest::cost);
+    RuleOrder order(rules, ruleCount);
     for (int i = range.low; i <= range.high; ++i) {
         const auto id = static_cast<std::int16_t>(i);
         auto& entry = state.table[static_cast<std::size_t>(i)];
         if ((entry & mark::Selected) != 0) {
-            if (!anyRuleHolds(db, tests, id)) {
+            // One read of the candidate serves every rule tried and the relatives marked.
+            const auto person = database::nameRecordOf(db, id);
+            if (!order.anyHolds(db, id, person)) {
                 entry = static_cast<std::int16_t>(entry & ~mark::Selected);
                 if (entry != 0) {
                     ++state.secondaryCount; // marked as a relative of an earlier candidate
                 }
                 --state.selectedCount;
             } else if (secondaryOptions.any()) {
-                markRelatives(db, state, secondaryOptions, id);
+                markRelatives(db, state, secondaryOptions, id, person);
             }
         }
         if (control.stopAfter(i)) {

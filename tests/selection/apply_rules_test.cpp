@@ -1,8 +1,10 @@
 #include "database/address_file.hpp"
 #include "database/misc_file.hpp"
+#include "database/misc_layout.hpp"
 #include "database/name_file.hpp"
 #include "dbkit/database_writer.hpp"
 #include "dbkit/session_defaults.hpp"
+#include "platform/bytes.hpp"
 #include "screens/selection/apply_rules.hpp"
 #include "selection/rule_pass.hpp"
 #include "selection/rule_with.hpp"
@@ -528,6 +530,38 @@ TEST_F(ApplyRulesTest, DamagedLinksEndThePassWithoutMarkingAnyoneOutsideTheFile)
         EXPECT_LE(marked, 11);
     }
     EXPECT_EQ(state.table[id::Cain] & mark::Selected, mark::Selected);
+}
+
+// Loops that close on a later record of the chain, not on its first: every record before the
+// loop and in it is still reached, and the pass ends.
+TEST_F(ApplyRulesTest, ChainsThatLoopBackPastTheirStartStillMarkEveryRelativeOnThem) {
+    namespace ind = database::name_layout::individual;
+    namespace wed = database::misc_layout::marriage;
+    auto images = dbkit::encodeDatabase(firstFamily()).image.value();
+    images.name.setItemInt16(id::Adam, ind::FirstChildId, id::Cain);
+    images.name.setItemInt16(id::Cain, ind::NextChildOfFather, id::Abel);
+    images.name.setItemInt16(id::Abel, ind::NextChildOfFather, id::Abel);
+    // Adam's four marriages, the last one linked back to the second.
+    std::vector<std::int16_t> chain;
+    for (auto m = platform::readInt16(images.name.item(id::Adam), ind::MarriageRec); m > 0;
+         m = platform::readInt16(images.misc.item(m), wed::Partner1NextMarriage)) {
+        ASSERT_EQ(platform::readInt16(images.misc.item(m), wed::Partner1Id), id::Adam);
+        chain.push_back(m);
+    }
+    ASSERT_EQ(chain.size(), 4u);
+    images.misc.setItemInt16(chain.back(), wed::Partner1NextMarriage, chain[1]);
+    ASSERT_TRUE(dbkit::writeImages(folder.path(), images));
+    chooseOnly(11, {id::Adam});
+    keys.answers.type("y").type("ac").enter().type(" ");
+    apply();
+    EXPECT_EQ(marks(), (std::map<int, int>{{id::Adam, mark::Selected},
+                                           {id::Eve, mark::Spouse},
+                                           {id::Cain, mark::Child},
+                                           {id::Abel, mark::Child},
+                                           {id::Zillah, mark::Spouse},
+                                           {id::Naamah, mark::Spouse}}));
+    EXPECT_EQ(state.secondaryCount, 5);
+    EXPECT_TRUE(allClosed());
 }
 
 TEST_F(ApplyRulesTest, MoreThan32000IndividualsAreAllScannedByRulesWithoutAnIdRange) {

@@ -1,0 +1,51 @@
+#include "selection/remembering_matcher.hpp"
+
+#include <cstring>
+
+namespace selection {
+
+RememberingMatcher::RememberingMatcher(std::string_view pattern, int fieldLength)
+    : matcher_(pattern, fieldLength) {
+    if (matcher_.isSoundAlike()) {
+        slots_.resize(Slots);
+    }
+}
+
+bool RememberingMatcher::matches(std::string_view text) {
+    if (slots_.empty() || text.size() > LongestKept) {
+        return matcher_.matches(text);
+    }
+    auto& slot = slots_[slotOf(text)];
+    if (slot.length != text.size() ||
+        std::memcmp(slot.text.data(), text.data(), text.size()) != 0) {
+        std::memcpy(slot.text.data(), text.data(), text.size());
+        slot.length = static_cast<std::uint8_t>(text.size());
+        slot.answer = matcher_.matches(text);
+    }
+    return slot.answer;
+}
+
+// Whole words of the text, the last one reaching back over the one before it where the length
+// is no multiple of eight; a text shorter than a word is taken a character at a time.
+std::size_t RememberingMatcher::slotOf(std::string_view text) {
+    constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15ULL;
+    constexpr std::size_t Word = sizeof(std::uint64_t);
+    std::uint64_t hash = text.size();
+    const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * Mix; };
+    if (text.size() < Word) {
+        for (const char c : text) {
+            mix(static_cast<unsigned char>(c));
+        }
+    } else {
+        std::uint64_t word = 0;
+        for (std::size_t at = 0; at + Word < text.size(); at += Word) {
+            std::memcpy(&word, text.data() + at, Word);
+            mix(word);
+        }
+        std::memcpy(&word, text.data() + text.size() - Word, Word);
+        mix(word);
+    }
+    return static_cast<std::size_t>(hash >> 32) % Slots;
+}
+
+} // namespace selection

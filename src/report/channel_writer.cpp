@@ -87,9 +87,7 @@ void ChannelWriter::sendLine(int blanks, std::string_view text, std::string_view
     if (channel_.gathers && !abandoned_) {
         // A file, the common case: the whole line gathered in one place.
         auto& gathered = channel_.gathered;
-        gathered.appendBlanks(static_cast<std::size_t>(blanks));
-        gathered.append(text);
-        gathered.append(lineEnd);
+        gathered.appendLine(static_cast<std::size_t>(blanks), text, lineEnd);
         if (gathered.size() >= GatheredWrite) {
             flushGathered();
         }

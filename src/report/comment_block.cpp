@@ -25,13 +25,13 @@ int findIn(const std::string& text, std::string_view what, int from) {
     return found == std::string::npos ? 0 : static_cast<int>(found) + 1;
 }
 
+// What falls after the text's end is dropped; the rest is copied in one piece.
 void place(std::string& text, int position, std::string_view part) {
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        const auto to = static_cast<std::size_t>(position - 1) + i;
-        if (position >= 1 && to < text.size()) {
-            text[to] = part[i];
-        }
+    if (position < 1 || static_cast<std::size_t>(position - 1) >= text.size()) {
+        return;
     }
+    const auto to = static_cast<std::size_t>(position - 1);
+    part.copy(text.data() + to, std::min(part.size(), text.size() - to));
 }
 
 // Takes `count` characters out from `position` on; what follows moves up, blanks fill the end.

@@ -14,19 +14,28 @@ namespace report {
 
 enum class ReportDestination { None = 0, Screen = 1, Printer = 2, File = 3 };
 
-// The bytes a file is sent, gathered into large writes. Appending is the hot path of a report
-// to a file: three appends a line, each a copy into room that is already there.
+// The bytes a file is sent, gathered into large writes. Appending a line is the hot path of a
+// report to a file: one check for room, then its pieces copied into room that is already there.
 class GatheredBytes {
   public:
+    // `blanks` blanks, the text and the line end, one after the other.
+    void appendLine(std::size_t blanks, std::string_view text, std::string_view lineEnd) {
+        makeRoom(blanks + text.size() + lineEnd.size());
+        char* at = bytes_.data() + size_;
+        // Most lines have no margin, and a line end is a byte or two: neither is worth a call.
+        if (blanks > 0) {
+            at = std::fill_n(at, blanks, ' ');
+        }
+        at = std::copy(text.begin(), text.end(), at);
+        for (const char c : lineEnd) {
+            *at++ = c;
+        }
+        size_ = static_cast<std::size_t>(at - bytes_.data());
+    }
     void append(std::string_view bytes) {
         makeRoom(bytes.size());
         std::copy(bytes.begin(), bytes.end(), bytes_.data() + size_);
         size_ += bytes.size();
-    }
-    void appendBlanks(std::size_t count) {
-        makeRoom(count);
-        std::fill_n(bytes_.data() + size_, count, ' ');
-        size_ += count;
     }
     std::size_t size() const { return size_; }
     std::string_view view() const { return {bytes_.data(), size_}; }

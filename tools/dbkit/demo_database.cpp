@@ -77,7 +77,10 @@ class Generator {
 
   private:
     DateValue randomDate(int year) {
-        return dateOn(year, 1 + random_.below(12), 1 + random_.below(28));
+        // Drawn one at a time: the order of a call's arguments is the compiler's to choose.
+        const int day = 1 + random_.below(28);
+        const int month = 1 + random_.below(12);
+        return dateOn(year, month, day);
     }
 
     std::string givenName(char sex) {
@@ -345,7 +348,8 @@ class Generator {
         const auto& place = random_.pick(NewWorldPlaces);
         Address address;
         address.from = randomDate(fromYear);
-        address.street1 = std::to_string(10 + random_.below(990)) + ' ' + random_.pick(Streets);
+        const auto& street = random_.pick(Streets);
+        address.street1 = std::to_string(10 + random_.below(990)) + ' ' + street;
         if (random_.chance(20)) {
             address.street2 = "Apartment " + std::to_string(1 + random_.below(30));
         }

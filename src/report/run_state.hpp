@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace report {
 
@@ -57,6 +58,9 @@ struct ReportRun {
     bool husbandSurnameUsed = false;
     MarriageInfo marriage;
     LinePlaces places;
+    // Each individual's count of children once worked out, -1 before: a spouse's line and its
+    // own main line show the same count.
+    std::vector<std::int16_t> childCounts;
 
     database::NameView facts() const { return database::NameView(factsRecord); }
     bool abandoned() const { return sink.abandoned(); }

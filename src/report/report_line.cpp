@@ -303,7 +303,7 @@ void fillName(ReportRun& run, int column, int width) {
 
 void fillSoundex(ReportRun& run, int column, int) {
     const auto surname = run.shownSurname.view().substr(0, SoundexFieldLength);
-    run.line.put(column, selection::soundexCode(surname, SoundexFieldLength).view());
+    run.line.put(column, run.soundex.codeOf(surname, SoundexFieldLength).view());
 }
 
 void fillSex(ReportRun& run, int column, int) {

@@ -10,6 +10,7 @@
 #include "platform/fixed_text.hpp"
 
 #include <cstdint>
+#include <string_view>
 
 namespace database {
 
@@ -56,18 +57,34 @@ void forEachMarriage(Database& db, std::int16_t individualId, Visit&& visit) {
 }
 
 // Visits the text of every piece of the comment chain that starts at item `first`, up to the
-// first piece met again in a chain that loops.
+// first piece met again in a chain that loops. The text is a view of the MISC buffer, good until
+// the next MISC read: a comment is read piece by piece for every listed individual who has one.
 template <typename Visit>
-void forEachCommentPiece(Database& db, std::int16_t first, Visit&& visit) {
+void forEachCommentText(Database& db, std::int16_t first, Visit&& visit) {
+    using namespace misc_layout::comment;
     db.commentWalk.startWalk(db.miscItems());
     std::int16_t item = first;
     while (item > 0 && db.commentWalk.firstVisit(item)) {
-        const auto piece = readComment(db, item);
-        if (!visitAndContinue(visit, piece.commentText)) {
+        readMisc(db, item);
+        const platform::ByteSpan bytes = db.miscBuffer;
+        const auto whole = platform::textAt(bytes, CommentText, CommentWidth);
+        // A record cut short reads as the record value reads it, its missing bytes as zeros.
+        const bool goOn = whole.empty()
+                              ? visitAndContinue(visit, CommentRecord::from(bytes).commentText.view())
+                              : visitAndContinue(visit, whole);
+        if (!goOn) {
             return;
         }
-        item = piece.nextCommentRec;
+        item = platform::readInt16(bytes, NextCommentRec);
     }
+}
+
+// The same, each piece handed over as a text of the comment's width.
+template <typename Visit>
+void forEachCommentPiece(Database& db, std::int16_t first, Visit&& visit) {
+    forEachCommentText(db, first, [&](std::string_view text) {
+        return visitAndContinue(visit, platform::FixedText::of(text));
+    });
 }
 
 } // namespace database

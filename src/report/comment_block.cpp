@@ -146,11 +146,11 @@ void printList(ReportRun& run, std::int16_t first, int commentStart, int comment
         run.line.setEnd(commentStart + static_cast<int>(text.size()));
         run.emit(LineKind::Comment);
     });
-    database::forEachCommentPiece(run.db, first, [&](const platform::FixedText& piece) {
+    database::forEachCommentText(run.db, first, [&](std::string_view piece) {
         if (run.abandoned()) {
             return false; // nothing more would be sent
         }
-        breaker.add(piece.view());
+        breaker.add(piece);
         return true;
     });
     if (!run.abandoned()) {

@@ -75,7 +75,7 @@ bool yearsShown(const options::ReportOptions& o, const database::DateValue& end)
     return end.year > 0 || (o.PAGE && !o.ageOnlyWhenDied);
 }
 
-int childrenCount(ReportRun& run) {
+int countChildren(ReportRun& run) {
     auto& walk = run.db.childWalk;
     walk.startWalk(run.db.individualCount);
     int count = 0;
@@ -85,6 +85,21 @@ int childrenCount(ReportRun& run) {
         child = database::nameRecordOf(run.db, child).nextChildOf(run.lineId);
     }
     return count;
+}
+
+int childrenCount(ReportRun& run) {
+    auto& counts = run.childCounts;
+    if (counts.empty()) {
+        counts.assign(static_cast<std::size_t>(run.db.individualCount) + 1, -1);
+    }
+    if (run.lineId < 1 || static_cast<std::size_t>(run.lineId) >= counts.size()) {
+        return countChildren(run);
+    }
+    auto& known = counts[static_cast<std::size_t>(run.lineId)];
+    if (known < 0) {
+        known = static_cast<std::int16_t>(countChildren(run));
+    }
+    return known;
 }
 
 kinship::NameText lineName(const ReportRun& run) {
@@ -288,7 +303,7 @@ void fillName(ReportRun& run, int column, int width) {
 
 void fillSoundex(ReportRun& run, int column, int) {
     const auto surname = run.shownSurname.view().substr(0, SoundexFieldLength);
-    run.line.put(column, selection::soundexCode(surname, SoundexFieldLength).view());
+    run.line.put(column, run.soundex.codeOf(surname, SoundexFieldLength).view());
 }
 
 void fillSex(ReportRun& run, int column, int) {

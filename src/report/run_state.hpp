@@ -9,6 +9,7 @@
 #include "platform/inline_text.hpp"
 #include "report/column_layout.hpp"
 #include "report/marriage_info.hpp"
+#include "report/remembered_soundex.hpp"
 #include "report/report_line.hpp"
 #include "report/report_request.hpp"
 #include "report/report_sink.hpp"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace report {
 
@@ -57,6 +59,10 @@ struct ReportRun {
     bool husbandSurnameUsed = false;
     MarriageInfo marriage;
     LinePlaces places;
+    // Each individual's count of children once worked out, -1 before: a spouse's line and its
+    // own main line show the same count.
+    std::vector<std::int16_t> childCounts;
+    RememberedSoundex soundex;
 
     database::NameView facts() const { return database::NameView(factsRecord); }
     bool abandoned() const { return sink.abandoned(); }

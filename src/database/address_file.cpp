@@ -86,7 +86,7 @@ std::int16_t latestResidenceItem(Database& db, std::int16_t ownItem, std::int16_
     const DateValue ownFrom = own > 0 ? fromDate(own) : DateValue{};
     std::int16_t chosen = own;
     if (marriageItem > 0) {
-        const auto couple = marriageOf(db, marriageItem).addressRec;
+        const auto couple = marriageViewOf(db, marriageItem).addressRec();
         // On equal dates the couple's address wins.
         if (couple > 0 && fromDate(couple) >= ownFrom) {
             chosen = couple;

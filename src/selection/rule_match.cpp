@@ -88,7 +88,7 @@ bool RuleTest::statusHolds(database::Database& db, const database::NameView& per
         (has(codes, status::ChildrenNo) && firstChild != 0)) {
         return false;
     }
-    if (has(codes, status::MarriedCurrent) && !database::marriageOf(db, m).endDate.isEmpty()) {
+    if (has(codes, status::MarriedCurrent) && database::marriageViewOf(db, m).hasEnded()) {
         return false;
     }
     const bool residenceCurrent = has(codes, status::ResidenceCurrent);
@@ -100,7 +100,7 @@ bool RuleTest::statusHolds(database::Database& db, const database::NameView& per
     const std::int16_t own = person.addressRec();
     std::int16_t a = own;
     if (a == 0 && m > 0) {
-        a = database::marriageOf(db, m).addressRec;
+        a = database::marriageViewOf(db, m).addressRec();
     }
     if (((residenceYes || residenceCurrent) && a == 0) || (residenceNo && a != 0)) {
         return false;

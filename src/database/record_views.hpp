@@ -26,7 +26,8 @@ namespace wide_at = address_layout::wide_record;
 // The fields of an individual's NAME record, read where they stand.
 class NameView {
   public:
-    explicit NameView(platform::ByteSpan bytes) : bytes_(bytes) {}
+    explicit NameView(platform::ByteSpan bytes)
+        : bytes_(platform::wholeRecord<name_layout::RecordLength>(bytes)) {}
 
     std::int16_t recordId() const { return word(name_at::RecordId); }
     std::int16_t fatherId() const { return word(name_at::FatherId); }
@@ -66,7 +67,7 @@ class NameView {
                                 static_cast<std::size_t>(width));
     }
 
-    platform::ByteSpan bytes_;
+    std::span<const std::uint8_t, name_layout::RecordLength> bytes_;
 };
 
 // The fields of an ADDRESS record in either layout, read where they stand. The short layout
@@ -130,7 +131,8 @@ class AddressView {
 // a walk along the marriage chains needs two or three fields of it, not the whole record.
 class MarriageView {
   public:
-    explicit MarriageView(platform::ByteSpan bytes) : bytes_(bytes) {}
+    explicit MarriageView(platform::ByteSpan bytes)
+        : bytes_(platform::wholeRecord<misc_layout::RecordLength>(bytes)) {}
 
     std::int16_t addressRec() const { return word(misc_layout::marriage::AddressRec); }
     bool hasEnded() const {
@@ -151,7 +153,7 @@ class MarriageView {
         return platform::readInt16(bytes_, static_cast<std::size_t>(offset));
     }
 
-    platform::ByteSpan bytes_;
+    std::span<const std::uint8_t, misc_layout::RecordLength> bytes_;
 };
 
 // A MISC places item's two places, read where they stand.

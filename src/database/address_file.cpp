@@ -78,21 +78,23 @@ std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_
 }
 
 std::int16_t latestResidenceItem(Database& db, std::int16_t ownItem, std::int16_t marriageItem) {
+    const std::int16_t couple =
+        marriageItem > 0 ? marriageViewOf(db, marriageItem).addressRec() : 0;
+    return latestResidenceBetween(db, ownItem, couple);
+}
+
+std::int16_t latestResidenceBetween(Database& db, std::int16_t ownItem, std::int16_t coupleItem) {
     // Only the start dates are compared: they are read in place, the records not decoded.
     const auto fromDate = [&db](std::int16_t n) {
         return DateValue::read(addressRecordOf(db, n), address_layout::FromDate);
     };
     const std::int16_t own = ownItem > 0 ? ownItem : 0;
     const DateValue ownFrom = own > 0 ? fromDate(own) : DateValue{};
-    std::int16_t chosen = own;
-    if (marriageItem > 0) {
-        const auto couple = marriageOf(db, marriageItem).addressRec;
-        // On equal dates the couple's address wins.
-        if (couple > 0 && fromDate(couple) >= ownFrom) {
-            chosen = couple;
-        }
+    // On equal dates the couple's address wins.
+    if (coupleItem > 0 && fromDate(coupleItem) >= ownFrom) {
+        return coupleItem;
     }
-    return chosen;
+    return own;
 }
 
 } // namespace database

@@ -27,5 +27,7 @@ std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_
 // The same choice with the ADDRESS buffer left as it is, for a caller that reads the chosen
 // address in place (addressRecordOf).
 std::int16_t latestResidenceItem(Database& db, std::int16_t ownItem, std::int16_t marriageItem);
+// The same choice between two address items, for a caller that has read the couple address.
+std::int16_t latestResidenceBetween(Database& db, std::int16_t ownItem, std::int16_t coupleItem);
 
 } // namespace database

@@ -26,7 +26,8 @@ namespace wide_at = address_layout::wide_record;
 // The fields of an individual's NAME record, read where they stand.
 class NameView {
   public:
-    explicit NameView(platform::ByteSpan bytes) : bytes_(bytes) {}
+    explicit NameView(platform::ByteSpan bytes)
+        : bytes_(platform::wholeRecord<name_layout::RecordLength>(bytes)) {}
 
     std::int16_t recordId() const { return word(name_at::RecordId); }
     std::int16_t fatherId() const { return word(name_at::FatherId); }
@@ -66,7 +67,7 @@ class NameView {
                                 static_cast<std::size_t>(width));
     }
 
-    platform::ByteSpan bytes_;
+    std::span<const std::uint8_t, name_layout::RecordLength> bytes_;
 };
 
 // The fields of an ADDRESS record in either layout, read where they stand. The short layout
@@ -124,6 +125,35 @@ class AddressView {
 
     platform::ByteSpan bytes_;
     AddressLayout layout_;
+};
+
+// The links and facts of a MISC marriage item that the passes ask for, read where they stand:
+// a walk along the marriage chains needs two or three fields of it, not the whole record.
+class MarriageView {
+  public:
+    explicit MarriageView(platform::ByteSpan bytes)
+        : bytes_(platform::wholeRecord<misc_layout::RecordLength>(bytes)) {}
+
+    std::int16_t addressRec() const { return word(misc_layout::marriage::AddressRec); }
+    bool hasEnded() const {
+        return !DateValue::read(bytes_, misc_layout::marriage::EndDate).isEmpty();
+    }
+    // The other partner of `individualId` and the next marriage in `individualId`'s chain, as
+    // spouseAndNext gives them.
+    SpouseAndNext spouseAndNextOf(std::int16_t individualId) const {
+        using namespace misc_layout::marriage;
+        if (word(Partner1Id) == individualId) {
+            return {word(Partner2Id), word(Partner1NextMarriage)};
+        }
+        return {word(Partner1Id), word(Partner2NextMarriage)};
+    }
+
+  private:
+    std::int16_t word(int offset) const {
+        return platform::readInt16(bytes_, static_cast<std::size_t>(offset));
+    }
+
+    std::span<const std::uint8_t, misc_layout::RecordLength> bytes_;
 };
 
 // A MISC places item's two places, read where they stand.
@@ -194,6 +224,11 @@ inline platform::ByteSpan miscRecordOf(Database& db, std::int16_t n) {
 // MISC item n as a marriage, as readMarriage reads it.
 inline MarriageRecord marriageOf(Database& db, std::int16_t n) {
     return MarriageRecord::from(miscRecordOf(db, n));
+}
+
+// MISC item n as a marriage, read in place.
+inline MarriageView marriageViewOf(Database& db, std::int16_t n) {
+    return MarriageView(miscRecordOf(db, n));
 }
 
 // ADDRESS item n, as readAddress reads it; item numbers below 1 read as zeros.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,16 @@ inline std::string_view textAt(ByteSpan bytes, std::size_t offset, std::size_t w
         return {};
     }
     return {reinterpret_cast<const char*>(bytes.data()) + offset, width};
+}
+
+// A record known to be whole, so that its fields at fixed offsets are read without a check
+// each: the length is checked once here, and a record cut short reads as zeros.
+template <std::size_t Length> std::span<const std::uint8_t, Length> wholeRecord(ByteSpan bytes) {
+    static constexpr std::array<std::uint8_t, Length> zeros{};
+    if (bytes.size() < Length) {
+        return zeros;
+    }
+    return bytes.first<Length>();
 }
 
 inline void writeByte(MutableByteSpan bytes, std::size_t offset, std::uint8_t value) {

@@ -43,8 +43,8 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
             }
             // Only the child's latest marriage, the one its own record names, counts.
             if (options.has(secondary::ChildSpouse) && latest != 0) {
-                const auto marriage = database::marriageOf(db, latest);
-                markWith(state, database::spouseAndNext(marriage, c).spouseId, mark::ChildSpouse);
+                const auto marriage = database::marriageViewOf(db, latest);
+                markWith(state, marriage.spouseAndNextOf(c).spouseId, mark::ChildSpouse);
             }
             c = next;
         }
@@ -52,7 +52,7 @@ void markRelatives(database::Database& db, SelectionState& state, SecondaryOptio
     if (options.has(secondary::Spouse) || options.has(secondary::SpouseParent)) {
         ChainLoopCheck loop;
         for (std::int16_t m = firstMarriage; m > 0 && loop.goesOn(m);) {
-            const auto [spouse, next] = database::spouseAndNext(database::marriageOf(db, m), id);
+            const auto [spouse, next] = database::marriageViewOf(db, m).spouseAndNextOf(id);
             if (options.has(secondary::Spouse)) {
                 markWith(state, spouse, mark::Spouse);
             }

@@ -24,9 +24,8 @@ bool has(std::int16_t codes, std::int16_t bit) {
 
 // Whether the address where the individual lives now, as latestResidenceItem chooses it, has
 // not ended. No address to choose is no current residence.
-bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem,
-                           std::int16_t marriageItem) {
-    const auto item = database::latestResidenceItem(db, ownItem, marriageItem);
+bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem, std::int16_t coupleItem) {
+    const auto item = database::latestResidenceBetween(db, ownItem, coupleItem);
     return item > 0 &&
            database::AddressView(database::addressRecordOf(db, item), db.addressLayout())
                .isCurrent();
@@ -88,7 +87,7 @@ bool RuleTest::statusHolds(database::Database& db, const database::NameView& per
         (has(codes, status::ChildrenNo) && firstChild != 0)) {
         return false;
     }
-    if (has(codes, status::MarriedCurrent) && !database::marriageOf(db, m).endDate.isEmpty()) {
+    if (has(codes, status::MarriedCurrent) && database::marriageViewOf(db, m).hasEnded()) {
         return false;
     }
     const bool residenceCurrent = has(codes, status::ResidenceCurrent);
@@ -98,17 +97,17 @@ bool RuleTest::statusHolds(database::Database& db, const database::NameView& per
         return true;
     }
     const std::int16_t own = person.addressRec();
-    std::int16_t a = own;
-    if (a == 0 && m > 0) {
-        a = database::marriageOf(db, m).addressRec;
-    }
+    // The couple address is read once, for whether there is an address and which is the latest.
+    const bool needsCouple = m > 0 && (own == 0 || residenceCurrent);
+    const std::int16_t couple = needsCouple ? database::marriageViewOf(db, m).addressRec() : 0;
+    const std::int16_t a = own != 0 ? own : couple;
     if (((residenceYes || residenceCurrent) && a == 0) || (residenceNo && a != 0)) {
         return false;
     }
     if (!residenceCurrent) {
         return true;
     }
-    return latestResidenceGoesOn(db, own, m);
+    return latestResidenceGoesOn(db, own, couple);
 }
 
 // Read in place, as the NAME record is; a MISC file not open holds no record of places, and

@@ -5,6 +5,7 @@
 #include "database/name_file.hpp"
 #include "database/record_views.hpp"
 #include "report/comment_block.hpp"
+#include "report/listed_ids.hpp"
 #include "report/run_state.hpp"
 #include "report/set_up_columns.hpp"
 
@@ -91,23 +92,11 @@ void listIndividual(ReportRun& run, std::int16_t id) {
 }
 
 void walk(ReportRun& run) {
-    const auto& marks = run.selection.table;
-    const auto entries = run.db.index.entryCount;
-    const bool indexed = run.request.order == ListOrder::IndexedList;
-    for (int position = 1; position <= run.selection.individualCount; ++position) {
-        const std::int16_t id = indexed && position <= entries
-                                    ? database::indexEntry(run.db, position)
-                                    : static_cast<std::int16_t>(position);
-        // An index entry outside the table has no mark: it is not listed.
-        if (id < 1 || static_cast<std::size_t>(id) >= marks.size() ||
-            marks[static_cast<std::size_t>(id)] == 0) {
-            continue;
-        }
-        listIndividual(run, id);
-        if (run.abandoned()) {
-            return;
-        }
-    }
+    forEachListedId(run.db, run.selection.table, run.selection.individualCount, run.request.order,
+                    [&](std::int16_t id) {
+                        listIndividual(run, id);
+                        return !run.abandoned();
+                    });
 }
 
 } // namespace

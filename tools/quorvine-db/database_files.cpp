@@ -6,9 +6,6 @@ namespace qdb {
 
 std::string DatabaseFiles::open(int entry, std::string_view kind, Open opener) {
     const auto path = location.file(entry);
-    if (auto why = whyNoFileName(path); !why.empty()) {
-        return std::string(kind) + ' ' + platform::shown(path) + ": " + why;
-    }
     const auto opened = opener(platform::FixedText::of(path.string()), db);
     if (opened) {
         return {};

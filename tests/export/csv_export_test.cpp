@@ -57,7 +57,7 @@ TEST(CsvExport, ReadsBackWithPythonsCsvModuleAsTheNameFileHoldsIt) {
     const auto file = db.dir / "people.csv";
     const auto run = db.exportAs("csv", {"-o", file.string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto bytes = export_tests::readText(file);
+    const auto bytes = testing_support::fileText(file);
     EXPECT_EQ(export_tests::count(bytes, "\r\n"), db.family.people.size() + 1);
     EXPECT_EQ(export_tests::count(bytes, "\n"), db.family.people.size() + 1) << "a bare LF";
 

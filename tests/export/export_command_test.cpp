@@ -69,10 +69,10 @@ TEST(ExportCommand, AnExistingFileIsReplacedOnlyWithForceAndDashIsStandardOutput
     const auto refused = db.exportAs("gedcom", {"-o", out.string()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("exists; give --force to replace it"), std::string::npos);
-    EXPECT_EQ(export_tests::readText(out), "old");
+    EXPECT_EQ(testing_support::fileText(out), "old");
 
     ASSERT_EQ(db.exportAs("gedcom", {"-o", out.string(), "--force"}).status, 0);
-    const auto written = export_tests::readText(out);
+    const auto written = testing_support::fileText(out);
     const auto toStdout = db.exportAs("gedcom", {"-o", "-"});
     ASSERT_EQ(toStdout.status, 0);
     EXPECT_EQ(toStdout.out, written);
@@ -84,12 +84,12 @@ TEST(ExportCommand, AnExistingFileIsReplacedOnlyWithForceAndDashIsStandardOutput
 
     // Not even --force lets a slip of -o take a file of the database.
     const auto name = db.dir / "NAME.DAT";
-    const auto before = export_tests::readText(name);
+    const auto before = testing_support::fileText(name);
     const auto slip = db.exportAs("csv", {"-o", name.string(), "--force"});
     EXPECT_EQ(slip.status, 1);
     EXPECT_EQ(slip.err, "quorvine-db export: " + name.string() +
                             " is a file of the database; it is not replaced\n");
-    EXPECT_EQ(export_tests::readText(name), before);
+    EXPECT_EQ(testing_support::fileText(name), before);
 }
 
 TEST(ExportCommand, AnOutputThatCannotBeWrittenFailsAndLeavesNothingBehind) {

@@ -6,6 +6,7 @@
 #include "dbkit/index_writer.hpp"
 #include "dbkit/name_index.hpp"
 #include "platform/clock.hpp"
+#include "support/file_text.hpp"
 #include "tools/tool_fixture.hpp"
 
 #include <fstream>
@@ -82,11 +83,6 @@ struct ExportDatabase {
         return tool_tests::runTool(args);
     }
 };
-
-inline std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 inline std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;

@@ -28,7 +28,7 @@ std::string exportedPage(const ExportDatabase& db, std::vector<std::string> more
                 {"--title", "The <Smith> & \"Müller\" families", "-o", file.string(), "--force"});
     const auto run = db.exportAs("html", more);
     EXPECT_EQ(run.status, 0) << run.err;
-    return export_tests::readText(file);
+    return testing_support::fileText(file);
 }
 
 std::set<std::string> matches(const std::string& text, const std::string& pattern) {

@@ -1,5 +1,6 @@
 // Replays the seed corpus and every past finding through the fuzz targets, so that a finding,
 // once fixed, stays fixed in every build, clang or not.
+#include "support/file_text.hpp"
 #include "targets.hpp"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path FuzzFolder{QUORVINE_FUZZ_DIR};
-
-std::vector<std::uint8_t> contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<fs::path> entriesOf(const fs::path& folder) {
     std::vector<fs::path> entries;
@@ -40,7 +36,7 @@ std::vector<Replayed> replayAll(const std::string& kind) {
     std::vector<Replayed> replayed;
     for (const auto& target : fuzzing::targets()) {
         for (const auto& file : entriesOf(FuzzFolder / kind / target.name)) {
-            replayed.push_back({file, target.run(contentOf(file))});
+            replayed.push_back({file, target.run(testing_support::fileBytes(file))});
         }
     }
     return replayed;

@@ -1,4 +1,5 @@
 #include "platform/safe_save.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_dir.hpp"
 
 #include <algorithm>
@@ -197,11 +198,6 @@ std::vector<std::uint8_t> bytesOf(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeFile(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -226,7 +222,7 @@ TEST(SafeSave, ReplacesTheTargetAndFlushesTheFileThenTheFolder) {
     system.interruptFirstWrite = true;
     const auto saved = platform::saveFileSafely(target, bytesOf(NewContent), system);
     ASSERT_TRUE(saved) << saved.reason;
-    EXPECT_EQ(contentOf(target), NewContent);
+    EXPECT_EQ(testing_support::fileText(target), NewContent);
     EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"SESSION.BLK"});
     EXPECT_TRUE(system.allClosed());
     const std::vector<Step> expected{Step::Create,     Step::Chmod,      Step::Write,
@@ -283,7 +279,7 @@ TEST(SafeSave, KeepsTheModeOfAReplacedFileAndReplacesALinkedFileWhereItIs) {
 
     ASSERT_TRUE(platform::saveFileSafely(dir / "link.opt", bytesOf(NewContent)));
     EXPECT_TRUE(fs::is_symlink(dir / "link.opt"));
-    EXPECT_EQ(contentOf(real), NewContent);
+    EXPECT_EQ(testing_support::fileText(real), NewContent);
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -351,14 +347,14 @@ TEST(SafeSave, NeverFollowsOrReusesWhatStandsAtATemporaryName) {
     const auto saved = platform::saveFileSafely(target, bytesOf(NewContent), system);
     ASSERT_TRUE(saved) << saved.reason;
     EXPECT_EQ(system.namesTried.size(), 5u);
-    EXPECT_EQ(contentOf(target), NewContent);
+    EXPECT_EQ(testing_support::fileText(target), NewContent);
     EXPECT_FALSE(fs::is_symlink(target));
-    EXPECT_EQ(contentOf(dir / "victim"), "another file");
+    EXPECT_EQ(testing_support::fileText(dir / "victim"), "another file");
     EXPECT_EQ(fs::read_symlink(names[0]), dir / "victim");
     EXPECT_EQ(fs::read_symlink(names[1]), dir / "nowhere");
     EXPECT_FALSE(fs::exists(dir / "nowhere"));
     EXPECT_TRUE(fs::is_empty(names[2]));
-    EXPECT_EQ(contentOf(names[3]), "a stale temporary file");
+    EXPECT_EQ(testing_support::fileText(names[3]), "a stale temporary file");
     EXPECT_FALSE(fs::exists(names[4]));
 
     // When every name it could choose is taken, it gives up and leaves the target alone.
@@ -368,8 +364,8 @@ TEST(SafeSave, NeverFollowsOrReusesWhatStandsAtATemporaryName) {
     const auto refused = platform::saveFileSafely(target, bytesOf(NewContent), blocked);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.reason, "File exists");
-    EXPECT_EQ(contentOf(target), OldContent);
-    EXPECT_EQ(contentOf(dir / "victim"), "another file");
+    EXPECT_EQ(testing_support::fileText(target), OldContent);
+    EXPECT_EQ(testing_support::fileText(dir / "victim"), "another file");
 }
 
 TEST(SafeSave, AFailureAtAnyStepBeforeTheRenameLeavesTheTargetAsItWas) {
@@ -399,7 +395,7 @@ TEST(SafeSave, AFailureAtAnyStepBeforeTheRenameLeavesTheTargetAsItWas) {
             EXPECT_EQ(saved.reason, std::strerror(c.error)) << what;
             EXPECT_TRUE(system.allClosed()) << what;
             if (oldFileThere) {
-                EXPECT_EQ(contentOf(target), OldContent) << what;
+                EXPECT_EQ(testing_support::fileText(target), OldContent) << what;
                 EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"SESSION.BLK"}) << what;
             } else {
                 EXPECT_TRUE(fs::is_empty(dir.path())) << what;
@@ -416,7 +412,7 @@ TEST(SafeSave, AFolderThatMayNotBeReadIsNoFailureOnceTheNewFileIsInPlace) {
     system.failAt = Step::OpenFolder;
     system.failWith = EACCES;
     EXPECT_TRUE(platform::saveFileSafely(target, bytesOf(NewContent), system));
-    EXPECT_EQ(contentOf(target), NewContent);
+    EXPECT_EQ(testing_support::fileText(target), NewContent);
     EXPECT_TRUE(system.allClosed());
 }
 
@@ -431,7 +427,7 @@ TEST(SafeSave, AFolderThatCannotBeFlushedIsReportedThoughTheNewFileIsInPlace) {
         const auto saved = platform::saveFileSafely(target, bytesOf(NewContent), system);
         EXPECT_FALSE(saved) << stepName(step);
         EXPECT_EQ(saved.reason, "Input/output error") << stepName(step);
-        EXPECT_EQ(contentOf(target), NewContent) << stepName(step);
+        EXPECT_EQ(testing_support::fileText(target), NewContent) << stepName(step);
         EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"SESSION.BLK"});
         EXPECT_TRUE(system.allClosed()) << stepName(step);
     }
@@ -460,11 +456,11 @@ TEST(SafeSave, AProcessKilledAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFSIGNALED(status)) << what;
             const bool renamed = step > Step::Rename || (step == Step::Rename && after);
-            EXPECT_EQ(contentOf(target), renamed ? NewContent : OldContent) << what;
+            EXPECT_EQ(testing_support::fileText(target), renamed ? NewContent : OldContent) << what;
             // What a killed save leaves behind is never taken for the target, and the next
             // save goes through beside it.
             ASSERT_TRUE(platform::saveFileSafely(target, bytesOf("again"))) << what;
-            EXPECT_EQ(contentOf(target), "again") << what;
+            EXPECT_EQ(testing_support::fileText(target), "again") << what;
         }
     }
 }
@@ -486,7 +482,7 @@ TEST(SafeSave, AProcessThatExitsInTheMiddleOfASaveLeavesNoTemporaryFile) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_EQ(contentOf(target), OldContent);
+    EXPECT_EQ(testing_support::fileText(target), OldContent);
     EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"REPORT.TXT"});
 }
 

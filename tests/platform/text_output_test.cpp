@@ -1,5 +1,6 @@
 #include "platform/message_tail.hpp"
 #include "platform/text_output.hpp"
+#include "support/file_text.hpp"
 #include "support/temp_dir.hpp"
 
 #include <fstream>
@@ -13,11 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::OutputTarget;
 using testing_support::TempDir;
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeScript(const fs::path& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/sh\n" << body;
@@ -100,8 +96,8 @@ TEST(TextOutput, ASpoolerGetsTheExactBytesAndItsArgumentsLiterally) {
     }
     const auto closed = opened.output->close();
     EXPECT_TRUE(closed) << closed.reason;
-    EXPECT_EQ(contentOf(dir / "received"), allBytes() + big + "\r\n\f");
-    EXPECT_EQ(contentOf(dir / "args"), "-d\na;b\n$(touch\npwned)\n`touch\nx`\n");
+    EXPECT_EQ(testing_support::fileText(dir / "received"), allBytes() + big + "\r\n\f");
+    EXPECT_EQ(testing_support::fileText(dir / "args"), "-d\na;b\n$(touch\npwned)\n`touch\nx`\n");
     EXPECT_FALSE(fs::exists(dir / "pwned"));
     EXPECT_FALSE(fs::exists(dir / "x"));
     EXPECT_TRUE(opened.output->close()) << "a second close does nothing";
@@ -159,7 +155,7 @@ TEST(TextOutput, ADeviceReportsWriteErrorsAndAMissingPortIsNeverCreated) {
     ASSERT_TRUE(made) << made.reason;
     EXPECT_TRUE(made.output->write("FIRST"));
     EXPECT_TRUE(made.output->close());
-    EXPECT_EQ(contentOf(dir / "new.prn"), "FIRST");
+    EXPECT_EQ(testing_support::fileText(dir / "new.prn"), "FIRST");
     const auto nowhere = platform::openDeviceOutput(dir / "nodir" / "new.prn");
     EXPECT_FALSE(nowhere);
     EXPECT_FALSE(fs::exists(dir / "nodir"));
@@ -171,7 +167,7 @@ TEST(TextOutput, ADeviceReportsWriteErrorsAndAMissingPortIsNeverCreated) {
     ASSERT_TRUE(file) << file.reason;
     EXPECT_TRUE(file.output->write("NEW"));
     EXPECT_TRUE(file.output->close());
-    EXPECT_EQ(contentOf(dir / "printed"), "NEW");
+    EXPECT_EQ(testing_support::fileText(dir / "printed"), "NEW");
 }
 
 // A report file name holding a control character is a file that cannot be made.
@@ -197,10 +193,10 @@ TEST(TextOutput, AFileIsReplacedWholeWhenTheOutputCloses) {
         auto opened = platform::openOutput({OutputTarget::Kind::File, path.string()}, screen);
         ASSERT_TRUE(opened) << opened.reason;
         EXPECT_TRUE(opened.output->write(allBytes()));
-        EXPECT_EQ(contentOf(path), "the last report");
+        EXPECT_EQ(testing_support::fileText(path), "the last report");
         const auto closed = opened.output->close();
         ASSERT_TRUE(closed) << closed.reason;
-        EXPECT_EQ(contentOf(path), allBytes());
+        EXPECT_EQ(testing_support::fileText(path), allBytes());
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -211,7 +207,7 @@ TEST(TextOutput, AFileIsReplacedWholeWhenTheOutputCloses) {
         ASSERT_TRUE(opened) << opened.reason;
         EXPECT_TRUE(opened.output->write("half a report"));
     }
-    EXPECT_EQ(contentOf(path), allBytes());
+    EXPECT_EQ(testing_support::fileText(path), allBytes());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
     // A name stored in lower case is found as the file it names; a missing folder is a reason.
@@ -221,7 +217,7 @@ TEST(TextOutput, AFileIsReplacedWholeWhenTheOutputCloses) {
         ASSERT_TRUE(opened) << opened.reason;
         EXPECT_TRUE(opened.output->write("again"));
         EXPECT_TRUE(opened.output->close());
-        EXPECT_EQ(contentOf(path), "again");
+        EXPECT_EQ(testing_support::fileText(path), "again");
     }
     const auto missing = platform::openFileOutput(dir / "NOFOLDER" / "REPORT.TXT");
     EXPECT_FALSE(missing);
@@ -297,5 +293,5 @@ TEST(TextOutput, WhatASpoolerSaysIsHeldOnlyAsItsLastFewKilobytes) {
     const std::string report(300000, 'r');
     EXPECT_TRUE(talker.output->write(report));
     EXPECT_TRUE(talker.output->close());
-    EXPECT_EQ(contentOf(dir / "received"), report);
+    EXPECT_EQ(testing_support::fileText(dir / "received"), report);
 }

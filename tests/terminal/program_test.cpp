@@ -4,6 +4,7 @@
 #include "platform/record_file.hpp"
 #include "platform/text_helpers.hpp"
 #include "session/session_block_file.hpp"
+#include "support/file_text.hpp"
 #include "support/main_screen_picture.hpp"
 #include "terminal/tmux_session.hpp"
 
@@ -240,8 +241,7 @@ TEST_F(ProgramInTerminal, EditsReachTheBlockThatF9HandsOver) {
                            "' >'" + dump.string() + "'")
                               .c_str()),
               0);
-    std::ifstream in(dump);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto text = testing_support::fileText(dump);
     EXPECT_NE(text.find("fileNames[2] (14) \"FAMILY.DAT    \""), std::string::npos) << text;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace database {
@@ -28,6 +29,9 @@ class NameView {
   public:
     explicit NameView(platform::ByteSpan bytes)
         : bytes_(platform::wholeRecord<name_layout::RecordLength>(bytes)) {}
+    // A record known to be whole, as a pass finds it in memory: no length to check.
+    NameView(std::in_place_t, std::span<const std::uint8_t, name_layout::RecordLength> whole)
+        : bytes_(whole) {}
 
     std::int16_t recordId() const { return word(name_at::RecordId); }
     std::int16_t fatherId() const { return word(name_at::FatherId); }
@@ -133,6 +137,8 @@ class MarriageView {
   public:
     explicit MarriageView(platform::ByteSpan bytes)
         : bytes_(platform::wholeRecord<misc_layout::RecordLength>(bytes)) {}
+    MarriageView(std::in_place_t, std::span<const std::uint8_t, misc_layout::RecordLength> whole)
+        : bytes_(whole) {}
 
     std::int16_t addressRec() const { return word(misc_layout::marriage::AddressRec); }
     bool hasEnded() const {

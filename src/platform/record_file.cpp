@@ -106,10 +106,11 @@ bool canRead(const std::filesystem::path& path) {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(other.fd_), recordLength_(other.recordLength_), mode_(other.mode_), size_(other.size_),
-      recordCount_(other.recordCount_), path_(std::move(other.path_)),
-      image_(std::move(other.image_)), inMemory_(other.inMemory_) {
+      recordCount_(other.recordCount_), wholeInMemory_(other.wholeInMemory_),
+      path_(std::move(other.path_)), image_(std::move(other.image_)), inMemory_(other.inMemory_) {
     other.fd_ = -1;
     other.inMemory_ = false;
+    other.wholeInMemory_ = 0;
 }
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -120,11 +121,13 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         mode_ = other.mode_;
         size_ = other.size_;
         recordCount_ = other.recordCount_;
+        wholeInMemory_ = other.wholeInMemory_;
         path_ = std::move(other.path_);
         image_ = std::move(other.image_);
         inMemory_ = other.inMemory_;
         other.fd_ = -1;
         other.inMemory_ = false;
+        other.wholeInMemory_ = 0;
     }
     return *this;
 }
@@ -198,6 +201,7 @@ bool RecordFile::readWhole() {
 void RecordFile::countRecords() {
     const auto length = static_cast<std::uint64_t>(recordLength_);
     recordCount_ = recordLength_ <= 0 ? 0 : static_cast<long>((size_ + length - 1) / length);
+    wholeInMemory_ = inMemory_ && recordLength_ > 0 ? size_ / length : 0;
 }
 
 bool RecordFile::reopen(int recordLength) {
@@ -225,6 +229,7 @@ void RecordFile::close() {
     }
     size_ = 0;
     recordCount_ = 0;
+    wholeInMemory_ = 0;
     inMemory_ = false;
     // The memory goes with the file: a command's files are not held after it returns.
     image_.reset();

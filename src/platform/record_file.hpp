@@ -56,18 +56,22 @@ class RecordFile {
     std::vector<std::uint8_t> read(long n) const;
     // Record n where it stands in memory, without a copy, while the file is served from memory
     // and holds the whole record; empty otherwise, when read() gives it.
+    // A pass looks records up tens of thousands of times, so this is one compare: record 0
+    // and below wrap round to a count no file holds.
     ByteSpan recordInMemory(long n) const {
-        const auto length = static_cast<std::uint64_t>(recordLength_);
-        const auto start = static_cast<std::uint64_t>(n - 1) * length;
-        if (!inMemory_ || n < 1 || start + length > size_) {
+        const auto index = static_cast<std::uint64_t>(n - 1);
+        if (index >= wholeInMemory_) {
             return {};
         }
-        return {image_.get() + start, static_cast<std::size_t>(length)};
+        const auto length = static_cast<std::size_t>(recordLength_);
+        return {image_.get() + index * length, length};
     }
     // Whole and partial records in the file. The size is taken and the records counted at the
     // open, so the chain walks that ask for it on every walk cost neither a system call nor a
     // division.
     long recordCount() const { return recordCount_; }
+    // The whole records served from memory: records 1 to this are there in full.
+    std::uint64_t wholeRecordsInMemory() const { return wholeInMemory_; }
     std::uint64_t sizeInBytes() const { return size_; }
 
     // Files larger than this are read record by record, as no family file comes near it.
@@ -82,6 +86,8 @@ class RecordFile {
     Mode mode_ = Mode::ReadOnly;
     std::uint64_t size_ = 0;
     long recordCount_ = 0;
+    // The whole records in memory; 0 when the file is not served from memory.
+    std::uint64_t wholeInMemory_ = 0;
     std::filesystem::path path_;
     // The whole file when it is served from memory; size_ bytes.
     std::unique_ptr<std::uint8_t[]> image_;

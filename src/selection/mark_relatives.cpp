@@ -1,69 +1,86 @@
 #include "selection/mark_relatives.hpp"
 
-#include "database/misc_file.hpp"
-#include "database/name_file.hpp"
-#include "database/record_views.hpp"
 #include "selection/chain_loop_check.hpp"
 
 namespace selection {
 namespace {
 
-void markWith(SelectionState& state, std::int16_t x, std::int16_t bit) {
-    if (x < 1 || x > state.individualCount) {
-        return;
+// The table and the count of entries newly marked, held apart from the state while one
+// individual's relatives are marked, so that a mark written is not taken to change the count
+// or the table's size.
+class Marks {
+  public:
+    explicit Marks(SelectionState& state)
+        : table_(state.table.data()), size_(static_cast<std::uint32_t>(state.individualCount)) {}
+
+    void set(std::int16_t x, std::int16_t bit) {
+        // IDs 0 and below wrap round past the table's size.
+        const auto index = static_cast<std::uint32_t>(x - 1);
+        if (index >= size_) {
+            return;
+        }
+        auto& entry = table_[index + 1];
+        added_ += entry == 0 ? 1 : 0;
+        entry = static_cast<std::int16_t>(entry | bit);
     }
-    auto& entry = state.table[static_cast<std::size_t>(x)];
-    if (entry == 0) {
-        ++state.secondaryCount;
-    }
-    entry = static_cast<std::int16_t>(entry | bit);
-}
+    int added() const { return added_; }
+
+  private:
+    std::int16_t* table_;
+    std::uint32_t size_;
+    int added_ = 0;
+};
 
 } // namespace
 
 // The chains are walked as forEachChild and forEachMarriage walk them, but over record views
 // and ending inside a loop by a check that needs no memory: a pass with secondary options walks
 // them for every individual it keeps.
-void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
-                   std::int16_t id, const database::NameView& person) {
+void markRelatives(const database::PassRecords& records, SelectionState& state,
+                   SecondaryOptions options, std::int16_t id, const database::NameView& person) {
     const std::int16_t firstChild = person.firstChildId();
     const std::int16_t firstMarriage = person.marriageRec();
+    Marks marks(state);
     if (options.has(secondary::Parent)) {
-        markWith(state, person.fatherId(), mark::Parent);
-        markWith(state, person.motherId(), mark::Parent);
+        marks.set(person.fatherId(), mark::Parent);
+        marks.set(person.motherId(), mark::Parent);
     }
-    if (options.has(secondary::Child) || options.has(secondary::ChildSpouse)) {
+    const bool children = options.has(secondary::Child);
+    const bool childSpouses = options.has(secondary::ChildSpouse);
+    if (children || childSpouses) {
         ChainLoopCheck loop;
         for (std::int16_t c = firstChild; c > 0 && loop.goesOn(c);) {
-            const auto child = database::nameRecordOf(db, c);
+            const auto child = records.name(c);
             const std::int16_t next = child.nextChildOf(id);
             const std::int16_t latest = child.marriageRec();
-            if (options.has(secondary::Child)) {
-                markWith(state, c, mark::Child);
+            if (children) {
+                marks.set(c, mark::Child);
             }
             // Only the child's latest marriage, the one its own record names, counts.
-            if (options.has(secondary::ChildSpouse) && latest != 0) {
-                const auto marriage = database::marriageViewOf(db, latest);
-                markWith(state, marriage.spouseAndNextOf(c).spouseId, mark::ChildSpouse);
+            if (childSpouses && latest != 0) {
+                marks.set(records.marriage(latest).spouseAndNextOf(c).spouseId, mark::ChildSpouse);
             }
             c = next;
         }
     }
-    if (options.has(secondary::Spouse) || options.has(secondary::SpouseParent)) {
+    const bool spouses = options.has(secondary::Spouse);
+    const bool spouseParents = options.has(secondary::SpouseParent);
+    if (spouses || spouseParents) {
         ChainLoopCheck loop;
         for (std::int16_t m = firstMarriage; m > 0 && loop.goesOn(m);) {
-            const auto [spouse, next] = database::marriageViewOf(db, m).spouseAndNextOf(id);
-            if (options.has(secondary::Spouse)) {
-                markWith(state, spouse, mark::Spouse);
+            const auto [spouse, next] = records.marriage(m).spouseAndNextOf(id);
+            if (spouses) {
+                marks.set(spouse, mark::Spouse);
             }
-            if (options.has(secondary::SpouseParent) && spouse != 0) {
-                const auto spouseRecord = database::nameRecordOf(db, spouse);
-                markWith(state, spouseRecord.fatherId(), mark::SpouseParent);
-                markWith(state, spouseRecord.motherId(), mark::SpouseParent);
+            if (spouseParents && spouse != 0) {
+                const auto spouseRecord = records.name(spouse);
+                marks.set(spouseRecord.fatherId(), mark::SpouseParent);
+                marks.set(spouseRecord.motherId(), mark::SpouseParent);
             }
             m = next;
         }
     }
+    state.secondaryCount = static_cast<std::int16_t>(state.secondaryCount + marks.added());
 }
 
 } // namespace selection

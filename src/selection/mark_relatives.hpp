@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/database.hpp"
+#include "database/pass_records.hpp"
 #include "database/record_views.hpp"
 #include "selection/secondary_options.hpp"
 #include "selection/selection_state.hpp"
@@ -13,9 +13,9 @@ namespace selection {
 // children (A), the spouse of each child's latest marriage (E), the spouse of every marriage
 // (C) and the parents of those spouses (D). A relative unmarked until now is counted as a
 // secondary entry; one already marked only gains the bit. IDs outside the table mark nothing.
-// `person` is the individual's NAME record as nameRecordOf reads it; its fields are read first,
+// `person` is the individual's NAME record as the pass read it; its fields are read first,
 // before the NAME buffer may be read again.
-void markRelatives(database::Database& db, SelectionState& state, SecondaryOptions options,
-                   std::int16_t id, const database::NameView& person);
+void markRelatives(const database::PassRecords& records, SelectionState& state,
+                   SecondaryOptions options, std::int16_t id, const database::NameView& person);
 
 } // namespace selection

@@ -1,6 +1,7 @@
 #include "selection/rule_pass.hpp"
 
 #include "database/name_file.hpp"
+#include "database/pass_records.hpp"
 #include "selection/mark_relatives.hpp"
 #include "selection/rule_match.hpp"
 
@@ -108,12 +109,13 @@ class RuleOrder {
 bool scan(database::Database& db, const RuleSet& rules, int ruleCount, SelectionState& state,
           SecondaryOptions secondaryOptions, ScanRange range, PassControl& control) {
     RuleOrder order(rules, ruleCount);
+    const database::PassRecords records(db);
     for (int i = range.low; i <= range.high; ++i) {
         const auto id = static_cast<std::int16_t>(i);
         auto& entry = state.table[static_cast<std::size_t>(i)];
         if ((entry & mark::Selected) != 0) {
             // One read of the candidate serves every rule tried and the relatives marked.
-            const auto person = database::nameRecordOf(db, id);
+            const auto person = records.name(id);
             if (!order.anyHolds(db, id, person)) {
                 entry = static_cast<std::int16_t>(entry & ~mark::Selected);
                 if (entry != 0) {
@@ -121,7 +123,7 @@ bool scan(database::Database& db, const RuleSet& rules, int ruleCount, Selection
                 }
                 --state.selectedCount;
             } else if (secondaryOptions.any()) {
-                markRelatives(db, state, secondaryOptions, id, person);
+                markRelatives(records, state, secondaryOptions, id, person);
             }
         }
         if (control.stopAfter(i)) {

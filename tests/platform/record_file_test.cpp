@@ -140,9 +140,11 @@ TEST(RecordFile, AFileOpenedReadOnlyIsReadWholeAtTheOpenAndKeptThroughAReopen) {
     EXPECT_EQ(std::string(inPlace.begin(), inPlace.end()), "DEF");
     EXPECT_TRUE(file.recordInMemory(3).empty());
     EXPECT_TRUE(file.recordInMemory(0).empty());
+    EXPECT_EQ(file.wholeRecordsInMemory(), 2u);
     EXPECT_FALSE(file.reopen(0));
     EXPECT_FALSE(file.isOpen());
     EXPECT_TRUE(file.recordInMemory(1).empty());
+    EXPECT_EQ(file.wholeRecordsInMemory(), 0u);
     // A new open reads the file as it is now.
     ASSERT_TRUE(file.open(path, 4));
     EXPECT_EQ(file.read(3), (std::vector<std::uint8_t>{'i', 'j', 'k', 'l'}));
@@ -155,6 +157,7 @@ TEST(RecordFile, AFileOpenedForWritingIsReadFromTheDisk) {
     platform::RecordFile file;
     ASSERT_TRUE(file.open(path, 2, platform::RecordFile::Mode::ReadWrite));
     EXPECT_TRUE(file.recordInMemory(1).empty());
+    EXPECT_EQ(file.wholeRecordsInMemory(), 0u);
     writeBytes(path, "abcd");
     EXPECT_EQ(file.read(1), (std::vector<std::uint8_t>{'a', 'b'}));
 }

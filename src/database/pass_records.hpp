@@ -1,0 +1,77 @@
+#pragma once
+
+#include "database/database.hpp"
+#include "database/misc_layout.hpp"
+#include "database/name_record.hpp"
+#include "database/record_views.hpp"
+#include "platform/record_file.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <utility>
+
+namespace database {
+
+// Items 1 to a limit of a file whose record n + 1 is item n, where the file holds them whole
+// in memory: a look-up is one compare, and the item comes with its length fixed, so a view
+// reads its fields without a check each. Anything else (an item outside the limit or past the
+// whole records, a file read record by record, another record length) is not held.
+template <std::size_t Length> class WholeItems {
+  public:
+    using Item = std::span<const std::uint8_t, Length>;
+
+    WholeItems(const platform::RecordFile& file, std::uint64_t limit) {
+        const auto whole = file.wholeRecordsInMemory();
+        if (file.recordLength() != static_cast<int>(Length) || whole < 2) {
+            return;
+        }
+        base_ = file.recordInMemory(2).data();
+        count_ = std::min(limit, whole - 1);
+    }
+
+    bool holds(std::int16_t item) const { return indexOf(item) < count_; }
+    // Only for an item held.
+    Item at(std::int16_t item) const { return Item(base_ + indexOf(item) * Length, Length); }
+
+  private:
+    // Items 0 and below wrap round to an index past any count.
+    static std::uint64_t indexOf(std::int16_t item) {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(item) - 1);
+    }
+
+    const std::uint8_t* base_ = nullptr;
+    std::uint64_t count_ = 0;
+};
+
+// The NAME records and MISC items as a pass over the whole database looks them up, tens of
+// thousands of times: in place where the files hold them whole in memory, else as
+// nameRecordOf and miscRecordOf read them, into the file's buffer.
+class PassRecords {
+  public:
+    explicit PassRecords(Database& db)
+        : db_(db),
+          names_(db.files.name, static_cast<std::uint64_t>(std::max<int>(db.individualCount, 0))),
+          misc_(db.files.misc, std::numeric_limits<std::uint64_t>::max()) {}
+
+    NameView name(std::int16_t id) const {
+        return names_.holds(id) ? NameView(std::in_place, names_.at(id)) : nameRecordOf(db_, id);
+    }
+    MarriageView marriage(std::int16_t item) const {
+        return misc_.holds(item) ? MarriageView(std::in_place, misc_.at(item))
+                                 : marriageViewOf(db_, item);
+    }
+    PlacesView places(std::int16_t item) const {
+        return PlacesView(misc_.holds(item) ? platform::ByteSpan(misc_.at(item))
+                                            : miscRecordOf(db_, item));
+    }
+    Database& database() const { return db_; }
+
+  private:
+    Database& db_;
+    WholeItems<name_layout::RecordLength> names_;
+    WholeItems<misc_layout::RecordLength> misc_;
+};
+
+} // namespace database

@@ -56,14 +56,19 @@ void keepCandidatesIn(SelectionState& state, ScanRange range) {
 class RuleOrder {
   public:
     RuleOrder(const RuleSet& rules, int ruleCount) {
+        tests_.reserve(static_cast<std::size_t>(ruleCount));
         for (int r = 1; r <= ruleCount; ++r) {
-            tried_.push_back({RuleTest(rules[r])});
+            tests_.emplace_back(rules[r]);
+        }
+        for (auto& test : tests_) {
+            tried_.push_back({&test, test.cost()});
         }
         reorder();
     }
 
     // The rules read no NAME record, so `person`, the candidate's, stays readable throughout.
-    bool anyHolds(database::Database& db, std::int16_t id, const database::NameView& person) {
+    bool anyHolds(const database::PassRecords& records, std::int16_t id,
+                  const database::NameView& person) {
         if (tried_.empty()) {
             return true;
         }
@@ -71,11 +76,11 @@ class RuleOrder {
             reorder();
         }
         for (auto& rule : tried_) {
-            if (!rule.test.acceptsId(id)) {
+            if (!rule.test->acceptsId(id)) {
                 continue;
             }
             ++rule.tries;
-            if (rule.test.holdsFor(db, person)) {
+            if (rule.test->holdsFor(records, person)) {
                 ++rule.holds;
                 return true;
             }
@@ -86,21 +91,24 @@ class RuleOrder {
   private:
     static constexpr long CandidatesBetweenReorders = 1024;
 
+    // The rules are sorted as pointers, so that their patterns and remembered answers stay put.
     struct TriedRule {
-        RuleTest test;
+        RuleTest* test;
+        int cost;
         long tries = 0;
         long holds = 0;
 
         // Each cost class is about four times the work of the one below it. A rule not tried
         // yet counts as holding for every candidate.
         double expectedWork() const {
-            const double work = static_cast<double>(1L << (2 * test.cost()));
+            const double work = static_cast<double>(1L << (2 * cost));
             return work * static_cast<double>(tries + 1) / static_cast<double>(holds + 1);
         }
     };
 
     void reorder() { std::ranges::stable_sort(tried_, {}, &TriedRule::expectedWork); }
 
+    std::vector<RuleTest> tests_;
     std::vector<TriedRule> tried_;
     long candidates_ = 0;
 };
@@ -116,7 +124,7 @@ bool scan(database::Database& db, const RuleSet& rules, int ruleCount, Selection
         if ((entry & mark::Selected) != 0) {
             // One read of the candidate serves every rule tried and the relatives marked.
             const auto person = records.name(id);
-            if (!order.anyHolds(db, id, person)) {
+            if (!order.anyHolds(records, id, person)) {
                 entry = static_cast<std::int16_t>(entry & ~mark::Selected);
                 if (entry != 0) {
                     ++state.secondaryCount; // marked as a relative of an earlier candidate

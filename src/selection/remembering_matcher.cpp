@@ -1,8 +1,18 @@
 #include "selection/remembering_matcher.hpp"
 
+#include "database/name_record.hpp"
+
 #include <cstring>
 
 namespace selection {
+namespace {
+
+// The NAME record's name fields, the texts a rule pass remembers.
+constexpr auto SurnameField =
+    static_cast<std::size_t>(database::name_layout::individual::SurnameWidth);
+constexpr auto GivenField = static_cast<std::size_t>(database::name_layout::individual::GivenWidth);
+
+} // namespace
 
 RememberingMatcher::RememberingMatcher(std::string_view pattern, int fieldLength)
     : matcher_(pattern, fieldLength) {
@@ -11,23 +21,9 @@ RememberingMatcher::RememberingMatcher(std::string_view pattern, int fieldLength
     }
 }
 
-bool RememberingMatcher::matches(std::string_view text) {
-    if (slots_.empty() || text.size() > LongestKept) {
-        return matcher_.matches(text);
-    }
-    auto& slot = slots_[slotOf(text)];
-    if (slot.length != text.size() ||
-        std::memcmp(slot.text.data(), text.data(), text.size()) != 0) {
-        std::memcpy(slot.text.data(), text.data(), text.size());
-        slot.length = static_cast<std::uint8_t>(text.size());
-        slot.answer = matcher_.matches(text);
-    }
-    return slot.answer;
-}
-
 // Whole words of the text, the last one reaching back over the one before it where the length
 // is no multiple of eight; a text shorter than a word is taken a character at a time.
-std::size_t RememberingMatcher::slotOf(std::string_view text) {
+inline std::size_t RememberingMatcher::slotOf(std::string_view text) {
     constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15ULL;
     constexpr std::size_t Word = sizeof(std::uint64_t);
     std::uint64_t hash = text.size();
@@ -46,6 +42,33 @@ std::size_t RememberingMatcher::slotOf(std::string_view text) {
         mix(word);
     }
     return static_cast<std::size_t>(hash >> 32) % Slots;
+}
+
+bool RememberingMatcher::matches(std::string_view text) {
+    if (slots_.empty() || text.size() > LongestKept) {
+        return matcher_.matches(text);
+    }
+    // A record's field comes whole, so its length is known here and the text is hashed and
+    // compared without a loop or a call.
+    switch (text.size()) {
+    case SurnameField:
+        return remembered({text.data(), SurnameField});
+    case GivenField:
+        return remembered({text.data(), GivenField});
+    default:
+        return remembered(text);
+    }
+}
+
+inline bool RememberingMatcher::remembered(std::string_view text) {
+    auto& slot = slots_[slotOf(text)];
+    if (slot.length != text.size() ||
+        std::memcmp(slot.text.data(), text.data(), text.size()) != 0) {
+        std::memcpy(slot.text.data(), text.data(), text.size());
+        slot.length = static_cast<std::uint8_t>(text.size());
+        slot.answer = matcher_.matches(text);
+    }
+    return slot.answer;
 }
 
 } // namespace selection

@@ -32,6 +32,7 @@ class RememberingMatcher {
     };
 
     static std::size_t slotOf(std::string_view text);
+    bool remembered(std::string_view text);
 
     PatternMatcher matcher_;
     std::vector<Slot> slots_;

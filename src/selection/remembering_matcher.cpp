@@ -2,7 +2,9 @@
 
 #include "database/name_record.hpp"
 
+#include <bit>
 #include <cstring>
+#include <utility>
 
 namespace selection {
 namespace {
@@ -17,13 +19,13 @@ constexpr auto GivenField = static_cast<std::size_t>(database::name_layout::indi
 RememberingMatcher::RememberingMatcher(std::string_view pattern, int fieldLength)
     : matcher_(pattern, fieldLength) {
     if (matcher_.isSoundAlike()) {
-        slots_.resize(Slots);
+        slots_.resize(Sets * Ways);
     }
 }
 
 // Whole words of the text, the last one reaching back over the one before it where the length
 // is no multiple of eight; a text shorter than a word is taken a character at a time.
-inline std::size_t RememberingMatcher::slotOf(std::string_view text) {
+inline std::size_t RememberingMatcher::setOf(std::string_view text) {
     constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15ULL;
     constexpr std::size_t Word = sizeof(std::uint64_t);
     std::uint64_t hash = text.size();
@@ -41,7 +43,8 @@ inline std::size_t RememberingMatcher::slotOf(std::string_view text) {
         std::memcpy(&word, text.data() + text.size() - Word, Word);
         mix(word);
     }
-    return static_cast<std::size_t>(hash >> 32) % Slots;
+    // The top bits, where every bit of the text has been mixed in.
+    return static_cast<std::size_t>(hash >> (64 - std::countr_zero(Sets)));
 }
 
 bool RememberingMatcher::matches(std::string_view text) {
@@ -60,15 +63,26 @@ bool RememberingMatcher::matches(std::string_view text) {
     }
 }
 
+// The text last met of a set is kept in its first slot, so two texts that share a set, met in
+// turns, are both kept.
 inline bool RememberingMatcher::remembered(std::string_view text) {
-    auto& slot = slots_[slotOf(text)];
-    if (slot.length != text.size() ||
-        std::memcmp(slot.text.data(), text.data(), text.size()) != 0) {
-        std::memcpy(slot.text.data(), text.data(), text.size());
-        slot.length = static_cast<std::uint8_t>(text.size());
-        slot.answer = matcher_.matches(text);
+    Slot* set = &slots_[setOf(text) * Ways];
+    const auto holds = [&text](const Slot& slot) {
+        return slot.length == text.size() &&
+               std::memcmp(slot.text.data(), text.data(), text.size()) == 0;
+    };
+    if (holds(set[0])) {
+        return set[0].answer;
     }
-    return slot.answer;
+    if (holds(set[1])) {
+        std::swap(set[0], set[1]);
+        return set[0].answer;
+    }
+    set[1] = set[0];
+    std::memcpy(set[0].text.data(), text.data(), text.size());
+    set[0].length = static_cast<std::uint8_t>(text.size());
+    set[0].answer = matcher_.matches(text);
+    return set[0].answer;
 }
 
 } // namespace selection

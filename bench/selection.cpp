@@ -133,6 +133,7 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     CountingControl control;
 
     std::vector<double> passMs;
+    std::vector<double> openMs;
     std::vector<double> readMs;
     std::size_t heapPeakAboveStart = 0;
     long selected = 0;
@@ -147,6 +148,7 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
             state.SkipWithError("the files could not be opened");
             return;
         }
+        openMs.push_back(millisecondsSince(start));
         auto pass = selection::applyRulePass(db, rules, std::move(selection), options, control);
         selection = std::move(pass.selection);
         db.files.closeAll();
@@ -170,6 +172,7 @@ void BM_ApplyNineRulesWithSecondaryOptions(benchmark::State& state) {
     }
     state.counters["read_ms"] = median(readMs);
     state.counters["pass_ms"] = median(passMs);
+    state.counters["open_ms"] = median(openMs);
     state.counters["ratio_to_read"] = median(passMs) / median(readMs);
     state.counters["pass_heap_peak_MB"] = static_cast<double>(heapPeakAboveStart) / 1048576.0;
     state.counters["selected"] = static_cast<double>(selected);

@@ -56,19 +56,24 @@ class PassRecords {
           misc_(db.files.misc, std::numeric_limits<std::uint64_t>::max()) {}
 
     NameView name(std::int16_t id) const {
-        return names_.holds(id) ? NameView(std::in_place, names_.at(id)) : nameRecordOf(db_, id);
+        return names_.holds(id) ? NameView(std::in_place, names_.at(id)) : nameReadInto(id);
     }
     MarriageView marriage(std::int16_t item) const {
         return misc_.holds(item) ? MarriageView(std::in_place, misc_.at(item))
-                                 : marriageViewOf(db_, item);
+                                 : MarriageView(miscReadInto(item));
     }
     PlacesView places(std::int16_t item) const {
         return PlacesView(misc_.holds(item) ? platform::ByteSpan(misc_.at(item))
-                                            : miscRecordOf(db_, item));
+                                            : miscReadInto(item));
     }
     Database& database() const { return db_; }
 
   private:
+    // The records not held, read into the file's buffer; out of line, so that the walks that
+    // look records up keep their registers for the records held.
+    NameView nameReadInto(std::int16_t id) const;
+    platform::ByteSpan miscReadInto(std::int16_t item) const;
+
     Database& db_;
     WholeItems<name_layout::RecordLength> names_;
     WholeItems<misc_layout::RecordLength> misc_;

@@ -37,17 +37,21 @@ ScanRange narrowedRange(const RuleSet& rules, int ruleCount, int fileCount, int 
 }
 
 // Every candidate inside the range becomes a plain selection again; everything outside goes.
+// Written without a branch an entry, as it runs over the whole table before every pass.
 void keepCandidatesIn(SelectionState& state, ScanRange range) {
-    state.selectedCount = 0;
-    for (int id = 1; id <= state.individualCount; ++id) {
-        auto& entry = state.table[static_cast<std::size_t>(id)];
-        if (id < range.low || id > range.high || entry == 0) {
-            entry = 0;
-        } else {
-            entry = mark::Selected;
-            ++state.selectedCount;
-        }
+    std::int16_t* const table = state.table.data();
+    const int count = state.individualCount;
+    const int low = std::clamp(range.low, 1, count + 1);
+    const int high = std::clamp(range.high, low - 1, count);
+    std::fill(table + 1, table + low, std::int16_t{0});
+    std::fill(table + high + 1, table + count + 1, std::int16_t{0});
+    int selected = 0;
+    for (int id = low; id <= high; ++id) {
+        const bool kept = table[id] != 0;
+        table[id] = kept ? mark::Selected : std::int16_t{0};
+        selected += kept ? 1 : 0;
     }
+    state.selectedCount = static_cast<std::int16_t>(selected);
 }
 
 // The rules in the order a pass tries them. Which rule holds does not matter, so the order

@@ -4,6 +4,8 @@
 #include "database/misc_file.hpp"
 #include "database/name_file.hpp"
 
+#include <limits>
+
 namespace selection {
 namespace {
 
@@ -33,7 +35,36 @@ RuleTest::RuleTest(const SelectionRule& rule)
       usesSurname_(uses(field::Surname)), usesGiven_(uses(field::Given)),
       surname_(rule.surname.view(), layout::SurnameWidth),
       given_(rule.given.view(), layout::GivenWidth), birthPlace_(rule.bplace.view(), PlaceLength),
-      deathPlace_(rule.dplace.view(), PlaceLength) {}
+      deathPlace_(rule.dplace.view(), PlaceLength) {
+    const bool ranged = uses(field::IdRange);
+    lowId_ = ranged ? rule.lowid : std::numeric_limits<std::int16_t>::min();
+    highId_ = ranged ? rule.hiid : std::numeric_limits<std::int16_t>::max();
+    for (std::size_t facts = 0; facts < statusByFacts_.size(); ++facts) {
+        statusByFacts_[facts] = statusAnswerFor(rule.statusCodes, static_cast<StatusFacts>(facts));
+    }
+}
+
+RuleTest::StatusAnswer RuleTest::statusAnswerFor(std::int16_t codes, StatusFacts facts) {
+    using namespace status;
+    const bool married = (facts & status_fact::Married) != 0;
+    const bool ownAddress = (facts & status_fact::OwnAddress) != 0;
+    const bool marriageToRead = (facts & status_fact::MarriageToRead) != 0;
+    int ruledOut = married ? MarriedNo : MarriedYes | MarriedCurrent;
+    ruledOut |= (facts & status_fact::HasChild) != 0 ? ChildrenNo : ChildrenYes;
+    int toRead = married ? MarriedCurrent : 0;
+    if (ownAddress) {
+        ruledOut |= ResidenceNo;
+        toRead |= ResidenceCurrent;
+    } else if (marriageToRead) {
+        toRead |= ResidenceYes | ResidenceNo | ResidenceCurrent;
+    } else {
+        ruledOut |= ResidenceYes | ResidenceCurrent;
+    }
+    if ((codes & ruledOut) != 0) {
+        return StatusAnswer::Fails;
+    }
+    return (codes & toRead) != 0 ? StatusAnswer::ReadsOn : StatusAnswer::Holds;
+}
 
 int RuleTest::cost() const {
     if (uses(field::Surname) || uses(field::Given)) {
@@ -96,7 +127,7 @@ bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t
         return false;
     }
     const auto person = database::readNameRecord(db, id);
-    return test.holdsFor(database::PassRecords(db), person);
+    return test.holdsFor(database::PassRecords(db), person, statusFactsOf(person));
 }
 
 } // namespace selection

@@ -7,9 +7,30 @@
 #include "selection/remembering_matcher.hpp"
 #include "selection/selection_rule.hpp"
 
+#include <array>
 #include <cstdint>
 
 namespace selection {
+
+// What a candidate's NAME record's own links tell the status codes, read once for all the rules
+// tried on it: whether it links to a marriage, to one that can be read, to a first child and to
+// an address of its own.
+using StatusFacts = std::uint8_t;
+namespace status_fact {
+inline constexpr StatusFacts Married = 1;
+inline constexpr StatusFacts MarriageToRead = 2;
+inline constexpr StatusFacts HasChild = 4;
+inline constexpr StatusFacts OwnAddress = 8;
+inline constexpr std::size_t Combinations = 16;
+} // namespace status_fact
+
+inline StatusFacts statusFactsOf(const database::NameView& person) {
+    using namespace status_fact;
+    const std::int16_t m = person.marriageRec();
+    return static_cast<StatusFacts>((m != 0 ? Married : 0) | (m > 0 ? MarriageToRead : 0) |
+                                    (person.firstChildId() != 0 ? HasChild : 0) |
+                                    (person.addressRec() != 0 ? OwnAddress : 0));
+}
 
 // One rule made ready for a pass over many candidates: its patterns are read once, and the
 // answers of its name patterns kept where that pays. Every condition in use must hold; MISC
@@ -19,20 +40,22 @@ class RuleTest {
     explicit RuleTest(const SelectionRule& rule);
 
     // The ID range is tested before anything is read.
-    bool acceptsId(std::int16_t id) const {
-        return !uses(field::IdRange) || (rule_.lowid <= id && id <= rule_.hiid);
-    }
-    // The conditions after the ID range, for the candidate whose NAME record is `person`; the
-    // NAME buffer is not read again. What the record's own fields decide is tested here, where
-    // the pass asks, so that only the conditions that read other records or match texts cost
-    // a call.
-    bool holdsFor(const database::PassRecords& records, const database::NameView& person) {
+    bool acceptsId(std::int16_t id) const { return lowId_ <= id && id <= highId_; }
+    // The conditions after the ID range, for the candidate whose NAME record is `person` and
+    // whose status facts are `facts`; the NAME buffer is not read again. What the record's own
+    // fields decide is tested here, where the pass asks, so that only the conditions that read
+    // other records or match texts cost a call.
+    bool holdsFor(const database::PassRecords& records, const database::NameView& person,
+                  StatusFacts facts) {
         if (!ownFieldsHold(person)) {
             return false;
         }
-        if (usesStatus_ && ((rule_.statusCodes & statusRuledOut(person)) != 0 ||
-                            !statusReadHolds(records, person))) {
-            return false;
+        if (usesStatus_) {
+            const auto answer = statusByFacts_[facts];
+            if (answer == StatusAnswer::Fails ||
+                (answer == StatusAnswer::ReadsOn && !statusReadHolds(records, person))) {
+                return false;
+            }
         }
         if (usesPlaces_ && !placesHold(records, person)) {
             return false;
@@ -60,28 +83,20 @@ class RuleTest {
                (!usesBirthDates_ || within(person.birthDate(), rule_.lowbirth, rule_.hibirth)) &&
                (!usesDeathDates_ || within(person.deathDate(), rule_.lowdeath, rule_.hideath));
     }
-    // The status codes that the NAME record's own links rule out, before the marriage or an
-    // address is read: the individual's own address is the one there is, and without it only
-    // a marriage can give one.
-    static int statusRuledOut(const database::NameView& person) {
-        using namespace status;
-        const std::int16_t m = person.marriageRec();
-        const std::int16_t own = person.addressRec();
-        int ruledOut = m == 0 ? MarriedYes | MarriedCurrent : MarriedNo;
-        ruledOut |= person.firstChildId() == 0 ? ChildrenYes : ChildrenNo;
-        if (own != 0) {
-            ruledOut |= ResidenceNo;
-        } else if (m <= 0) {
-            ruledOut |= ResidenceYes | ResidenceCurrent;
-        }
-        return ruledOut;
-    }
+    // What the status codes come to for each combination of status facts: the links rule
+    // codes out before the marriage or an address is read, the individual's own address being
+    // the one there is and, without it, only a marriage giving one.
+    enum class StatusAnswer : std::uint8_t { Holds, Fails, ReadsOn };
+    static StatusAnswer statusAnswerFor(std::int16_t codes, StatusFacts facts);
     // The status codes not ruled out, from the marriage and the addresses.
     bool statusReadHolds(const database::PassRecords& records,
                          const database::NameView& person) const;
     bool placesHold(const database::PassRecords& records, const database::NameView& person) const;
 
     SelectionRule rule_;
+    std::int16_t lowId_;
+    std::int16_t highId_;
+    std::array<StatusAnswer, status_fact::Combinations> statusByFacts_{};
     bool usesSex_;
     bool usesBirthDates_;
     bool usesDeathDates_;

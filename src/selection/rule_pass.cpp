@@ -76,15 +76,17 @@ class RuleOrder {
         if (tried_.empty()) {
             return true;
         }
-        if (++candidates_ % CandidatesBetweenReorders == 0) {
+        if (--untilReorder_ == 0) {
             reorder();
+            untilReorder_ = CandidatesBetweenReorders;
         }
+        const auto facts = statusFactsOf(person);
         for (auto& rule : tried_) {
             if (!rule.test->acceptsId(id)) {
                 continue;
             }
             ++rule.tries;
-            if (rule.test->holdsFor(records, person)) {
+            if (rule.test->holdsFor(records, person, facts)) {
                 ++rule.holds;
                 return true;
             }
@@ -114,7 +116,7 @@ class RuleOrder {
 
     std::vector<RuleTest> tests_;
     std::vector<TriedRule> tried_;
-    long candidates_ = 0;
+    long untilReorder_ = CandidatesBetweenReorders;
 };
 
 // False when the control stopped the scan.

@@ -5,9 +5,8 @@
 namespace selection {
 namespace {
 
-// The table and the count of entries newly marked, held apart from the state while one
-// individual's relatives are marked, so that a mark written is not taken to change the count
-// or the table's size.
+// The table held apart from the state while one individual's relatives are marked, so that a
+// mark written is not taken to change the table's size.
 class Marks {
   public:
     explicit Marks(SelectionState& state)
@@ -16,19 +15,14 @@ class Marks {
     void set(std::int16_t x, std::int16_t bit) {
         // IDs 0 and below wrap round past the table's size.
         const auto index = static_cast<std::uint32_t>(x - 1);
-        if (index >= size_) {
-            return;
+        if (index < size_) {
+            table_[index + 1] = static_cast<std::int16_t>(table_[index + 1] | bit);
         }
-        auto& entry = table_[index + 1];
-        added_ += entry == 0 ? 1 : 0;
-        entry = static_cast<std::int16_t>(entry | bit);
     }
-    int added() const { return added_; }
 
   private:
     std::int16_t* table_;
     std::uint32_t size_;
-    int added_ = 0;
 };
 
 } // namespace
@@ -80,7 +74,6 @@ void markRelatives(const database::PassRecords& records, SelectionState& state,
             m = next;
         }
     }
-    state.secondaryCount = static_cast<std::int16_t>(state.secondaryCount + marks.added());
 }
 
 } // namespace selection

@@ -132,10 +132,6 @@ bool scan(database::Database& db, const RuleSet& rules, int ruleCount, Selection
             const auto person = records.name(id);
             if (!order.anyHolds(records, id, person)) {
                 entry = static_cast<std::int16_t>(entry & ~mark::Selected);
-                if (entry != 0) {
-                    ++state.secondaryCount; // marked as a relative of an earlier candidate
-                }
-                --state.selectedCount;
             } else if (secondaryOptions.any()) {
                 markRelatives(records, state, secondaryOptions, id, person);
             }
@@ -145,6 +141,21 @@ bool scan(database::Database& db, const RuleSet& rules, int ruleCount, Selection
         }
     }
     return true;
+}
+
+// The counts of the table after a scan: the entries still selected (those kept and those a
+// stop left untested) and the others marked, which are the relatives marked and the
+// candidates that did not hold but had been marked as an earlier candidate's relatives.
+void countMarks(SelectionState& state) {
+    const std::int16_t* const table = state.table.data();
+    int selected = 0;
+    int marked = 0;
+    for (int id = 1; id <= state.individualCount; ++id) {
+        selected += (table[id] & mark::Selected) != 0 ? 1 : 0;
+        marked += table[id] != 0 ? 1 : 0;
+    }
+    state.selectedCount = static_cast<std::int16_t>(selected);
+    state.secondaryCount = static_cast<std::int16_t>(marked - selected);
 }
 
 // The range of the marked entries as the SELECT work file's header keeps it. It is taken from
@@ -188,6 +199,7 @@ RulePassResult applyRulePass(database::Database& db, const RuleSet& rules, Selec
         if (!scan(db, rules, ruleCount, state, secondaryOptions, range, control)) {
             outcome = PassOutcome::Stopped;
         }
+        countMarks(state);
         markedRange(state);
     }
     if (state.selectedCount > 0) {

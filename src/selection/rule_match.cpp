@@ -29,7 +29,9 @@ bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem, std::in
 } // namespace
 
 RuleTest::RuleTest(const SelectionRule& rule)
-    : rule_(rule), usesSex_(uses(field::Sex)), usesBirthDates_(uses(field::BirthDates)),
+    : rule_(rule), usesOwnFields_(uses(field::IdRange) || uses(field::Sex) ||
+                                  uses(field::BirthDates) || uses(field::DeathDates)),
+      usesSex_(uses(field::Sex)), usesBirthDates_(uses(field::BirthDates)),
       usesDeathDates_(uses(field::DeathDates)), usesStatus_(uses(field::StatusCodes)),
       usesPlaces_(uses(field::BirthPlace) || uses(field::DeathPlace)),
       usesSurname_(uses(field::Surname)), usesGiven_(uses(field::Given)),
@@ -127,7 +129,7 @@ bool ruleMatches(database::Database& db, const SelectionRule& rule, std::int16_t
         return false;
     }
     const auto person = database::readNameRecord(db, id);
-    return test.holdsFor(database::PassRecords(db), person, statusFactsOf(person));
+    return test.holdsFor(database::PassRecords(db), id, person, statusFactsOf(person));
 }
 
 } // namespace selection

@@ -41,13 +41,13 @@ class RuleTest {
 
     // The ID range is tested before anything is read.
     bool acceptsId(std::int16_t id) const { return lowId_ <= id && id <= highId_; }
-    // The conditions after the ID range, for the candidate whose NAME record is `person` and
-    // whose status facts are `facts`; the NAME buffer is not read again. What the record's own
+    // Every condition, the ID range included, for candidate `id`, whose NAME record is `person`
+    // and whose status facts are `facts`; the NAME buffer is not read again. What the record's own
     // fields decide is tested here, where the pass asks, so that only the conditions that read
     // other records or match texts cost a call.
-    bool holdsFor(const database::PassRecords& records, const database::NameView& person,
-                  StatusFacts facts) {
-        if (!ownFieldsHold(person)) {
+    bool holdsFor(const database::PassRecords& records, std::int16_t id,
+                  const database::NameView& person, StatusFacts facts) {
+        if (usesOwnFields_ && !(acceptsId(id) && ownFieldsHold(person))) {
             return false;
         }
         if (usesStatus_) {
@@ -97,6 +97,7 @@ class RuleTest {
     std::int16_t lowId_;
     std::int16_t highId_;
     std::array<StatusAnswer, status_fact::Combinations> statusByFacts_{};
+    bool usesOwnFields_;
     bool usesSex_;
     bool usesBirthDates_;
     bool usesDeathDates_;

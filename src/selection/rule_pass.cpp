@@ -82,11 +82,8 @@ class RuleOrder {
         }
         const auto facts = statusFactsOf(person);
         for (auto& rule : tried_) {
-            if (!rule.test->acceptsId(id)) {
-                continue;
-            }
             ++rule.tries;
-            if (rule.test->holdsFor(records, person, facts)) {
+            if (rule.test->holdsFor(records, id, person, facts)) {
                 ++rule.holds;
                 return true;
             }

@@ -84,17 +84,8 @@ std::int16_t latestResidenceItem(Database& db, std::int16_t ownItem, std::int16_
 }
 
 std::int16_t latestResidenceBetween(Database& db, std::int16_t ownItem, std::int16_t coupleItem) {
-    // Only the start dates are compared: they are read in place, the records not decoded.
-    const auto fromDate = [&db](std::int16_t n) {
-        return DateValue::read(addressRecordOf(db, n), address_layout::FromDate);
-    };
-    const std::int16_t own = ownItem > 0 ? ownItem : 0;
-    const DateValue ownFrom = own > 0 ? fromDate(own) : DateValue{};
-    // On equal dates the couple's address wins.
-    if (coupleItem > 0 && fromDate(coupleItem) >= ownFrom) {
-        return coupleItem;
-    }
-    return own;
+    return latestResidenceAmong([&db](std::int16_t n) { return addressRecordOf(db, n); }, ownItem,
+                                coupleItem);
 }
 
 } // namespace database

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "database/database.hpp"
+#include "database/date_value.hpp"
 #include "database/open_result.hpp"
+#include "database/record_views.hpp"
 #include "platform/fixed_text.hpp"
 
 #include <cstdint>
@@ -29,5 +31,21 @@ std::int16_t findLatestResidence(Database& db, std::int16_t ownItem, std::int16_
 std::int16_t latestResidenceItem(Database& db, std::int16_t ownItem, std::int16_t marriageItem);
 // The same choice between two address items, for a caller that has read the couple address.
 std::int16_t latestResidenceBetween(Database& db, std::int16_t ownItem, std::int16_t coupleItem);
+// The same choice with the address records given by `recordOf` (an item number to its bytes),
+// for a pass that reads them its own way. Only the start dates are compared, read in place.
+template <typename RecordOf>
+std::int16_t latestResidenceAmong(RecordOf recordOf, std::int16_t ownItem,
+                                  std::int16_t coupleItem) {
+    const auto fromDate = [&recordOf](std::int16_t n) {
+        return DateValue::read(recordOf(n), address_layout::FromDate);
+    };
+    const std::int16_t own = ownItem > 0 ? ownItem : 0;
+    const DateValue ownFrom = own > 0 ? fromDate(own) : DateValue{};
+    // On equal dates the couple's address wins.
+    if (coupleItem > 0 && fromDate(coupleItem) >= ownFrom) {
+        return coupleItem;
+    }
+    return own;
+}
 
 } // namespace database

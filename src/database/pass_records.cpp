@@ -10,4 +10,8 @@ platform::ByteSpan PassRecords::miscReadInto(std::int16_t item) const {
     return miscRecordOf(db_, item);
 }
 
+platform::ByteSpan PassRecords::addressReadInto(std::int16_t item) const {
+    return addressRecordOf(db_, item);
+}
+
 } // namespace database

@@ -66,6 +66,12 @@ class PassRecords {
         return PlacesView(misc_.holds(item) ? platform::ByteSpan(misc_.at(item))
                                             : miscReadInto(item));
     }
+    // ADDRESS item n, in place where the file holds it whole in memory; its length is the
+    // layout's, so it is not fixed here.
+    platform::ByteSpan address(std::int16_t item) const {
+        const auto inPlace = db_.files.address.recordInMemory(item + 1L);
+        return item > 0 && !inPlace.empty() ? inPlace : addressReadInto(item);
+    }
     Database& database() const { return db_; }
 
   private:
@@ -73,6 +79,7 @@ class PassRecords {
     // look records up keep their registers for the records held.
     NameView nameReadInto(std::int16_t id) const;
     platform::ByteSpan miscReadInto(std::int16_t item) const;
+    platform::ByteSpan addressReadInto(std::int16_t item) const;
 
     Database& db_;
     WholeItems<name_layout::RecordLength> names_;

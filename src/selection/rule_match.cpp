@@ -19,10 +19,12 @@ bool has(std::int16_t codes, std::int16_t bit) {
 
 // Whether the address where the individual lives now, as latestResidenceItem chooses it, has
 // not ended. No address to choose is no current residence.
-bool latestResidenceGoesOn(database::Database& db, std::int16_t ownItem, std::int16_t coupleItem) {
-    const auto item = database::latestResidenceBetween(db, ownItem, coupleItem);
+bool latestResidenceGoesOn(const database::PassRecords& records, std::int16_t ownItem,
+                           std::int16_t coupleItem) {
+    const auto item = database::latestResidenceAmong(
+        [&records](std::int16_t n) { return records.address(n); }, ownItem, coupleItem);
     return item > 0 &&
-           database::AddressView(database::addressRecordOf(db, item), db.addressLayout())
+           database::AddressView(records.address(item), records.database().addressLayout())
                .isCurrent();
 }
 
@@ -103,7 +105,7 @@ bool RuleTest::statusReadHolds(const database::PassRecords& records,
     if (!residenceCurrent) {
         return true;
     }
-    return latestResidenceGoesOn(records.database(), own, couple);
+    return latestResidenceGoesOn(records, own, couple);
 }
 
 // Read in place, as the NAME record is; a MISC file not open holds no record of places, and

@@ -14,6 +14,7 @@ using testing_support::TempDir;
 
 constexpr std::size_t NameLength = database::name_layout::RecordLength;
 constexpr std::size_t MiscLength = database::misc_layout::RecordLength;
+constexpr std::size_t AddressLength = database::address_layout::ShortRecordLength;
 
 // `records` records of `length` bytes after a header, each filled with its own number, the
 // last cut short by `cut` bytes.
@@ -55,6 +56,7 @@ TEST(PassRecords, ReadRecordsAsTheRecordByRecordReadersDo) {
     database::Database db(files);
     ASSERT_TRUE(files.name.openInMemory(numberedRecords(NameLength, 5, 30), NameLength));
     ASSERT_TRUE(files.misc.openInMemory(numberedRecords(MiscLength, 4, 1), MiscLength));
+    ASSERT_TRUE(files.address.openInMemory(numberedRecords(AddressLength, 3, 5), AddressLength));
     db.individualCount = 3; // the fourth record is whole, but no individual
     expectSameAsTheReaders(db, true);
 
@@ -67,8 +69,11 @@ TEST(PassRecords, ReadRecordsAsTheRecordByRecordReadersDo) {
     };
     const auto namePath = write("NAME.DAT", numberedRecords(NameLength, 5, 30));
     const auto miscPath = write("MISC.DAT", numberedRecords(MiscLength, 4, 1));
+    const auto addressPath = write("ADDRESS.DAT", numberedRecords(AddressLength, 3, 5));
     ASSERT_TRUE(files.name.open(namePath, NameLength, platform::RecordFile::Mode::ReadWrite));
     ASSERT_TRUE(files.misc.open(miscPath, MiscLength, platform::RecordFile::Mode::ReadWrite));
+    ASSERT_TRUE(
+        files.address.open(addressPath, AddressLength, platform::RecordFile::Mode::ReadWrite));
     expectSameAsTheReaders(db, false);
 }
 

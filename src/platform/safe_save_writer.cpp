@@ -98,13 +98,14 @@ void BackgroundWriter::run() {
     }
 }
 
-void BackgroundWriter::handOverFilling() {
-    if (pieces_[filling_].empty()) {
-        return;
+bool BackgroundWriter::handOverFilling() {
+    // With every piece queued, the one to fill next is not the caller's yet.
+    if (queued_ == PieceCount || pieces_[filling_].empty()) {
+        return false;
     }
     ++queued_;
     filling_ = (filling_ + 1) % PieceCount;
-    wake_.notify_one();
+    return true;
 }
 
 int BackgroundWriter::tellFailure() {
@@ -139,10 +140,13 @@ int BackgroundWriter::write(std::span<const std::uint8_t> bytes, std::size_t& ta
             bytes.subspan(taken, std::min(bytes.size() - taken, PieceSize - piece.size()));
         lock.unlock();
         piece.insert(piece.end(), part.begin(), part.end());
-        lock.lock();
         taken += part.size();
-        if (piece.size() == PieceSize) {
-            handOverFilling();
+        lock.lock();
+        if (piece.size() == PieceSize && handOverFilling()) {
+            // Woken without the lock, so that the thread does not wake only to wait for it.
+            lock.unlock();
+            wake_.notify_one();
+            lock.lock();
         }
     }
     return 0;
@@ -153,14 +157,18 @@ int BackgroundWriter::waitUntilWritten() {
     if (const int error = tellFailureOrRetry(); error != 0) {
         return error;
     }
-    handOverFilling();
+    if (handOverFilling()) {
+        wake_.notify_one();
+    }
     room_.wait(lock, [&] { return queued_ == 0 || untold_ != 0; });
     return tellFailure();
 }
 
 int BackgroundWriter::stop() {
     std::unique_lock lock(mutex_);
-    handOverFilling();
+    if (handOverFilling()) {
+        wake_.notify_one();
+    }
     room_.wait(lock, [&] { return queued_ == 0 || held_; });
     const int error = held_ ? lastFailure_ : 0;
     endThread(lock);

@@ -60,8 +60,10 @@ class BackgroundWriter {
 
     explicit BackgroundWriter(SaveFileOutput& output);
     void run();
-    // These are called with the lock held.
-    void handOverFilling();
+    // With the lock held: queues the piece being filled, true when it held anything; takes the
+    // failure the caller has not been told of; takes it, or else lets a held thread go on (the
+    // retry); ends the thread, letting the lock go.
+    bool handOverFilling();
     int tellFailure();
     int tellFailureOrRetry();
     void endThread(std::unique_lock<std::mutex>& lock);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -75,6 +76,7 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
     // The room left on the disk, when set: a write takes what fits, and one with no room left
     // fails with "no space".
     std::optional<std::uint64_t> spaceLeft;
+    std::chrono::milliseconds writeTime{0}; // how long each write takes, for a slow disk
     std::atomic<bool> overlapped = false;
 
     std::vector<Call> calls;
@@ -128,6 +130,7 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
         if (spaceLeft) {
             size = std::min<std::size_t>(size, *spaceLeft);
         }
+        std::this_thread::sleep_for(writeTime);
         const long put =
             run(Step::Write, fd, [&] { return RealSaveSystem::write(fd, data, size); });
         if (spaceLeft && put > 0) {
@@ -372,6 +375,25 @@ TEST(SafeSave, ASmallSaveOrOneWrittenInOneGoIsWrittenByTheCallerAlone) {
     ASSERT_TRUE(stream.write(bytesOf(unevenBytes(ReportPiece))));
     ASSERT_TRUE(stream.commit());
     EXPECT_EQ(system.threadsOf(Step::Write), std::set{std::this_thread::get_id()});
+}
+
+TEST(SafeSave, ACallerThatRunsAheadOfASlowDiskWaitsAndTheFileStaysWhole) {
+    // However many pieces the caller is ahead by when it finishes, all of them go out, in order.
+    for (std::size_t pieces = 2; pieces <= 16; ++pieces) {
+        TempDir dir;
+        const auto target = dir / "REPORT.TXT";
+        const auto content = unevenBytes(pieces * ReportPiece);
+        WatchedSaveSystem system;
+        system.writeTime = std::chrono::milliseconds(2);
+        platform::SafeSaveStream stream(system);
+        ASSERT_TRUE(stream.begin(target));
+        ASSERT_TRUE(writeLikeAReport(stream, content, [](const std::string&) { return false; }));
+        ASSERT_TRUE(pieces % 2 == 0 ? stream.waitUntilWritten() : stream.commit()) << pieces;
+        if (pieces % 2 == 0) {
+            ASSERT_TRUE(stream.commit()) << pieces;
+        }
+        EXPECT_EQ(testing_support::fileText(target), content) << pieces;
+    }
 }
 
 TEST(SafeSave, ALargeSaveIsWrittenBehindItsCallerOneCallAtATime) {

@@ -1,5 +1,7 @@
 #include "platform/safe_save.hpp"
 
+#include "platform/safe_save_writer.hpp"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -66,9 +68,9 @@ namespace {
 // Names taken by something else are skipped; this many in a row means something is wrong.
 constexpr int NameAttempts = 100;
 
-// A large file is handed to the disk in pieces of this size while it is being written, so that
-// the flush before the rename waits only for the last of it.
-constexpr std::uint64_t WritebackPiece = 1024 * 1024;
+// A save that has written this much itself writes the rest on a thread of its own; a small
+// file, written in one go, never starts one.
+constexpr std::uint64_t WrittenBeforeThread = 64 * 1024;
 
 // The temporary files of saves under way in this process. The program ends at a key wait on
 // Ctrl+C through exit(), which runs no destructor: what a save had begun is removed then, as
@@ -165,6 +167,14 @@ SaveResult saveFileSafely(const std::filesystem::path& target,
     return result ? stream.commit() : result;
 }
 
+SafeSaveStream::SafeSaveStream() : system_(&real_) {}
+
+SafeSaveStream::SafeSaveStream(SaveSystem& system) : system_(&system) {}
+
+SafeSaveStream::~SafeSaveStream() {
+    abandon();
+}
+
 SaveResult SafeSaveStream::fail(int error) {
     abandon();
     return failure(error);
@@ -174,6 +184,8 @@ void SafeSaveStream::abandon() {
     if (fd_ < 0) {
         return;
     }
+    background_.reset(); // no call of its own comes after this
+    file_.reset();
     system_->close(fd_);
     fd_ = -1;
     system_->unlink(temporary_.c_str());
@@ -210,8 +222,7 @@ SaveResult SafeSaveStream::begin(const std::filesystem::path& target) {
         return failure(EEXIST);
     }
     PendingTemporaries::instance().add(temporary_);
-    written_ = 0;
-    writebackStarted_ = 0;
+    file_ = std::make_unique<SaveFileOutput>(*system_, fd_);
     // The new file is created with the umask applied; a replaced one keeps the old mode exactly.
     if (replacing && system_->fchmod(fd_, oldMode & 07777) != 0) {
         return fail(errno);
@@ -227,33 +238,37 @@ SaveResult SafeSaveStream::write(std::span<const std::uint8_t> content, std::siz
     if (fd_ < 0) {
         return failure(EBADF);
     }
-    while (done < content.size()) {
-        const long put = system_->write(fd_, content.data() + done, content.size() - done);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            // The temporary file stays: the caller may try the rest again or abandon.
-            return failure(put < 0 ? errno : ENOSPC);
-        }
-        done += static_cast<std::size_t>(put);
-        written_ += static_cast<std::uint64_t>(put);
-        if (written != nullptr) {
-            *written = done;
-        }
+    if (!background_ && file_->written() >= WrittenBeforeThread) {
+        background_ = BackgroundWriter::start(*file_);
     }
-    if (written_ - writebackStarted_ >= WritebackPiece) {
-        // A refusal only means that the flush at the commit does all of the waiting.
-        system_->startWriteback(fd_, writebackStarted_, written_ - writebackStarted_);
-        writebackStarted_ = written_;
+    // After a failure the temporary file stays: the caller may try the rest again or abandon.
+    const int error = background_ ? background_->write(content, done) : file_->write(content, done);
+    if (written != nullptr) {
+        *written = done;
     }
-    return SaveResult{true, {}};
+    return error == 0 ? SaveResult{true, {}} : failure(error);
+}
+
+SaveResult SafeSaveStream::waitUntilWritten() {
+    if (fd_ < 0) {
+        return failure(EBADF);
+    }
+    const int error = background_ ? background_->waitUntilWritten() : 0;
+    return error == 0 ? SaveResult{true, {}} : failure(error);
 }
 
 SaveResult SafeSaveStream::commit() {
     if (fd_ < 0) {
         return failure(EBADF);
     }
+    if (background_) {
+        const int error = background_->stop();
+        background_.reset();
+        if (error != 0) {
+            return fail(error);
+        }
+    }
+    file_.reset();
     if (system_->fsync(fd_) != 0) {
         return fail(errno);
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -66,19 +67,30 @@ SaveResult flushFolder(const std::filesystem::path& folder, SaveSystem& system);
 SaveResult saveFileSafely(const std::filesystem::path& target,
                           std::span<const std::uint8_t> content, SaveSystem& system);
 
+class BackgroundWriter;
+class SaveFileOutput;
+
 // The same save for a file written piece by piece: nothing replaces the target until
-// `commit`, and a save that is never committed (or fails) removes its temporary file.
+// `commit`, and a save that is never committed (or fails) removes its temporary file. Once a
+// save has grown past its first large piece, the rest is written by a thread of its own while
+// the caller goes on; the calls below answer as they would if the caller wrote it itself.
 class SafeSaveStream {
   public:
-    SafeSaveStream() : system_(&real_) {}
-    explicit SafeSaveStream(SaveSystem& system) : system_(&system) {}
-    ~SafeSaveStream() { abandon(); }
+    SafeSaveStream();
+    explicit SafeSaveStream(SaveSystem& system);
+    ~SafeSaveStream();
     SafeSaveStream(const SafeSaveStream&) = delete;
     SafeSaveStream& operator=(const SafeSaveStream&) = delete;
 
     SaveResult begin(const std::filesystem::path& target);
-    // Writes all of `content`, or fails with the reason; `written` tells how much went out.
+    // Writes all of `content`, or fails with the reason; `written` tells how much was taken. A
+    // failure of bytes taken before is told at the next call, with none of the new bytes
+    // taken, and the call after it writes the failed rest again first: calling again is the
+    // retry.
     SaveResult write(std::span<const std::uint8_t> content, std::size_t* written = nullptr);
+    // Waits until everything taken is written; fails, and is retried, as a write is.
+    SaveResult waitUntilWritten();
+    // Fails, leaving the target as it was, while a failed write has not been retried.
     SaveResult commit();
     void abandon();
     bool active() const { return fd_ >= 0; }
@@ -91,9 +103,8 @@ class SafeSaveStream {
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int fd_ = -1;
-    // How much has been written, and how much of it has been handed to the system to write out.
-    std::uint64_t written_ = 0;
-    std::uint64_t writebackStarted_ = 0;
+    std::unique_ptr<SaveFileOutput> file_;
+    std::unique_ptr<BackgroundWriter> background_;
 };
 
 } // namespace platform

@@ -64,6 +64,13 @@ class FileOutput final : public TextOutput {
         return result ? OutputResult{true, {}, written}
                       : OutputResult{false, result.reason, written};
     }
+    OutputResult waitUntilWritten() override {
+        if (!file_.active()) {
+            return {};
+        }
+        const auto result = file_.waitUntilWritten();
+        return result ? OutputResult{} : OutputResult{false, result.reason, 0};
+    }
     OutputResult close() override {
         if (!file_.active()) {
             return {};

@@ -31,6 +31,9 @@ class TextOutput {
     OutputResult write(std::string_view text) {
         return write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
+    // Waits until every byte written so far has gone out, for an output that writes behind its
+    // caller; fails, with nothing written, as a write does, and calling it again is the retry.
+    virtual OutputResult waitUntilWritten() { return {}; }
     // Ends the output: a file is put in place of the old one, a spooler is waited for and its
     // exit status checked. Closing again does nothing.
     virtual OutputResult close() = 0;

@@ -11,24 +11,32 @@ constexpr std::size_t GatheredWrite = 64 * 1024;
 
 } // namespace
 
-// Writes the bytes; a failure is retried with what is left for as long as the control says so,
-// or the rest is dropped and the report abandoned.
-void ChannelWriter::writeChecked(std::string_view bytes, bool evenWhenAbandoned) {
-    if ((abandoned_ && !evenWhenAbandoned) || !channel_.output || bytes.empty()) {
-        return;
-    }
+// Makes the attempt again after each failure for as long as the control says so; giving up
+// drops the rest and abandons the report.
+template <typename Attempt> void ChannelWriter::retryUntilSent(Attempt attempt) {
     for (;;) {
-        const auto result = channel_.output->write(bytes);
+        const auto result = attempt();
         if (result) {
             return;
         }
-        bytes.remove_prefix(std::min(result.written, bytes.size()));
         if (control_.writeFailed(channel_.channelName, result.reason) == WriteErrorAnswer::GiveUp) {
             abandoned_ = true;
             channel_.bytesDropped = true;
             return;
         }
     }
+}
+
+// Writes the bytes; what a failed write took is not sent again.
+void ChannelWriter::writeChecked(std::string_view bytes, bool evenWhenAbandoned) {
+    if ((abandoned_ && !evenWhenAbandoned) || !channel_.output || bytes.empty()) {
+        return;
+    }
+    retryUntilSent([&] {
+        const auto result = channel_.output->write(bytes);
+        bytes.remove_prefix(std::min(result.written, bytes.size()));
+        return result;
+    });
 }
 
 // What was gathered before an abandon was sent as far as the report is concerned, so it is
@@ -107,6 +115,10 @@ void ChannelWriter::close() {
     }
     if (!channel_.bytesDropped) {
         flushGathered(true);
+    }
+    // A file written behind the report can still fail with its last bytes.
+    if (!channel_.bytesDropped) {
+        retryUntilSent([&] { return channel_.output->waitUntilWritten(); });
     }
     // A file that lost bytes to a write error has a hole: the old one is better kept whole.
     if (channel_.bytesDropped && channel_.gathers) {

@@ -32,6 +32,7 @@ class ChannelWriter {
     const OutputChannel& channel() const { return channel_; }
 
   private:
+    template <typename Attempt> void retryUntilSent(Attempt attempt);
     void writeChecked(std::string_view bytes, bool evenWhenAbandoned = false);
     void flushGathered(bool evenWhenAbandoned = false);
 

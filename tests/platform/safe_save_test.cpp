@@ -3,7 +3,9 @@
 #include "support/temp_dir.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -12,10 +14,12 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -49,12 +53,14 @@ const char* stepName(Step step) {
 }
 
 // The real calls, seen step by step: a step can be made to fail with an error, the process can
-// be killed just before or just after it, and the temporary names come from a script.
+// be killed just before or just after it, and the temporary names come from a script. Each call
+// is seen with the thread it came from, and two calls at once are caught.
 class WatchedSaveSystem : public platform::RealSaveSystem {
   public:
     struct Call {
         Step step;
         std::string path;
+        std::thread::id thread = std::this_thread::get_id();
     };
 
     std::optional<Step> failAt;
@@ -67,6 +73,11 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
     bool pretendNamesTaken = false;   // answer every creation with "exists", creating nothing
 
     bool refuseWriteback = false;
+    // The room left on the disk, when set: a write takes what fits, and one with no room left
+    // fails with "no space".
+    std::optional<std::uint64_t> spaceLeft;
+    std::chrono::milliseconds writeTime{0}; // how long each write takes, for a slow disk
+    std::atomic<bool> overlapped = false;
 
     std::vector<Call> calls;
     std::vector<std::string> namesTried;
@@ -74,6 +85,7 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> writebacks;
 
     int open(const char* path, int flags, std::uint32_t mode) override {
+        const OneAtATime call(*this);
         const Step step = (flags & O_DIRECTORY) != 0 ? Step::OpenFolder : Step::Create;
         if (step == Step::Create) {
             namesTried.emplace_back(path);
@@ -97,9 +109,11 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
         return fd;
     }
     int fchmod(int fd, std::uint32_t mode) override {
+        const OneAtATime call(*this);
         return run(Step::Chmod, fd, [&] { return RealSaveSystem::fchmod(fd, mode); });
     }
     long write(int fd, const std::uint8_t* data, std::size_t size) override {
+        const OneAtATime call(*this);
         if (interruptFirstWrite) {
             interruptFirstWrite = false;
             errno = EINTR;
@@ -108,13 +122,29 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
         if (writeLimit != 0) {
             size = std::min(size, writeLimit);
         }
-        return run(Step::Write, fd, [&] { return RealSaveSystem::write(fd, data, size); });
+        if (spaceLeft == 0U) {
+            calls.push_back({Step::Write, paths_[fd]});
+            errno = ENOSPC;
+            return -1;
+        }
+        if (spaceLeft) {
+            size = std::min<std::size_t>(size, *spaceLeft);
+        }
+        std::this_thread::sleep_for(writeTime);
+        const long put =
+            run(Step::Write, fd, [&] { return RealSaveSystem::write(fd, data, size); });
+        if (spaceLeft && put > 0) {
+            *spaceLeft -= static_cast<std::uint64_t>(put);
+        }
+        return put;
     }
     int fsync(int fd) override {
+        const OneAtATime call(*this);
         return run(fd == folderFd_ ? Step::FlushFolder : Step::Flush, fd,
                    [&] { return RealSaveSystem::fsync(fd); });
     }
     int startWriteback(int fd, std::uint64_t offset, std::uint64_t length) override {
+        const OneAtATime call(*this);
         writebacks.emplace_back(offset, length);
         if (refuseWriteback) {
             errno = ENOSYS;
@@ -123,6 +153,7 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
         return RealSaveSystem::startWriteback(fd, offset, length);
     }
     int close(int fd) override {
+        const OneAtATime call(*this);
         openFds_.erase(fd);
         if (fd == folderFd_) {
             return RealSaveSystem::close(fd);
@@ -134,6 +165,7 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
         });
     }
     int rename(const char* from, const char* to) override {
+        const OneAtATime call(*this);
         if (!enter(Step::Rename, to)) {
             return -1;
         }
@@ -149,6 +181,16 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
     }
 
     bool allClosed() const { return openFds_.empty(); }
+    // The threads that made the calls of a step, or of every other step.
+    std::set<std::thread::id> threadsOf(Step step, bool others = false) const {
+        std::set<std::thread::id> threads;
+        for (const auto& call : calls) {
+            if ((call.step == step) != others) {
+                threads.insert(call.thread);
+            }
+        }
+        return threads;
+    }
     std::vector<Step> steps() const {
         std::vector<Step> out;
         for (const auto& call : calls) {
@@ -160,6 +202,21 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
     }
 
   private:
+    class OneAtATime {
+      public:
+        explicit OneAtATime(WatchedSaveSystem& system) : system_(system) {
+            if (system_.inside_.fetch_add(1) != 0) {
+                system_.overlapped = true;
+            }
+        }
+        ~OneAtATime() { system_.inside_.fetch_sub(1); }
+        OneAtATime(const OneAtATime&) = delete;
+        OneAtATime& operator=(const OneAtATime&) = delete;
+
+      private:
+        WatchedSaveSystem& system_;
+    };
+
     bool enter(Step step, const std::string& path) {
         calls.push_back({step, path});
         if (killBefore == step) {
@@ -188,6 +245,7 @@ class WatchedSaveSystem : public platform::RealSaveSystem {
         return result;
     }
 
+    std::atomic<int> inside_ = 0;
     std::size_t next_ = 0;
     int folderFd_ = -1;
     std::set<int> openFds_;
@@ -267,6 +325,161 @@ TEST(SafeSave, ALargeFileIsHandedToTheDiskInPiecesWhileItIsWritten) {
     WatchedSaveSystem system;
     ASSERT_TRUE(platform::saveFileSafely(dir / "SESSION.BLK", bytesOf(NewContent), system));
     EXPECT_TRUE(system.writebacks.empty());
+}
+
+// Bytes that differ from place to place, so that anything written twice, left out or out of
+// order shows.
+std::string unevenBytes(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (auto& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return bytes;
+}
+
+constexpr std::size_t ReportPiece = 64 * 1024;
+
+// Writes `content` a report's piece at a time, as the report's writer does: after a failure
+// `again` says whether to try what is left. False when it gave up.
+template <typename Again>
+bool writeLikeAReport(platform::SafeSaveStream& stream, std::string_view content, Again again) {
+    for (std::size_t at = 0; at < content.size(); at += ReportPiece) {
+        auto rest = bytesOf(content.substr(at, ReportPiece));
+        std::size_t taken = 0;
+        for (auto written = stream.write(rest, &taken); !written;
+             written = stream.write(rest, &taken)) {
+            if (!again(written.reason)) {
+                return false;
+            }
+            rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(taken));
+        }
+    }
+    return true;
+}
+
+TEST(SafeSave, ASmallSaveOrOneWrittenInOneGoIsWrittenByTheCallerAlone) {
+    for (const std::size_t size : {NewContent.size(), std::size_t{3} << 20}) {
+        TempDir dir;
+        WatchedSaveSystem system;
+        ASSERT_TRUE(
+            platform::saveFileSafely(dir / "SELECT.WRK", bytesOf(unevenBytes(size)), system));
+        EXPECT_EQ(system.threadsOf(Step::Write, true), std::set{std::this_thread::get_id()});
+        EXPECT_EQ(system.threadsOf(Step::Write), std::set{std::this_thread::get_id()});
+    }
+    // A stream's first large piece too: a save that is no bigger is never written behind.
+    TempDir dir;
+    WatchedSaveSystem system;
+    platform::SafeSaveStream stream(system);
+    ASSERT_TRUE(stream.begin(dir / "REPORT.TXT"));
+    ASSERT_TRUE(stream.write(bytesOf(unevenBytes(ReportPiece))));
+    ASSERT_TRUE(stream.commit());
+    EXPECT_EQ(system.threadsOf(Step::Write), std::set{std::this_thread::get_id()});
+}
+
+TEST(SafeSave, ACallerThatRunsAheadOfASlowDiskWaitsAndTheFileStaysWhole) {
+    // However many pieces the caller is ahead by when it finishes, all of them go out, in order.
+    for (std::size_t pieces = 2; pieces <= 16; ++pieces) {
+        TempDir dir;
+        const auto target = dir / "REPORT.TXT";
+        const auto content = unevenBytes(pieces * ReportPiece);
+        WatchedSaveSystem system;
+        system.writeTime = std::chrono::milliseconds(2);
+        platform::SafeSaveStream stream(system);
+        ASSERT_TRUE(stream.begin(target));
+        ASSERT_TRUE(writeLikeAReport(stream, content, [](const std::string&) { return false; }));
+        ASSERT_TRUE(pieces % 2 == 0 ? stream.waitUntilWritten() : stream.commit()) << pieces;
+        if (pieces % 2 == 0) {
+            ASSERT_TRUE(stream.commit()) << pieces;
+        }
+        EXPECT_EQ(testing_support::fileText(target), content) << pieces;
+    }
+}
+
+TEST(SafeSave, ALargeSaveIsWrittenBehindItsCallerOneCallAtATime) {
+    TempDir dir;
+    const auto target = dir / "REPORT.TXT";
+    const auto content = unevenBytes(40 * ReportPiece + 1234);
+    WatchedSaveSystem system;
+    platform::SafeSaveStream stream(system);
+    ASSERT_TRUE(stream.begin(target));
+    ASSERT_TRUE(writeLikeAReport(stream, content, [](const std::string&) { return false; }));
+    ASSERT_TRUE(stream.waitUntilWritten());
+    ASSERT_TRUE(stream.commit());
+    EXPECT_EQ(testing_support::fileText(target), content);
+    // The caller makes every call but the writes after its first piece, and never one while the
+    // writes go on.
+    const auto writers = system.threadsOf(Step::Write);
+    EXPECT_EQ(writers.size(), 2U);
+    EXPECT_TRUE(writers.contains(std::this_thread::get_id()));
+    EXPECT_EQ(system.threadsOf(Step::Write, true), std::set{std::this_thread::get_id()});
+    EXPECT_FALSE(system.overlapped);
+    EXPECT_TRUE(system.allClosed());
+}
+
+TEST(SafeSave, AWriteThatFailsBehindTheCallerIsToldAtTheNextCallAndARetryKeepsTheFileWhole) {
+    // The disk fills in the middle of a piece past the first; the user makes room and tries
+    // again, or gives up.
+    const auto content = unevenBytes(40 * ReportPiece);
+    for (const bool retry : {true, false}) {
+        TempDir dir;
+        const auto target = dir / "REPORT.TXT";
+        writeFile(target, OldContent);
+        WatchedSaveSystem system;
+        system.spaceLeft = 1024 * 1024 + 5000;
+        platform::SafeSaveStream stream(system);
+        ASSERT_TRUE(stream.begin(target));
+        std::vector<std::string> reasons;
+        const bool written = writeLikeAReport(stream, content, [&](const std::string& reason) {
+            reasons.push_back(reason);
+            system.spaceLeft.reset(); // the writes are held: nothing else looks at it now
+            return retry;
+        });
+        EXPECT_EQ(reasons, std::vector<std::string>{"No space left on device"}) << retry;
+        EXPECT_EQ(written, retry);
+        if (retry) {
+            ASSERT_TRUE(stream.commit());
+            EXPECT_EQ(testing_support::fileText(target), content);
+        } else {
+            stream.abandon();
+            EXPECT_EQ(testing_support::fileText(target), OldContent);
+        }
+        EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"REPORT.TXT"}) << retry;
+        EXPECT_TRUE(system.allClosed()) << retry;
+        EXPECT_FALSE(system.overlapped) << retry;
+    }
+}
+
+TEST(SafeSave, AFailureOfTheLastBytesIsToldWhenTheCallerFinishesAndNeverTakenForASave) {
+    const auto content = unevenBytes(40 * ReportPiece);
+    const auto never = [](const std::string&) { return false; };
+    for (const bool waited : {true, false}) {
+        TempDir dir;
+        const auto target = dir / "REPORT.TXT";
+        writeFile(target, OldContent);
+        WatchedSaveSystem system;
+        system.spaceLeft = content.size() - 100;
+        platform::SafeSaveStream stream(system);
+        ASSERT_TRUE(stream.begin(target));
+        ASSERT_TRUE(writeLikeAReport(stream, content, never)) << waited;
+        if (waited) {
+            // Told as a write is, and tried again the same way.
+            const auto finished = stream.waitUntilWritten();
+            EXPECT_FALSE(finished);
+            EXPECT_EQ(finished.reason, "No space left on device");
+            system.spaceLeft.reset();
+            ASSERT_TRUE(stream.waitUntilWritten());
+            ASSERT_TRUE(stream.commit());
+            EXPECT_EQ(testing_support::fileText(target), content);
+        } else {
+            const auto committed = stream.commit();
+            EXPECT_FALSE(committed);
+            EXPECT_EQ(committed.reason, "No space left on device");
+            EXPECT_EQ(testing_support::fileText(target), OldContent);
+        }
+        EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"REPORT.TXT"}) << waited;
+        EXPECT_TRUE(system.allClosed()) << waited;
+    }
 }
 
 TEST(SafeSave, KeepsTheModeOfAReplacedFileAndReplacesALinkedFileWhereItIs) {
@@ -466,24 +679,28 @@ TEST(SafeSave, AProcessKilledAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
 }
 
 TEST(SafeSave, AProcessThatExitsInTheMiddleOfASaveLeavesNoTemporaryFile) {
-    // As Ctrl+C at a key wait ends the program: through exit(), with the save still open.
-    TempDir dir;
-    const auto target = dir / "REPORT.TXT";
-    writeFile(target, OldContent);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        platform::SafeSaveStream stream;
-        const bool begun = static_cast<bool>(stream.begin(target)) &&
-                           static_cast<bool>(stream.write(bytesOf(NewContent)));
-        std::exit(begun ? 130 : 1);
+    // As Ctrl+C at a key wait ends the program: through exit(), with the save still open, and a
+    // large one still being written behind.
+    for (const auto& content : {NewContent, unevenBytes(40 * ReportPiece)}) {
+        TempDir dir;
+        const auto target = dir / "REPORT.TXT";
+        writeFile(target, OldContent);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::SafeSaveStream stream;
+            const bool begun =
+                static_cast<bool>(stream.begin(target)) &&
+                writeLikeAReport(stream, content, [](const std::string&) { return false; });
+            std::exit(begun ? 130 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_EQ(testing_support::fileText(target), OldContent);
+        EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"REPORT.TXT"});
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_EQ(testing_support::fileText(target), OldContent);
-    EXPECT_EQ(entriesOf(dir.path()), std::set<std::string>{"REPORT.TXT"});
 }
 
 } // namespace

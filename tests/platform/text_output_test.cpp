@@ -3,11 +3,15 @@
 #include "support/file_text.hpp"
 #include "support/temp_dir.hpp"
 
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,6 +230,41 @@ TEST(TextOutput, AFileIsReplacedWholeWhenTheOutputCloses) {
     auto device = platform::openFileOutput("/dev/full");
     ASSERT_TRUE(device) << device.reason;
     EXPECT_EQ(device.output->write("x").reason, "No space left on device");
+}
+
+TEST(TextOutput, AFilePastTheSizeLimitFailsWithTheSystemsReasonAndLeavesTheOldOne) {
+    // The limit falls well past the first piece of a report, among the bytes written behind it.
+    TempDir dir;
+    const auto path = dir / "REPORT.TXT";
+    std::ofstream(path) << "the last report";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{1 << 20, 1 << 20};
+        std::signal(SIGXFSZ, SIG_IGN);
+        auto opened = platform::openFileOutput(path);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || !opened) {
+            ::_exit(2);
+        }
+        const std::string piece(64 * 1024, 'r');
+        platform::OutputResult written;
+        for (int i = 0; i < 40 && written; ++i) {
+            written = opened.output->write(piece);
+        }
+        if (written) {
+            written = opened.output->waitUntilWritten();
+        }
+        const bool told = !written && written.reason == "File too large";
+        // Not tried again: the file is not put in place.
+        const bool refused = !opened.output->close();
+        ::_exit(told && refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing_support::fileText(path), "the last report");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(TextOutput, TheScreenIsATeletypeOnRowsOneToTwentyFourThatScrolls) {

@@ -15,12 +15,16 @@
 
 namespace {
 
-// Takes three bytes of the first write and then fails it; takes everything after that. Tells
-// whether it was closed (put in place) or abandoned.
+// Takes three bytes of the first write and then fails it, or takes every write and fails the
+// first wait for them to be written, as a file written behind the report can; after that
+// everything goes through. Tells whether it was closed (put in place) or abandoned.
 class FailingOnceOutput final : public platform::TextOutput {
   public:
     enum class End { Open, Closed, Abandoned };
-    FailingOnceOutput(std::string& received, End& end) : received_(received), end_(end) {}
+    enum class Failing { FirstWrite, FirstWait };
+    FailingOnceOutput(std::string& received, End& end, Failing failing = Failing::FirstWrite)
+        : received_(received), end_(end), failed_(failing == Failing::FirstWait),
+          waitFailed_(failing == Failing::FirstWrite) {}
     platform::OutputResult write(std::span<const std::uint8_t> bytes) override {
         const auto taken = failed_ ? bytes.size() : std::min<std::size_t>(3, bytes.size());
         received_.append(reinterpret_cast<const char*>(bytes.data()), taken);
@@ -29,6 +33,13 @@ class FailingOnceOutput final : public platform::TextOutput {
             return {false, "No space left on device", taken};
         }
         return {true, {}, taken};
+    }
+    platform::OutputResult waitUntilWritten() override {
+        if (!waitFailed_) {
+            waitFailed_ = true;
+            return {false, "No space left on device", 0};
+        }
+        return {};
     }
     platform::OutputResult close() override {
         end_ = End::Closed;
@@ -39,13 +50,15 @@ class FailingOnceOutput final : public platform::TextOutput {
   private:
     std::string& received_;
     End& end_;
-    bool failed_ = false;
+    bool failed_;
+    bool waitFailed_;
 };
 
 // A writer on nothing but its output channel, which goes to a FailingOnceOutput, with the
 // keyboard's control; the key at the write error is Escape or another.
 struct ChannelRun {
-    ChannelRun(report::ReportDestination destination, const char* name, bool escapeAtTheError) {
+    ChannelRun(report::ReportDestination destination, const char* name, bool escapeAtTheError,
+               FailingOnceOutput::Failing failing = FailingOnceOutput::Failing::FirstWrite) {
         if (escapeAtTheError) {
             f.keys.escape();
         } else {
@@ -54,7 +67,7 @@ struct ChannelRun {
         channel.destination = destination;
         channel.channelName = name;
         channel.gathers = destination == report::ReportDestination::File;
-        channel.output = std::make_unique<FailingOnceOutput>(received, end);
+        channel.output = std::make_unique<FailingOnceOutput>(received, end, failing);
     }
 
     testing_support::ConsoleFixture f;
@@ -80,15 +93,20 @@ TEST(WriteRetry, TheRestGoesOutAfterAKeyAndNothingMoreAfterEscape) {
 }
 
 TEST(WriteRetry, AFileThatLostBytesToAWriteErrorLeavesTheOldOneInPlace) {
-    for (const bool escape : {false, true}) {
-        ChannelRun c(report::ReportDestination::File, "REPORT.TXT", escape);
-        c.run.sendControl("ABCDEFGH");
-        c.run.close();
-        EXPECT_EQ(c.f.keys.left(), 0u) << escape;
-        EXPECT_EQ(c.end,
-                  escape ? FailingOnceOutput::End::Abandoned : FailingOnceOutput::End::Closed)
-            << escape;
-        EXPECT_EQ(c.received, escape ? "ABC" : "ABCDEFGH") << escape;
+    // The write that fails may be one of the last bytes, told only when the file is finished.
+    using Failing = FailingOnceOutput::Failing;
+    for (const auto failing : {Failing::FirstWrite, Failing::FirstWait}) {
+        for (const bool escape : {false, true}) {
+            const bool late = failing == Failing::FirstWait;
+            ChannelRun c(report::ReportDestination::File, "REPORT.TXT", escape, failing);
+            c.run.sendControl("ABCDEFGH");
+            c.run.close();
+            EXPECT_EQ(c.f.keys.left(), 0u) << escape << late;
+            EXPECT_EQ(c.end,
+                      escape ? FailingOnceOutput::End::Abandoned : FailingOnceOutput::End::Closed)
+                << escape << late;
+            EXPECT_EQ(c.received, escape && !late ? "ABC" : "ABCDEFGH") << escape << late;
+        }
     }
 }
 

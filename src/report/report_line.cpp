@@ -231,7 +231,7 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
 
 void putYears(ReportRun& run, int column, database::DateValue start, database::DateValue end) {
     run.line.putWritten<kinship::YearsWidth>(column, [&](std::span<char, kinship::YearsWidth> out) {
-        kinship::writeYearsBetween(start, end, run.clock, out);
+        kinship::writeYearsBetween(start, end, run.today, out);
     });
 }
 

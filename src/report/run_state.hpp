@@ -3,6 +3,7 @@
 #include "database/database.hpp"
 #include "database/name_record.hpp"
 #include "database/record_views.hpp"
+#include "kinship/years_between.hpp"
 #include "options/report_options.hpp"
 #include "platform/clock.hpp"
 #include "platform/fixed_text.hpp"
@@ -35,16 +36,17 @@ struct LinePlaces {
 struct ReportRun {
     ReportRun(database::Database& database, const selection::SelectionState& selected,
               const ReportRequest& asked, const platform::Clock& time, ReportSink& to)
-        : db(database), selection(selected), request(asked), clock(time), sink(to),
-          options(asked.options) {}
+        : db(database), selection(selected), request(asked), sink(to),
+          options(asked.options), today(kinship::today(time)) {}
 
     database::Database& db;
     const selection::SelectionState& selection;
     const ReportRequest& request;
-    const platform::Clock& clock;
     ReportSink& sink;
 
     options::ReportOptions options;
+    // What an age or years married without an end run to: one day for the whole report.
+    database::DateValue today;
     ColumnLayout layout;
     LinePlan linePlan;
     ReportLine line;

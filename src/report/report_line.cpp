@@ -410,7 +410,6 @@ LinePlan planLine(const ColumnLayout& layout) {
 }
 
 void buildLine(ReportRun& run) {
-    run.line.clear();
     for (const auto& column : run.linePlan.columns) {
         column.fill(run, column.column, column.width);
     }
@@ -418,7 +417,6 @@ void buildLine(ReportRun& run) {
 }
 
 void printAddressLine(ReportRun& run) {
-    run.line.clear();
     phoneAndAddress(run, run.layout.addressIndent, true);
 }
 

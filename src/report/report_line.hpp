@@ -131,10 +131,11 @@ LinePlan planLine(const ColumnLayout& layout);
 
 // Run at the start of every line, own or spouse: the places of the line's record.
 void startLine(ReportRun& run);
-// Fills the line from the run's line plan and sets its end after the last column.
+// Fills the line, blank as emit left it, from the run's line plan and sets its end after the
+// last column.
 void buildLine(ReportRun& run);
 // The phone and address of the listed individual on a line of their own, emitted; nothing when
-// no residence is found.
+// no residence is found, and the line left as blank as it was.
 void printAddressLine(ReportRun& run);
 
 } // namespace report

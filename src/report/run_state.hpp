@@ -49,6 +49,7 @@ struct ReportRun {
     database::DateValue today;
     ColumnLayout layout;
     LinePlan linePlan;
+    // Blank whenever no line is being built: every emit clears it, so no line clears it first.
     ReportLine line;
 
     // The line being built.

@@ -27,8 +27,15 @@ class GatheredBytes {
             at = std::fill_n(at, blanks, ' ');
         }
         at = std::copy(text.begin(), text.end(), at);
-        for (const char c : lineEnd) {
-            *at++ = c;
+        if (lineEnd.size() <= 2) {
+            // Its first and last byte, the same one for a single byte.
+            if (!lineEnd.empty()) {
+                at[0] = lineEnd.front();
+                at[lineEnd.size() - 1] = lineEnd.back();
+            }
+            at += lineEnd.size();
+        } else {
+            at = std::copy(lineEnd.begin(), lineEnd.end(), at);
         }
         size_ = static_cast<std::size_t>(at - bytes_.data());
     }

@@ -46,17 +46,27 @@ class NameLine {
     }
 
     void capitalise(std::size_t first, std::size_t last) {
-        // Without a branch a character, so that the compiler can take many at a time.
         const std::size_t stop = std::min(last, NameTextWidth);
         for (std::size_t at = first; at <= stop; ++at) {
-            char& c = text_[at - 1];
-            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            capitalise(text_[at - 1]);
+        }
+    }
+    // The first `Count` characters: a fixed count, which the compiler takes many at a time.
+    template <std::size_t Count> void capitaliseFirst() {
+        static_assert(Count <= NameTextWidth);
+        for (std::size_t at = 0; at < Count; ++at) {
+            capitalise(text_[at]);
         }
     }
 
     const NameText& result() const { return text_; }
 
   private:
+    // Without a branch, so that a loop of them can take many characters at a time.
+    static void capitalise(char& c) {
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+
     NameText text_;
 };
 
@@ -76,13 +86,15 @@ std::size_t surnameEnd(const NameLine& line) {
 NameText surnameFirst(const NameParts& name, bool caps) {
     NameLine line;
     line.put(1, name.displaySurname, SurnameWidth);
+    // The whole field in capitals at once: the given names, put right after the surname's end,
+    // cover every character of it that is not the surname's.
+    if (caps) {
+        line.capitaliseFirst<SurnameWidth>();
+    }
     std::size_t p = surnameEnd(line);
     if (p == 1) {
         p = 0;
     } else {
-        if (caps) {
-            line.capitalise(1, p);
-        }
         line.set(p - 1, ',');
     }
     line.put(p + 1, name.givenNames, GivenNamesWidth);

@@ -36,8 +36,8 @@ struct LinePlaces {
 struct ReportRun {
     ReportRun(database::Database& database, const selection::SelectionState& selected,
               const ReportRequest& asked, const platform::Clock& time, ReportSink& to)
-        : db(database), selection(selected), request(asked), sink(to),
-          options(asked.options), today(kinship::today(time)) {}
+        : db(database), selection(selected), request(asked), sink(to), options(asked.options),
+          today(kinship::today(time)) {}
 
     database::Database& db;
     const selection::SelectionState& selection;

@@ -79,10 +79,12 @@ class ReportLine {
     // longer text keeps only its last `width` characters.
     void putNumber(int column, int n, int width) {
         if (column >= 1 && width >= 1 && column - 1 + width <= ReportLineLength) {
-            // Whole on the line, as every column is: the number is written from the right end
-            // of the field, then blanks.
+            // Whole on the line, as every column is: the field blanked, then the number written
+            // from its right end. The callers' widths are constants, so the blanks are a store
+            // or two, not a fill up to where the digits start.
             char* const first = text_.data() + (column - 1);
-            std::fill(first, platform::putNumberBefore(first + width, n, width), ' ');
+            std::fill_n(first, width, ' ');
+            platform::putNumberBefore(first + width, n, width);
             return;
         }
         putNumberCut(column, n, width);

@@ -303,7 +303,11 @@ void fillName(ReportRun& run, int column, int width) {
 
 void fillSoundex(ReportRun& run, int column, int) {
     const auto surname = run.shownSurname.view().substr(0, SoundexFieldLength);
-    run.line.put(column, run.soundex.codeOf(surname, SoundexFieldLength).view());
+    const auto code = run.soundex.codeOf(surname, SoundexFieldLength).chars;
+    // Copied as the four characters it always is.
+    run.line.putWritten<code.size()>(column, [&](std::span<char, code.size()> out) {
+        std::copy_n(code.begin(), code.size(), out.begin());
+    });
 }
 
 void fillSex(ReportRun& run, int column, int) {

@@ -12,6 +12,12 @@ class NameLine {
     // Writes `width` characters of `value` (blank-padded) from `position`, cut at the end;
     // position 0 stands just before the line.
     void put(std::size_t position, std::string_view value, std::size_t width) {
+        // A field of its stored width that fits whole, as the NAME record's fields do: one copy
+        // of the callers' constant width.
+        if (value.size() == width && position >= 1 && position - 1 + width <= NameTextWidth) {
+            std::copy_n(value.data(), width, text_.data() + (position - 1));
+            return;
+        }
         if (position > NameTextWidth) {
             return;
         }

@@ -128,10 +128,14 @@ class AddressText {
         return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
     }
     std::string_view str() const { return text_.view(); }
+    // No two blanks in a row start before this position of the finished text.
+    int settled() const { return settled_; }
+    void settle(int position) { settled_ = position; }
 
   private:
     // In place, not on the heap: an address is put together for every residence listed.
     platform::InlineText<static_cast<std::size_t>(AddressWidth)> text_;
+    int settled_ = 1;
 };
 
 // Each part goes in at `next`, after the comma that ended the one before it: no two blanks
@@ -153,6 +157,7 @@ AddressText assembleAddress(const database::AddressView& a) {
         }
     }
     text.put(next, a.postalCode());
+    text.settle(next - 1);
     if (a.wide()) {
         const int blanks = text.firstTwoBlanks(next - 1);
         // No comma is left hanging at the end when there is no country to follow it.
@@ -160,6 +165,7 @@ AddressText assembleAddress(const database::AddressView& a) {
             text.set(blanks, ',');
         }
         text.put(blanks + 2, a.country());
+        text.settle(blanks);
     }
     return text;
 }
@@ -224,7 +230,12 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
     }
     line.put(start + AddressAfterStart, address.str(), AddressWidth);
     if (labels) {
-        line.setEnd(line.findBlanks(start + 1, 3));
+        // The line ends at the first three blanks after the label. Before the address's
+        // settled part no two blanks stand, so no three start there, nor at the blank before
+        // the address unless the settled part is its very beginning.
+        const int settled = address.settled();
+        const int before = start + AddressAfterStart - 1;
+        line.setEnd(line.findBlanks(settled <= 1 ? before : before + settled, 3));
         run.emit(LineKind::Address);
     }
 }

@@ -5,6 +5,11 @@
 namespace kinship {
 namespace {
 
+// The surname's field and the blanks after it, a whole number of the compiler's 16-character
+// steps: capitalised at once before anything follows the surname.
+constexpr std::size_t SurnameCapitalised = 32;
+static_assert(SurnameCapitalised >= SurnameWidth);
+
 // The name is built in a 65-character line addressed by 1-based positions, the way the
 // surname's end is found by runs of blanks.
 class NameLine {
@@ -95,7 +100,7 @@ NameText surnameFirst(const NameParts& name, bool caps) {
     // The whole field in capitals at once: the given names, put right after the surname's end,
     // cover every character of it that is not the surname's.
     if (caps) {
-        line.capitaliseFirst<SurnameWidth>();
+        line.capitaliseFirst<SurnameCapitalised>();
     }
     std::size_t p = surnameEnd(line);
     if (p == 1) {

@@ -62,7 +62,6 @@ constexpr int SpouseMark = 3; // "SP" and a blank, before a spouse's name
 constexpr int SpouseIndentWithoutBlankLines = 2;
 
 constexpr int PhoneWidth = 15;
-constexpr int AddressWidth = 120;
 constexpr int LabelStep = 7;
 constexpr int AddressAfterStart = 2;
 
@@ -107,67 +106,6 @@ kinship::NameText lineName(const ReportRun& run) {
     const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed, facts.surname(),
                                    facts.given()};
     return kinship::formatName(parts, {run.options.SNF, run.options.SNC});
-}
-
-// The address parts joined by a comma and a blank, empty parts left out, in a text of 120
-// addressed by 1-based positions.
-class AddressText {
-  public:
-    void put(int position, std::string_view part) {
-        if (position < 1 || position > AddressWidth) {
-            return;
-        }
-        const auto at = static_cast<std::size_t>(position - 1);
-        part.copy(text_.data() + at, std::min(part.size(), text_.width() - at));
-    }
-    void set(int position, char c) { put(position, std::string_view(&c, 1)); }
-    // Where the first two blanks at or after `from` stand; one past the text when nowhere.
-    int firstTwoBlanks(int from) const {
-        const auto found =
-            platform::findBlankRun(str(), static_cast<std::size_t>(std::max(from, 1) - 1), 2);
-        return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
-    }
-    std::string_view str() const { return text_.view(); }
-    // No two blanks in a row start before this position of the finished text.
-    int settled() const { return settled_; }
-    void settle(int position) { settled_ = position; }
-
-  private:
-    // In place, not on the heap: an address is put together for every residence listed.
-    platform::InlineText<static_cast<std::size_t>(AddressWidth)> text_;
-    int settled_ = 1;
-};
-
-// Each part goes in at `next`, after the comma that ended the one before it: no two blanks
-// stand before `next` - 1, so the search for the part's end starts there.
-AddressText assembleAddress(const database::AddressView& a) {
-    AddressText text;
-    text.put(1, a.street1());
-    int next = text.firstTwoBlanks(1);
-    if (next > 1) {
-        text.set(next, ',');
-        next += 2;
-    }
-    for (const auto part : {a.street2(), a.city(), a.state()}) {
-        text.put(next, part);
-        const int blanks = text.firstTwoBlanks(next - 1);
-        if (blanks > next) {
-            text.set(blanks, ',');
-            next = blanks + 2;
-        }
-    }
-    text.put(next, a.postalCode());
-    text.settle(next - 1);
-    if (a.wide()) {
-        const int blanks = text.firstTwoBlanks(next - 1);
-        // No comma is left hanging at the end when there is no country to follow it.
-        if (blanks > next && a.country().find_first_not_of(' ') != std::string_view::npos) {
-            text.set(blanks, ',');
-        }
-        text.put(blanks + 2, a.country());
-        text.settle(blanks);
-    }
-    return text;
 }
 
 // The last `width` digits of a number that is not negative, with leading zeros, at `at`.
@@ -223,7 +161,7 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
             ++start;
         }
     }
-    const auto address = assembleAddress(a);
+    const auto& address = run.address.of(item, a);
     if (labels) {
         line.put(start, "Address:");
         start += LabelStep;

@@ -8,6 +8,7 @@
 #include "platform/clock.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/inline_text.hpp"
+#include "report/assembled_address.hpp"
 #include "report/column_layout.hpp"
 #include "report/marriage_info.hpp"
 #include "report/remembered_soundex.hpp"
@@ -66,6 +67,7 @@ struct ReportRun {
     // own main line show the same count.
     std::vector<std::int16_t> childCounts;
     RememberedSoundex soundex;
+    RememberedAddress address;
 
     database::NameView facts() const { return database::NameView(factsRecord); }
     bool abandoned() const { return sink.abandoned(); }

@@ -74,13 +74,16 @@ struct ReportRun {
     const kinship::RelativeIndex& relatives() const { return request.relatives; }
 
     // Hands the line to the sink as a line of `kind` and clears it. A main or spouse line goes
-    // with its columns.
+    // with its columns; a separator is the blank line as it stands between lines, so it is
+    // left as it is.
     void emit(LineKind kind) {
         const bool columned = kind == LineKind::Main || kind == LineKind::Spouse;
         sink.line(SinkLine(kind, lineId, mainId, line,
                            columned ? std::span<const LinePlan::Column>(linePlan.columns)
                                     : std::span<const LinePlan::Column>()));
-        line.clear();
+        if (kind != LineKind::Separator) {
+            line.clear();
+        }
     }
 };
 

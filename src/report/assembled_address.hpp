@@ -21,7 +21,8 @@ class AddressText {
             return;
         }
         const auto at = static_cast<std::size_t>(position - 1);
-        part.copy(text_.data() + at, std::min(part.size(), text_.width() - at));
+        platform::copyShortText(text_.data() + at, part.data(),
+                                std::min(part.size(), text_.width() - at));
     }
     void set(int position, char c) { put(position, std::string_view(&c, 1)); }
     // Where the first two blanks at or after `from` stand; one past the text when nowhere.

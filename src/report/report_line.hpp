@@ -36,8 +36,8 @@ class ReportLine {
         const int first = std::max(column, 1);
         const int last = std::min(column + count - 1, ReportLineLength);
         if (first <= last) {
-            text.copy(text_.data() + (first - 1), static_cast<std::size_t>(last - first + 1),
-                      static_cast<std::size_t>(first - column));
+            platform::copyShortText(text_.data() + (first - 1), text.data() + (first - column),
+                                    static_cast<std::size_t>(last - first + 1));
         }
     }
     void put(int column, std::string_view text) {

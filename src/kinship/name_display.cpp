@@ -14,6 +14,9 @@ static_assert(SurnameCapitalised >= SurnameWidth);
 // surname's end is found by runs of blanks.
 class NameLine {
   public:
+    // Built in `text`, blank to begin with, so that the name is returned without a copy.
+    explicit NameLine(NameText& text) : text_(text) {}
+
     // Writes `width` characters of `value` (blank-padded) from `position`, cut at the end;
     // position 0 stands just before the line.
     void put(std::size_t position, std::string_view value, std::size_t width) {
@@ -70,15 +73,13 @@ class NameLine {
         }
     }
 
-    const NameText& result() const { return text_; }
-
   private:
     // Without a branch, so that a loop of them can take many characters at a time.
     static void capitalise(char& c) {
         c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
 
-    NameText text_;
+    NameText& text_;
 };
 
 // Single and double blanks belong to the surname (van der Berg); three end it. A surname
@@ -95,7 +96,8 @@ std::size_t surnameEnd(const NameLine& line) {
 }
 
 NameText surnameFirst(const NameParts& name, bool caps) {
-    NameLine line;
+    NameText text;
+    NameLine line(text);
     line.put(1, name.displaySurname, SurnameWidth);
     // The whole field in capitals at once: the given names, put right after the surname's end,
     // cover every character of it that is not the surname's.
@@ -115,11 +117,12 @@ NameText surnameFirst(const NameParts& name, bool caps) {
             line.put(r + 1, name.ownSurname, SurnameWidth);
         }
     }
-    return line.result();
+    return text;
 }
 
 NameText givenNamesFirst(const NameParts& name, bool caps) {
-    NameLine line;
+    NameText text;
+    NameLine line(text);
     line.put(1, name.givenNames, GivenNamesWidth);
     std::size_t q = line.findBlanks(1, 2) + 1;
     if (name.substituted) {
@@ -131,7 +134,7 @@ NameText givenNamesFirst(const NameParts& name, bool caps) {
         const std::size_t e = line.findBlanks(q, 2);
         line.capitalise(q, e == 0 ? NameTextWidth : e - 1);
     }
-    return line.result();
+    return text;
 }
 
 } // namespace

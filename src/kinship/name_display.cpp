@@ -5,13 +5,27 @@
 namespace kinship {
 namespace {
 
+// The surname's field and the blanks after it, a whole number of the compiler's 16-character
+// steps: capitalised at once before anything follows the surname.
+constexpr std::size_t SurnameCapitalised = 32;
+static_assert(SurnameCapitalised >= SurnameWidth);
+
 // The name is built in a 65-character line addressed by 1-based positions, the way the
 // surname's end is found by runs of blanks.
 class NameLine {
   public:
+    // Built in `text`, blank to begin with, so that the name is returned without a copy.
+    explicit NameLine(NameText& text) : text_(text) {}
+
     // Writes `width` characters of `value` (blank-padded) from `position`, cut at the end;
     // position 0 stands just before the line.
     void put(std::size_t position, std::string_view value, std::size_t width) {
+        // A field of its stored width that fits whole, as the NAME record's fields do: one copy
+        // of the callers' constant width.
+        if (value.size() == width && position >= 1 && position - 1 + width <= NameTextWidth) {
+            std::copy_n(value.data(), width, text_.data() + (position - 1));
+            return;
+        }
         if (position > NameTextWidth) {
             return;
         }
@@ -46,18 +60,26 @@ class NameLine {
     }
 
     void capitalise(std::size_t first, std::size_t last) {
-        // Without a branch a character, so that the compiler can take many at a time.
         const std::size_t stop = std::min(last, NameTextWidth);
         for (std::size_t at = first; at <= stop; ++at) {
-            char& c = text_[at - 1];
-            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            capitalise(text_[at - 1]);
+        }
+    }
+    // The first `Count` characters: a fixed count, which the compiler takes many at a time.
+    template <std::size_t Count> void capitaliseFirst() {
+        static_assert(Count <= NameTextWidth);
+        for (std::size_t at = 0; at < Count; ++at) {
+            capitalise(text_[at]);
         }
     }
 
-    const NameText& result() const { return text_; }
-
   private:
-    NameText text_;
+    // Without a branch, so that a loop of them can take many characters at a time.
+    static void capitalise(char& c) {
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+
+    NameText& text_;
 };
 
 // Single and double blanks belong to the surname (van der Berg); three end it. A surname
@@ -74,15 +96,18 @@ std::size_t surnameEnd(const NameLine& line) {
 }
 
 NameText surnameFirst(const NameParts& name, bool caps) {
-    NameLine line;
+    NameText text;
+    NameLine line(text);
     line.put(1, name.displaySurname, SurnameWidth);
+    // The whole field in capitals at once: the given names, put right after the surname's end,
+    // cover every character of it that is not the surname's.
+    if (caps) {
+        line.capitaliseFirst<SurnameCapitalised>();
+    }
     std::size_t p = surnameEnd(line);
     if (p == 1) {
         p = 0;
     } else {
-        if (caps) {
-            line.capitalise(1, p);
-        }
         line.set(p - 1, ',');
     }
     line.put(p + 1, name.givenNames, GivenNamesWidth);
@@ -92,11 +117,12 @@ NameText surnameFirst(const NameParts& name, bool caps) {
             line.put(r + 1, name.ownSurname, SurnameWidth);
         }
     }
-    return line.result();
+    return text;
 }
 
 NameText givenNamesFirst(const NameParts& name, bool caps) {
-    NameLine line;
+    NameText text;
+    NameLine line(text);
     line.put(1, name.givenNames, GivenNamesWidth);
     std::size_t q = line.findBlanks(1, 2) + 1;
     if (name.substituted) {
@@ -108,7 +134,7 @@ NameText givenNamesFirst(const NameParts& name, bool caps) {
         const std::size_t e = line.findBlanks(q, 2);
         line.capitalise(q, e == 0 ? NameTextWidth : e - 1);
     }
-    return line.result();
+    return text;
 }
 
 } // namespace

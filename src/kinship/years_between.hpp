@@ -21,6 +21,9 @@ YearsText yearsBetween(database::DateValue start, database::DateValue end,
 // The same written into the 3 characters of `out`, blanks included.
 void writeYearsBetween(database::DateValue start, database::DateValue end,
                        const platform::Clock& clock, std::span<char, YearsWidth> out);
+// The same with today given: a report reads the clock once for all its lines.
+void writeYearsBetween(database::DateValue start, database::DateValue end,
+                       database::DateValue today, std::span<char, YearsWidth> out);
 
 // Today as a date of the family files.
 database::DateValue today(const platform::Clock& clock);

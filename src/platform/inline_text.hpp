@@ -5,11 +5,40 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// `n` characters, Block to 2 * Block of them, as a block from each end.
+template <std::size_t Block> void copyAsTwoBlocks(char* to, const char* from, std::size_t n) {
+    std::memcpy(to, from, Block);
+    std::memcpy(to + n - Block, from + n - Block, Block);
+}
+
+// Copies `n` characters between places that do not overlap. Most texts of a report line are
+// a few dozen characters, and a copy of any length spends more on its length than on them:
+// up to 64 go as two fixed blocks that overlap in the middle.
+inline void copyShortText(char* to, const char* from, std::size_t n) {
+    if (n >= 32 && n <= 64) {
+        copyAsTwoBlocks<32>(to, from, n);
+    } else if (n >= 16 && n < 32) {
+        copyAsTwoBlocks<16>(to, from, n);
+    } else if (n >= 8 && n < 16) {
+        copyAsTwoBlocks<8>(to, from, n);
+    } else if (n >= 4 && n < 8) {
+        copyAsTwoBlocks<4>(to, from, n);
+    } else if (n > 0 && n < 4) {
+        // One, two or three: the first, the middle and the last.
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 64) {
+        std::memcpy(to, from, n);
+    }
+}
 
 // A text of exactly N characters held in place, blank-padded, as a FixedText is: what the
 // formatters of a report line return, since a report makes several of them on every line and

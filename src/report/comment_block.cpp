@@ -141,7 +141,6 @@ namespace {
 
 void printList(ReportRun& run, std::int16_t first, int commentStart, int commentWidth) {
     CommentBreaker breaker(commentWidth, run.options.PBKT, [&](std::string_view text) {
-        run.line.clear();
         run.line.put(commentStart, text);
         run.line.setEnd(commentStart + static_cast<int>(text.size()));
         run.emit(LineKind::Comment);

@@ -20,15 +20,27 @@ class GatheredBytes {
   public:
     // `blanks` blanks, the text and the line end, one after the other.
     void appendLine(std::size_t blanks, std::string_view text, std::string_view lineEnd) {
-        makeRoom(blanks + text.size() + lineEnd.size());
+        // Room for a short margin's whole block of blanks, of which only `blanks` count.
+        makeRoom(std::max(blanks, ShortMargin.size()) + text.size() + lineEnd.size());
         char* at = bytes_.data() + size_;
-        // Most lines have no margin, and a line end is a byte or two: neither is worth a call.
-        if (blanks > 0) {
+        // A page margin is a few blanks, and a line end is a byte or two: neither is worth a
+        // call.
+        if (blanks <= ShortMargin.size()) {
+            std::copy_n(ShortMargin.data(), ShortMargin.size(), at);
+            at += blanks;
+        } else {
             at = std::fill_n(at, blanks, ' ');
         }
         at = std::copy(text.begin(), text.end(), at);
-        for (const char c : lineEnd) {
-            *at++ = c;
+        if (lineEnd.size() <= 2) {
+            // Its first and last byte, the same one for a single byte.
+            if (!lineEnd.empty()) {
+                at[0] = lineEnd.front();
+                at[lineEnd.size() - 1] = lineEnd.back();
+            }
+            at += lineEnd.size();
+        } else {
+            at = std::copy(lineEnd.begin(), lineEnd.end(), at);
         }
         size_ = static_cast<std::size_t>(at - bytes_.data());
     }
@@ -42,6 +54,8 @@ class GatheredBytes {
     void clear() { size_ = 0; }
 
   private:
+    static constexpr std::string_view ShortMargin = "                ";
+
     void makeRoom(std::size_t more) {
         if (bytes_.size() - size_ < more) {
             bytes_.resize(std::max(2 * bytes_.size(), size_ + more));

@@ -31,6 +31,8 @@ void PagedTextSink::begin(const ReportStart& start) {
     writer_.emplace(channel_, start.control);
     page_ = PageState{};
     page_.pageNumber = start.options.FPG;
+    const auto& o = start.options;
+    lastContentLine_ = start.request.printer.formsLength - o.BB - 2 - (o.PPG ? o.BF : 0);
     startFirstPage();
 }
 
@@ -54,6 +56,13 @@ void PagedTextSink::pageParity() {
     const auto& range = start_->request.pages;
     const bool even = page_.pageNumber % 2 == 0;
     page_.pageMargin = o.OMG == 0 || !even ? o.IMG : o.OMG;
+    cut_.shift = std::max(page_.pageMargin, 0) - std::max(start_->request.printer.formsOffset, 0);
+    cut_.limit =
+        channel_.teletype ? std::min(channel_.deviceWidth, ScreenLineLimit) : channel_.deviceWidth;
+    // Both ends as views: a choice between a literal and the string would copy the string for
+    // every line.
+    cut_.lineEnd =
+        channel_.toScreen() ? std::string_view(" \r\n") : std::string_view(channel_.lineEnd);
     // 0 asks for the report from its beginning, even when its first page number is below 1.
     page_.skipPage = (range.firstPageToPrint > 0 && range.firstPageToPrint > page_.pageNumber) ||
                      (range.onlyOddPages && even) || (range.onlyEvenPages && !even);
@@ -80,9 +89,7 @@ void PagedTextSink::fillPageTo(int last) {
 }
 
 bool PagedTextSink::pageIsFull() const {
-    const auto& o = start_->options;
-    const int lastContent = start_->request.printer.formsLength - o.BB - 2 - (o.PPG ? o.BF : 0);
-    return page_.lineOnPage > lastContent;
+    return page_.lineOnPage > lastContentLine_;
 }
 
 void PagedTextSink::startFirstPage() {
@@ -229,21 +236,12 @@ void PagedTextSink::pause() {
 // The line as it goes out: the page margin's blanks and the line, less the first characters
 // that the forms offset skips, cut at the device's width (79 on the screen), and its line end.
 void PagedTextSink::sendMarginAndLine(const ReportLine& line) {
-    const int margin = std::max(page_.pageMargin, 0);
-    const int offset = std::max(start_->request.printer.formsOffset, 0);
-    int n = std::min(margin + line.end() - offset, channel_.deviceWidth);
-    if (channel_.teletype) {
-        n = std::min(n, ScreenLineLimit);
-    }
-    const int blanks = std::clamp(margin - offset, 0, std::max(n, 0));
-    const auto skipped = static_cast<std::size_t>(std::max(offset - margin, 0));
+    const int n = std::min(cut_.shift + line.end(), cut_.limit);
+    const int blanks = std::clamp(cut_.shift, 0, std::max(n, 0));
+    const auto skipped = static_cast<std::size_t>(std::max(-cut_.shift, 0));
     const auto text = n > blanks ? line.text().substr(skipped, static_cast<std::size_t>(n - blanks))
                                  : std::string_view();
-    // Both ends as views: a choice between a literal and the string would copy the string for
-    // every line.
-    const std::string_view lineEnd =
-        channel_.toScreen() ? std::string_view(" \r\n") : std::string_view(channel_.lineEnd);
-    writer_->sendLine(blanks, text, lineEnd);
+    writer_->sendLine(blanks, text, cut_.lineEnd);
 }
 
 } // namespace report

@@ -25,6 +25,15 @@ struct PageState {
     bool insidePageTop = false;
 };
 
+// How the lines of the current page go out, worked out when its margin is set: the margin less
+// the forms offset (the blanks in front, or when negative the characters of the line skipped),
+// the most characters sent, and the line end.
+struct LineCut {
+    int shift = 0;
+    int limit = 0;
+    std::string_view lineEnd;
+};
+
 // The report as paged text on an opened output channel: the top lines with the product line,
 // today and the title, the column heading on every page, the margins, the page numbers and the
 // page ends (a form feed, or blank lines to the forms length), the pages outside the page range
@@ -62,6 +71,8 @@ class PagedTextSink final : public ReportSink {
     std::string pageEnd_;
     std::optional<ReportStart> start_;
     PageState page_;
+    LineCut cut_;
+    int lastContentLine_ = 0; // a page holding more lines is full
     std::optional<ChannelWriter> writer_;
     ReportLine line_; // the sink's own lines: blanks, tops, headings, page numbers
 };

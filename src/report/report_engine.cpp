@@ -61,7 +61,6 @@ void listIndividual(ReportRun& run, std::int16_t id) {
                 run.husbandSurnameUsed = true;
             }
             if (o.BBT) {
-                run.line.clear();
                 run.emit(LineKind::Separator);
             }
         }

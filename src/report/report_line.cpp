@@ -62,7 +62,6 @@ constexpr int SpouseMark = 3; // "SP" and a blank, before a spouse's name
 constexpr int SpouseIndentWithoutBlankLines = 2;
 
 constexpr int PhoneWidth = 15;
-constexpr int AddressWidth = 120;
 constexpr int LabelStep = 7;
 constexpr int AddressAfterStart = 2;
 
@@ -107,61 +106,6 @@ kinship::NameText lineName(const ReportRun& run) {
     const kinship::NameParts parts{run.shownSurname.view(), run.husbandSurnameUsed, facts.surname(),
                                    facts.given()};
     return kinship::formatName(parts, {run.options.SNF, run.options.SNC});
-}
-
-// The address parts joined by a comma and a blank, empty parts left out, in a text of 120
-// addressed by 1-based positions.
-class AddressText {
-  public:
-    void put(int position, std::string_view part) {
-        if (position < 1 || position > AddressWidth) {
-            return;
-        }
-        const auto at = static_cast<std::size_t>(position - 1);
-        part.copy(text_.data() + at, std::min(part.size(), text_.width() - at));
-    }
-    void set(int position, char c) { put(position, std::string_view(&c, 1)); }
-    // Where the first two blanks at or after `from` stand; one past the text when nowhere.
-    int firstTwoBlanks(int from) const {
-        const auto found =
-            platform::findBlankRun(str(), static_cast<std::size_t>(std::max(from, 1) - 1), 2);
-        return found == std::string_view::npos ? AddressWidth + 1 : static_cast<int>(found) + 1;
-    }
-    std::string_view str() const { return text_.view(); }
-
-  private:
-    // In place, not on the heap: an address is put together for every residence listed.
-    platform::InlineText<static_cast<std::size_t>(AddressWidth)> text_;
-};
-
-// Each part goes in at `next`, after the comma that ended the one before it: no two blanks
-// stand before `next` - 1, so the search for the part's end starts there.
-AddressText assembleAddress(const database::AddressView& a) {
-    AddressText text;
-    text.put(1, a.street1());
-    int next = text.firstTwoBlanks(1);
-    if (next > 1) {
-        text.set(next, ',');
-        next += 2;
-    }
-    for (const auto part : {a.street2(), a.city(), a.state()}) {
-        text.put(next, part);
-        const int blanks = text.firstTwoBlanks(next - 1);
-        if (blanks > next) {
-            text.set(blanks, ',');
-            next = blanks + 2;
-        }
-    }
-    text.put(next, a.postalCode());
-    if (a.wide()) {
-        const int blanks = text.firstTwoBlanks(next - 1);
-        // No comma is left hanging at the end when there is no country to follow it.
-        if (blanks > next && a.country().find_first_not_of(' ') != std::string_view::npos) {
-            text.set(blanks, ',');
-        }
-        text.put(blanks + 2, a.country());
-    }
-    return text;
 }
 
 // The last `width` digits of a number that is not negative, with leading zeros, at `at`.
@@ -217,21 +161,26 @@ void phoneAndAddress(ReportRun& run, int column, bool labels) {
             ++start;
         }
     }
-    const auto address = assembleAddress(a);
+    const auto& address = run.address.of(item, a);
     if (labels) {
         line.put(start, "Address:");
         start += LabelStep;
     }
     line.put(start + AddressAfterStart, address.str(), AddressWidth);
     if (labels) {
-        line.setEnd(line.findBlanks(start + 1, 3));
+        // The line ends at the first three blanks after the label. Before the address's
+        // settled part no two blanks stand, so no three start there, nor at the blank before
+        // the address unless the settled part is its very beginning.
+        const int settled = address.settled();
+        const int before = start + AddressAfterStart - 1;
+        line.setEnd(line.findBlanks(settled <= 1 ? before : before + settled, 3));
         run.emit(LineKind::Address);
     }
 }
 
 void putYears(ReportRun& run, int column, database::DateValue start, database::DateValue end) {
     run.line.putWritten<kinship::YearsWidth>(column, [&](std::span<char, kinship::YearsWidth> out) {
-        kinship::writeYearsBetween(start, end, run.clock, out);
+        kinship::writeYearsBetween(start, end, run.today, out);
     });
 }
 
@@ -303,7 +252,11 @@ void fillName(ReportRun& run, int column, int width) {
 
 void fillSoundex(ReportRun& run, int column, int) {
     const auto surname = run.shownSurname.view().substr(0, SoundexFieldLength);
-    run.line.put(column, run.soundex.codeOf(surname, SoundexFieldLength).view());
+    const auto code = run.soundex.codeOf(surname, SoundexFieldLength).chars;
+    // Copied as the four characters it always is.
+    run.line.putWritten<code.size()>(column, [&](std::span<char, code.size()> out) {
+        std::copy_n(code.begin(), code.size(), out.begin());
+    });
 }
 
 void fillSex(ReportRun& run, int column, int) {
@@ -410,7 +363,6 @@ LinePlan planLine(const ColumnLayout& layout) {
 }
 
 void buildLine(ReportRun& run) {
-    run.line.clear();
     for (const auto& column : run.linePlan.columns) {
         column.fill(run, column.column, column.width);
     }
@@ -418,7 +370,6 @@ void buildLine(ReportRun& run) {
 }
 
 void printAddressLine(ReportRun& run) {
-    run.line.clear();
     phoneAndAddress(run, run.layout.addressIndent, true);
 }
 

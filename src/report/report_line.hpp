@@ -36,8 +36,8 @@ class ReportLine {
         const int first = std::max(column, 1);
         const int last = std::min(column + count - 1, ReportLineLength);
         if (first <= last) {
-            text.copy(text_.data() + (first - 1), static_cast<std::size_t>(last - first + 1),
-                      static_cast<std::size_t>(first - column));
+            platform::copyShortText(text_.data() + (first - 1), text.data() + (first - column),
+                                    static_cast<std::size_t>(last - first + 1));
         }
     }
     void put(int column, std::string_view text) {
@@ -79,10 +79,12 @@ class ReportLine {
     // longer text keeps only its last `width` characters.
     void putNumber(int column, int n, int width) {
         if (column >= 1 && width >= 1 && column - 1 + width <= ReportLineLength) {
-            // Whole on the line, as every column is: the number is written from the right end
-            // of the field, then blanks.
+            // Whole on the line, as every column is: the field blanked, then the number written
+            // from its right end. The callers' widths are constants, so the blanks are a store
+            // or two, not a fill up to where the digits start.
             char* const first = text_.data() + (column - 1);
-            std::fill(first, platform::putNumberBefore(first + width, n, width), ' ');
+            std::fill_n(first, width, ' ');
+            platform::putNumberBefore(first + width, n, width);
             return;
         }
         putNumberCut(column, n, width);
@@ -131,10 +133,11 @@ LinePlan planLine(const ColumnLayout& layout);
 
 // Run at the start of every line, own or spouse: the places of the line's record.
 void startLine(ReportRun& run);
-// Fills the line from the run's line plan and sets its end after the last column.
+// Fills the line, blank as emit left it, from the run's line plan and sets its end after the
+// last column.
 void buildLine(ReportRun& run);
 // The phone and address of the listed individual on a line of their own, emitted; nothing when
-// no residence is found.
+// no residence is found, and the line left as blank as it was.
 void printAddressLine(ReportRun& run);
 
 } // namespace report

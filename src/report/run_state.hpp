@@ -3,10 +3,12 @@
 #include "database/database.hpp"
 #include "database/name_record.hpp"
 #include "database/record_views.hpp"
+#include "kinship/years_between.hpp"
 #include "options/report_options.hpp"
 #include "platform/clock.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/inline_text.hpp"
+#include "report/assembled_address.hpp"
 #include "report/column_layout.hpp"
 #include "report/marriage_info.hpp"
 #include "report/remembered_soundex.hpp"
@@ -35,18 +37,20 @@ struct LinePlaces {
 struct ReportRun {
     ReportRun(database::Database& database, const selection::SelectionState& selected,
               const ReportRequest& asked, const platform::Clock& time, ReportSink& to)
-        : db(database), selection(selected), request(asked), clock(time), sink(to),
-          options(asked.options) {}
+        : db(database), selection(selected), request(asked), sink(to), options(asked.options),
+          today(kinship::today(time)) {}
 
     database::Database& db;
     const selection::SelectionState& selection;
     const ReportRequest& request;
-    const platform::Clock& clock;
     ReportSink& sink;
 
     options::ReportOptions options;
+    // What an age or years married without an end run to: one day for the whole report.
+    database::DateValue today;
     ColumnLayout layout;
     LinePlan linePlan;
+    // Blank whenever no line is being built: every emit clears it, so no line clears it first.
     ReportLine line;
 
     // The line being built.
@@ -63,19 +67,23 @@ struct ReportRun {
     // own main line show the same count.
     std::vector<std::int16_t> childCounts;
     RememberedSoundex soundex;
+    RememberedAddress address;
 
     database::NameView facts() const { return database::NameView(factsRecord); }
     bool abandoned() const { return sink.abandoned(); }
     const kinship::RelativeIndex& relatives() const { return request.relatives; }
 
     // Hands the line to the sink as a line of `kind` and clears it. A main or spouse line goes
-    // with its columns.
+    // with its columns; a separator is the blank line as it stands between lines, so it is
+    // left as it is.
     void emit(LineKind kind) {
         const bool columned = kind == LineKind::Main || kind == LineKind::Spouse;
         sink.line(SinkLine(kind, lineId, mainId, line,
                            columned ? std::span<const LinePlan::Column>(linePlan.columns)
                                     : std::span<const LinePlan::Column>()));
-        line.clear();
+        if (kind != LineKind::Separator) {
+            line.clear();
+        }
     }
 };
 

@@ -50,6 +50,9 @@ TEST(FormatName, SurnameEndsAtThreeBlanks) {
         {true, false, "Abcdefghijklmnopqrst", "Jan", false, "", "Abcdefghijklmnopqrst, Jan"},
         {true, true, "AB   C", "Jan", false, "", "AB   C, Jan"},
         {true, true, "van  der   berg", "Jan", false, "", "VAN  DER   BERG, Jan"},
+        // what follows four blanks is covered by the given names, capitals or not
+        {true, true, "smith    jones", "Jan", false, "", "SMITH, Jan"},
+        {true, true, "smith    jones", "", false, "", "SMITH,"},
         // one character before three blanks counts as no surname
         {true, true, "X", "Jan", false, "", "Jan"},
         {true, true, "A   B", "Jan", false, "", "Jan"},

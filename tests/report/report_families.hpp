@@ -193,6 +193,47 @@ inline dbkit::Family addresses() {
 
 // Women under their husbands' surnames, one who keeps her own; IDs 4 and 5 came after the
 // index was built.
+// Addresses whose parts hold runs of blanks, start with them, are left blank or fill their
+// fields, so that where a part ends, where the commas go and where the line ends are all tried.
+inline dbkit::Family awkwardAddresses() {
+    struct Parts {
+        const char* street1;
+        const char* street2;
+        const char* city;
+        const char* state;
+        const char* postalCode;
+        const char* country;
+    };
+    const Parts parts[] = {
+        {"12  Main St", "Flat 2", "Leeds   West", "", "LS1", "UK"},
+        {"", "  Flat 3", "", "   X", "", "Wales"},
+        {"A", "", "B   C", "", "  ", ""},
+        {"", "", "", "", "", "Norway"},
+        {"Abcdefghijklmnopqrstuvwxyzabcd", "Bcdefghijklmnopqrstuvwxyzabcde", "Cdefghijklmnopqrstu",
+         "Defghijklmno", "Efghijklmnop", "Fghijklmnopqrstu"},
+        {"1 Long Road", "Abcdefghijklmnopqrstuvwxyzabcd", "Cdefghijklmnopqrstuv", "Dfg  h",
+         "Efghijklmnop", "Fghijklmnopqrstu"},
+        {"7 Quay", "", "Hull", "  ", "HU1  2", "   "},
+        {"9   Dock Row", "x", "y", "z", "w", "v"},
+    };
+    dbkit::FamilyBuilder b;
+    std::int16_t year = 1980;
+    for (const auto& part : parts) {
+        auto p = person("HOLT", "Ann", 'F');
+        dbkit::Address a;
+        a.from = {year++, 0};
+        a.street1 = part.street1;
+        a.street2 = part.street2;
+        a.city = part.city;
+        a.state = part.state;
+        a.postalCode = part.postalCode;
+        a.country = part.country;
+        p.address = a;
+        b.add(p);
+    }
+    return b.family();
+}
+
 inline dbkit::Family husbandsSurnames() {
     dbkit::FamilyBuilder b;
     const auto tom = b.add(person("BAKER", "Tom", 'M'));

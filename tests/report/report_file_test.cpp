@@ -97,6 +97,9 @@ const Case Cases[] = {
     {"addresses_wide_column", families::addresses, Bare + "PRID=Y PRES=Y PW=171"},
     {"addresses_short_column", families::addresses, Bare + "PRID=Y PRES=Y PW=171", 30, "2",
      typed("Y"), [](ReportProgram&) {}, ShortAddresses},
+    {"addresses_awkward_wide", families::awkwardAddresses, Bare + "PRES=Y PW=60"},
+    {"addresses_awkward_short", families::awkwardAddresses, Bare + "PRES=Y PW=60", 30, "2",
+     typed("Y"), [](ReportProgram&) {}, ShortAddresses},
     // The order of the list and husbands' surnames.
     {"indexed_fewer_entries", families::husbandsSurnames, Bare + "PRID=Y PSND=Y HSN=N PSPN=Y PW=45",
      30, "1Y", typed("Y"), [](ReportProgram& p) { p.writeIndex(families::husbandsIndex(true)); }},

@@ -207,15 +207,19 @@ void writeFormatted(const ExportArguments& a, const DatabaseLocation& where, Dat
 }
 
 int runExport(Arguments args, Streams io) {
-    const auto a = parseExportArguments(args);
-    if (!a) {
+    const auto parsed = parseExportArguments(args);
+    if (parsed.usage) {
         return usageError(exportCommand, io);
     }
-    if (a->output != "-" && !mayWriteText(exportCommand, a->output, a->force, io)) {
+    if (!parsed.error.empty()) {
+        return failed(io, parsed.error);
+    }
+    const auto& a = parsed.arguments;
+    if (a.output != "-" && !mayWriteText(exportCommand, a.output, a.force, io)) {
         return exit_status::Failed;
     }
     std::string error;
-    const auto where = locateDatabase(a->db, error);
+    const auto where = locateDatabase(a.db, error);
     if (!where) {
         return failed(io, error);
     }
@@ -224,11 +228,11 @@ int runExport(Arguments args, Streams io) {
     if (!openDatabase(*where, db, io)) {
         return exit_status::Failed;
     }
-    const auto marks = marksToExport(*a, db, io);
+    const auto marks = marksToExport(a, db, io);
     if (!marks) {
         return exit_status::Failed;
     }
-    if (a->order == report::ListOrder::IndexedList) {
+    if (a.order == report::ListOrder::IndexedList) {
         const auto index = session::names::IndexFile;
         const auto opened = database::openIndexFile(where->block.fileNames[index], db,
                                                     database::WhenIncomplete::Continue);
@@ -242,22 +246,22 @@ int runExport(Arguments args, Streams io) {
                                        .marks = *marks,
                                        .withAddresses = true,
                                        .spanStart = exports::spanStart(clock.now())});
-    exports::applyLivingPolicy(set, a->living);
-    if (a->output == "-") {
+    exports::applyLivingPolicy(set, a.living);
+    if (a.output == "-") {
         StreamOutput out(io.out);
-        writeFormatted(*a, *where, db, set, *marks, clock, out);
+        writeFormatted(a, *where, db, set, *marks, clock, out);
         const bool written = out.finish();
         io.out.flush();
         return written && io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
     }
     SavedOutput file;
-    auto saved = file.begin(a->output);
+    auto saved = file.begin(a.output);
     if (saved) {
-        writeFormatted(*a, *where, db, set, *marks, clock, file);
+        writeFormatted(a, *where, db, set, *marks, clock, file);
         saved = file.end();
     }
     if (!saved) {
-        return failed(io, "cannot write " + platform::shown(a->output) + ": " + saved.reason);
+        return failed(io, "cannot write " + platform::shown(a.output) + ": " + saved.reason);
     }
     return exit_status::Ok;
 }

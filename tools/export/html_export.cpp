@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace exports {
 namespace {
@@ -20,14 +21,23 @@ struct Cell {
     const ExportPerson& p;
     const ExportMarriage* marriage;
     const ReportRow& row;
-    // The report's text of the column, as UTF-8.
-    std::string reportText(ColumnKind kind) const {
-        return utf8FromPc(source.rows.text(row, kind));
-    }
+    // The report's text of the column, in code page 437.
+    std::string_view reportText(ColumnKind kind) const { return source.rows.text(row, kind); }
 };
 
+// A text of the report escaped for the page: plain ASCII as it is, anything else made UTF-8
+// first.
+void appendReportText(std::string& html, std::string_view pcText) {
+    if (std::all_of(pcText.begin(), pcText.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        appendHtmlEscaped(html, pcText);
+    } else {
+        appendHtmlEscaped(html, utf8FromPc(pcText));
+    }
+}
+
 void appendId(std::string& html, std::int16_t id) {
-    html += std::to_string(id);
+    char digits[8];
+    html.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
 }
 
 // A link to the row of `id` when it is on the page, its bare ID when it may be shown, and the
@@ -89,17 +99,17 @@ void residenceCell(const Cell& c, std::string& html) {
 }
 
 void reportCell(const Cell& c, std::string& html, ColumnKind kind) {
-    appendHtmlEscaped(html, c.reportText(kind));
+    appendReportText(html, c.reportText(kind));
 }
 
 // A date as the report prints it with the mark the report puts after it.
 void dateCell(const Cell& c, std::string& html, ColumnKind kind, Qualified which) {
-    auto text = c.reportText(kind);
+    const auto text = c.reportText(kind);
+    appendReportText(html, text);
     const char mark = qualifierMark(c.p.qualifierFlags, which);
     if (!text.empty() && mark != ' ') {
-        text += mark;
+        appendHtmlEscaped(html, std::string_view(&mark, 1));
     }
-    appendHtmlEscaped(html, text);
 }
 
 struct HtmlColumn {
@@ -136,7 +146,11 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
          h += "<a class=\"name\" href=\"#i";
          appendId(h, c.p.id);
          h += "\">";
-         appendHtmlEscaped(h, c.p.masked ? maskedName(c) : c.reportText(ColumnKind::Name));
+         if (c.p.masked) {
+             appendHtmlEscaped(h, maskedName(c));
+         } else {
+             appendReportText(h, c.reportText(ColumnKind::Name));
+         }
          h += "</a>";
      },
      true},
@@ -315,7 +329,9 @@ void htmlExport(const HtmlSource& source, ExportOutput& output) {
             continue;
         }
         const Cell cell{source, *p, latestMarriage(source.set, *p), row};
-        html += "<tr class=\"person\" id=\"i" + std::to_string(p->id) + "\">";
+        html += "<tr class=\"person\" id=\"i";
+        appendId(html, p->id);
+        html += "\">";
         for (const auto kind : source.rows.columns) {
             const auto& column = columnOf(kind);
             html += column.wraps ? "<td class=\"text\">" : "<td>";

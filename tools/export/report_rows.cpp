@@ -9,11 +9,13 @@ namespace exports {
 namespace {
 
 std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
     }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 // Keeps each main line's columns; the spouse, comment and address lines and the paging are
@@ -97,6 +99,11 @@ ReportRows reportRows(database::Database& db, std::span<const std::int16_t> mark
         std::count_if(selection.table.begin() + 1, selection.table.end() - 1,
                       [](std::int16_t mark) { return mark != 0; }));
     request.widePage = report::WidePage::GoOn;
+    // A row is made of the main line and the first spouse line: no comment list and no later
+    // marriage is asked for, as none would be kept. Neither changes the columns.
+    request.options.PCOM = false;
+    request.options.marriageComments = false;
+    request.options.everyMarriage = false;
     ReportRows rows;
     RowSink sink(rows);
     report::BatchReportControl control;

@@ -5,6 +5,7 @@
 #include "export/shown_values.hpp"
 #include "export/sortable_date.hpp"
 
+#include <charconv>
 #include <vector>
 
 namespace exports {
@@ -22,7 +23,7 @@ struct Row {
     const AddressRef& residence;
 };
 
-// A column's value is written into one field buffer that every field of the export reuses.
+// A column's value is written at the end of the output and made a CSV field there.
 struct CsvColumn {
     const char* header;
     void (*value)(const Row&, std::string& field);
@@ -32,15 +33,20 @@ void dateValue(std::string& field, DateValue date, char mark = ' ') {
     field += shownDate(date, mark);
 }
 
+void number(std::string& field, int n) {
+    char digits[12];
+    field.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
 void idValue(std::string& field, const ExportSet& set, std::int16_t id) {
     if (set.linkable(id)) {
-        field += std::to_string(id);
+        number(field, id);
     }
 }
 
 // One entry per column, header and value together, so that neither can drift from the other.
 constexpr CsvColumn Columns[] = {
-    {"id", [](const Row& r, std::string& f) { f += std::to_string(r.p.id); }},
+    {"id", [](const Row& r, std::string& f) { number(f, r.p.id); }},
     {"mark", [](const Row& r, std::string& f) { f += markWord(r.p.mark); }},
     {"surname", [](const Row& r, std::string& f) { f += r.p.surname; }},
     {"given names", [](const Row& r, std::string& f) { f += r.p.given; }},
@@ -91,7 +97,7 @@ constexpr CsvColumn Columns[] = {
     {"children",
      [](const Row& r, std::string& f) {
          if (!r.p.children.empty()) {
-             f += std::to_string(r.p.children.size());
+             number(f, static_cast<int>(r.p.children.size()));
          }
      }},
     {"occupation", [](const Row& r, std::string& f) { f += r.p.occupation; }},
@@ -100,7 +106,9 @@ constexpr CsvColumn Columns[] = {
      [](const Row& r, std::string& f) {
          if (r.residence) {
              r.residence->appendJoined(f);
-             f += r.residence->isCurrent() ? "" : " *";
+             if (!r.residence->isCurrent()) {
+                 f += " *";
+             }
          }
      }},
     {"phone",
@@ -126,20 +134,21 @@ void csvExport(const ListSource& source, ExportOutput& output) {
     }
     auto& text = output.text();
     appendCsvRow(text, headers);
-    std::string field;
     for (const auto id : source.order) {
         const auto* p = source.set.person(id);
         if (p == nullptr) {
             continue;
         }
         const Row row{source, *p, latestMarriage(source.set, *p), p->residence};
-        const char* separator = "";
+        bool first = true;
         for (const auto& column : Columns) {
-            field.clear();
-            column.value(row, field);
-            text += separator;
-            appendCsvField(text, field);
-            separator = ",";
+            if (!first) {
+                text += ',';
+            }
+            first = false;
+            const auto start = text.size();
+            column.value(row, text);
+            finishCsvField(text, start);
         }
         text += "\r\n";
         output.pieceDone();

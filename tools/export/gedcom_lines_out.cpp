@@ -35,9 +35,15 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
 
 // A line's level, written without a string of its own: most lines of a file have one.
 struct LevelText {
-    explicit LevelText(int level)
-        : length(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, level).ptr -
-                                          digits)) {}
+    explicit LevelText(int level) {
+        if (level >= 0 && level <= 9) { // every level this program writes
+            digits[0] = static_cast<char>('0' + level);
+            length = 1;
+        } else {
+            length = static_cast<std::size_t>(
+                std::to_chars(digits, digits + sizeof digits, level).ptr - digits);
+        }
+    }
     std::string_view view() const { return {digits, length}; }
 
     char digits[12];

@@ -82,6 +82,7 @@ class Reader {
         set_.individualCount = db_.individualCount;
         set_.position.assign(static_cast<std::size_t>(db_.individualCount) + 1, -1);
         set_.leftOut.assign(set_.position.size(), false);
+        set_.marriages.reset(db_.miscItems());
         readLifeDates();
         set_.people.reserve(static_cast<std::size_t>(std::count_if(
             source_.marks.begin(), source_.marks.end(), [](std::int16_t m) { return m != 0; })));
@@ -177,7 +178,7 @@ class Reader {
     // taken from what was read already.
     AddressRef latestResidence(const ExportPerson& p, std::int16_t own) {
         const auto* latest =
-            p.marriages.empty() ? nullptr : &set_.marriages.at(p.marriages.front());
+            p.marriages.empty() ? nullptr : set_.marriages.find(p.marriages.front());
         const auto chosen = database::findLatestResidence(
             db_, own, latest != nullptr ? latest->item : std::int16_t{0});
         if (chosen <= 0) {
@@ -193,10 +194,11 @@ class Reader {
     }
 
     void keepMarriage(std::int16_t item, const database::MarriageRecord& m) {
-        if (set_.marriages.contains(item)) {
+        auto* added = set_.marriages.add(item);
+        if (added == nullptr) {
             return;
         }
-        ExportMarriage marriage;
+        auto& marriage = *added;
         marriage.item = item;
         marriage.partner1 = m.partner1Id;
         marriage.partner2 = m.partner2Id;
@@ -212,7 +214,6 @@ class Reader {
         }
         marriage.addressItem = m.addressRec;
         marriage.address = addressAt(db_, source_.withAddresses, m.addressRec);
-        set_.marriages.emplace(item, std::move(marriage));
     }
 
     const ExportSource& source_;

@@ -4,7 +4,6 @@
 #include "database/date_value.hpp"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +47,54 @@ struct ExportMarriage {
     std::string comments; // "\" for a forced break, as stored
 };
 
+// The marriages read, found by their MISC item at once and walked in item order. What `add`
+// gives stays where it is once reading is done.
+class MarriageTable {
+  public:
+    void reset(long items) {
+        at_.assign(static_cast<std::size_t>(items < 0 ? 0 : items) + 1, -1);
+        list_.clear();
+    }
+    const ExportMarriage* find(std::int16_t item) const {
+        if (item < 1 || static_cast<std::size_t>(item) >= at_.size() ||
+            at_[static_cast<std::size_t>(item)] < 0) {
+            return nullptr;
+        }
+        return &list_[static_cast<std::size_t>(at_[static_cast<std::size_t>(item)])];
+    }
+    // A new marriage for `item`, or nothing when it is read already. A damaged link may lead
+    // past the file's items: the table grows to take it, as far as an item number goes.
+    ExportMarriage* add(std::int16_t item) {
+        if (item < 1) {
+            return nullptr;
+        }
+        if (static_cast<std::size_t>(item) >= at_.size()) {
+            at_.resize(static_cast<std::size_t>(item) + 1, -1);
+        }
+        if (at_[static_cast<std::size_t>(item)] >= 0) {
+            return nullptr;
+        }
+        at_[static_cast<std::size_t>(item)] = static_cast<int>(list_.size());
+        return &list_.emplace_back();
+    }
+    template <typename F> void forEachInItemOrder(F&& f) const {
+        for (const int at : at_) {
+            if (at >= 0) {
+                f(list_[static_cast<std::size_t>(at)]);
+            }
+        }
+    }
+    template <typename F> void forEach(F&& f) {
+        for (auto& marriage : list_) {
+            f(marriage);
+        }
+    }
+
+  private:
+    std::vector<int> at_;              // [item]: index in list_, -1 when not read
+    std::vector<ExportMarriage> list_; // in the order read
+};
+
 struct ExportPerson {
     std::int16_t id = 0;
     std::int16_t mark = 0; // the selection table's mark word
@@ -76,10 +123,10 @@ struct ExportPerson {
 // The marked individuals of a database with what the export formats need of them.
 struct ExportSet {
     std::int16_t individualCount = 0;
-    std::vector<ExportPerson> people;                 // ID order
-    std::map<std::int16_t, ExportMarriage> marriages; // by MISC item
-    std::vector<int> position;                        // [id]: index in people, -1 when not there
-    std::vector<bool> leftOut;                        // [id]: left out as living, so unlinked
+    std::vector<ExportPerson> people; // ID order
+    MarriageTable marriages;
+    std::vector<int> position; // [id]: index in people, -1 when not there
+    std::vector<bool> leftOut; // [id]: left out as living, so unlinked
 
     // Whether a link to `id` may be written: an individual of the file not left out.
     bool linkable(int id) const {

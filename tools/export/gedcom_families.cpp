@@ -24,7 +24,7 @@ class FamilyBuilder {
                 childrenOf[{p.fatherId, p.motherId}].push_back(p.id);
             }
         }
-        for (const auto& [item, m] : set_.marriages) {
+        set_.marriages.forEachInItemOrder([&](const ExportMarriage& m) {
             const auto [husband, wife] = husbandAndWife(m);
             const bool one = exported(husband);
             const bool two = exported(wife);
@@ -32,11 +32,11 @@ class FamilyBuilder {
             const auto children = childrenOf.find({husband, wife});
             const bool hasChild = children != childrenOf.end() && !children->second.empty();
             if (!(one || two) || (missing && !hasChild)) {
-                continue;
+                return;
             }
             add(&m, husband, wife,
                 hasChild ? std::exchange(children->second, {}) : std::vector<std::int16_t>{});
-        }
+        });
         for (auto& [parents, children] : childrenOf) {
             if (!children.empty()) {
                 add(nullptr, parents.first, parents.second, std::move(children));

@@ -85,11 +85,11 @@ void applyLivingPolicy(ExportSet& set, LivingPolicy policy) {
     if (policy == LivingPolicy::LeaveOut) {
         leaveOut(set);
     } else if (policy == LivingPolicy::Mask) {
-        for (auto& [item, m] : set.marriages) {
+        set.marriages.forEach([&](ExportMarriage& m) {
             if (hasLivingPartner(set, m)) {
                 mask(m);
             }
-        }
+        });
         for (auto& p : set.people) {
             if (p.mayBeAlive) {
                 mask(p);

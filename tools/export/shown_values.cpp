@@ -45,8 +45,7 @@ const ExportMarriage* latestMarriage(const ExportSet& set, const ExportPerson& p
     if (person.marriages.empty()) {
         return nullptr;
     }
-    const auto found = set.marriages.find(person.marriages.front());
-    return found == set.marriages.end() ? nullptr : &found->second;
+    return set.marriages.find(person.marriages.front());
 }
 
 } // namespace exports

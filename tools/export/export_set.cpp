@@ -6,6 +6,7 @@
 #include "database/record_views.hpp"
 #include "export/living_rule.hpp"
 #include "export/pc_text.hpp"
+#include "platform/fixed_text.hpp"
 #include "selection/sound_code.hpp"
 
 #include <algorithm>
@@ -19,11 +20,18 @@ using database::Database;
 // The report codes the surname over the whole of its field.
 constexpr int SoundexFieldLength = 30;
 
-std::string utf8(std::string_view pcText) {
-    while (!pcText.empty() && pcText.back() == ' ') {
-        pcText.remove_suffix(1);
+// A field's text without its trailing blanks. Most fields are mostly blanks: they go eight at
+// a time first.
+std::string_view withoutBlankTail(std::string_view field) {
+    constexpr std::string_view EightBlanks = "        ";
+    while (field.size() >= EightBlanks.size() && field.ends_with(EightBlanks)) {
+        field.remove_suffix(EightBlanks.size());
     }
-    return utf8FromPc(pcText);
+    return platform::withoutTrailingBlanks(field);
+}
+
+std::string utf8(std::string_view pcText) {
+    return utf8FromPc(withoutBlankTail(pcText));
 }
 
 // The short layout's three numbers as the report writes them; a part not recorded stays blank.

@@ -22,7 +22,7 @@ struct Cell {
     const ExportMarriage* marriage;
     const ReportRow& row;
     // The report's text of the column, in code page 437.
-    std::string_view reportText(ColumnKind kind) const { return source.rows.text(row, kind); }
+    std::string_view reportText(ColumnKind kind) const { return row.text(kind); }
 };
 
 // A text of the report escaped for the page: plain ASCII as it is, anything else made UTF-8
@@ -303,48 +303,59 @@ std::vector<std::string> commentLines(std::string_view comments,
     return lines;
 }
 
-void htmlExport(const HtmlSource& source, ExportOutput& output) {
-    const auto title = htmlEscaped(source.title);
-    auto& html = output.text();
+HtmlPage::HtmlPage(const HtmlSource& source, ExportOutput& output)
+    : source_(source), output_(output) {}
+
+void HtmlPage::begin(std::span<const ColumnKind> columns) {
+    columns_.assign(columns.begin(), columns.end());
+    begun_ = true;
+    const auto title = htmlEscaped(source_.title);
+    auto& html = output_.text();
     html += Head;
     html += "<title>" + title + "</title>\n";
     html += Style;
     html += "</head>\n<body>\n<h1>" + title + "</h1>\n";
-    const auto now = source.clock.now();
-    const auto rows = static_cast<std::size_t>(
-        std::count_if(source.rows.rows.begin(), source.rows.rows.end(),
-                      [&](const ReportRow& row) { return source.set.person(row.id) != nullptr; }));
+    const auto now = source_.clock.now();
+    const auto rows = source_.individuals;
     html += "<p class=\"made\">" + std::to_string(rows) +
             (rows == 1 ? " individual" : " individuals") + ", exported on " +
             htmlEscaped(shownDate({static_cast<std::int16_t>(now.year),
                                    static_cast<std::int16_t>(now.month * 100 + now.day)})) +
             "</p>\n<table>\n<thead><tr>";
-    for (const auto kind : source.rows.columns) {
+    for (const auto kind : columns_) {
         html += "<th scope=\"col\">" + std::string(columnOf(kind).heading) + "</th>";
     }
     html += "</tr></thead>\n<tbody>\n";
-    for (const auto& row : source.rows.rows) {
-        const auto* p = source.set.person(row.id);
-        if (p == nullptr) {
-            continue;
-        }
-        const Cell cell{source, *p, latestMarriage(source.set, *p), row};
-        html += "<tr class=\"person\" id=\"i";
-        appendId(html, p->id);
-        html += "\">";
-        for (const auto kind : source.rows.columns) {
-            const auto& column = columnOf(kind);
-            html += column.wraps ? "<td class=\"text\">" : "<td>";
-            if (!hidden(cell, column)) {
-                column.cell(cell, html);
-            }
-            html += "</td>";
-        }
-        html += "</tr>\n";
-        comments(html, cell, source.rows.columns.size());
-        output.pieceDone();
+}
+
+void HtmlPage::row(const ReportRow& row) {
+    const auto* p = source_.set.person(row.id);
+    if (p == nullptr) {
+        return;
     }
-    html += "</tbody>\n</table>\n</body>\n</html>\n";
+    auto& html = output_.text();
+    const Cell cell{source_, *p, latestMarriage(source_.set, *p), row};
+    html += "<tr class=\"person\" id=\"i";
+    appendId(html, p->id);
+    html += "\">";
+    for (const auto kind : columns_) {
+        const auto& column = columnOf(kind);
+        html += column.wraps ? "<td class=\"text\">" : "<td>";
+        if (!hidden(cell, column)) {
+            column.cell(cell, html);
+        }
+        html += "</td>";
+    }
+    html += "</tr>\n";
+    comments(html, cell, columns_.size());
+    output_.pieceDone();
+}
+
+void HtmlPage::finish() {
+    if (!begun_) {
+        begin({});
+    }
+    output_.text() += "</tbody>\n</table>\n</body>\n</html>\n";
 }
 
 } // namespace exports

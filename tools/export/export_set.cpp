@@ -30,10 +30,6 @@ std::string_view withoutBlankTail(std::string_view field) {
     return platform::withoutTrailingBlanks(field);
 }
 
-std::string utf8(std::string_view pcText) {
-    return utf8FromPc(withoutBlankTail(pcText));
-}
-
 // The short layout's three numbers as the report writes them; a part not recorded stays blank.
 std::string shortPhone(const database::AddressView& a) {
     if (a.phoneArea() == 0 && a.phoneExchange() == 0 && a.phoneLine() == 0) {
@@ -52,30 +48,12 @@ std::string shortPhone(const database::AddressView& a) {
     return std::string(text.substr(text.find_first_not_of(' ')));
 }
 
-AddressRef addressAt(Database& db, bool withAddresses, std::int16_t item) {
-    if (!withAddresses || item <= 0) {
-        return nullptr;
-    }
-    const auto bytes = database::addressRecordOf(db, item);
-    const database::AddressView a(bytes, db.addressLayout());
-    ExportAddress address;
-    address.from = a.fromDate();
-    address.to = DateValue::read(bytes, database::address_layout::ToDate);
-    address.phone = a.wide() ? utf8(a.phone()) : shortPhone(a);
-    address.street1 = utf8(a.street1());
-    address.street2 = utf8(a.street2());
-    address.city = utf8(a.city());
-    address.state = utf8(a.state());
-    address.postalCode = utf8(a.postalCode());
-    address.country = utf8(a.country());
-    return std::make_shared<const ExportAddress>(std::move(address));
-}
-
+// The comment chain's text, in code page 437.
 std::string commentsFrom(Database& db, std::int16_t first) {
     std::vector<std::string> pieces;
     database::forEachCommentPiece(
         db, first, [&](const platform::FixedText& text) { pieces.emplace_back(text.view()); });
-    return utf8FromPc(joinCommentPieces(pieces));
+    return joinCommentPieces(pieces);
 }
 
 bool isId(const Database& db, int id) {
@@ -107,6 +85,37 @@ class Reader {
     }
 
   private:
+    // A stored text as UTF-8 in the set's arena: plain ASCII is kept as it is, nothing else is
+    // made of it on the way.
+    std::string_view text(std::string_view pcText) {
+        const auto shown = withoutBlankTail(pcText);
+        return set_.texts.keep(isPlainPcText(shown) ? shown : std::string_view(utf8FromPc(shown)));
+    }
+
+    AddressRef addressAt(bool withAddresses, std::int16_t item) {
+        if (!withAddresses || item <= 0) {
+            return nullptr;
+        }
+        const auto bytes = database::addressRecordOf(db_, item);
+        const database::AddressView a(bytes, db_.addressLayout());
+        auto& address = set_.addresses.emplace_back();
+        address.from = a.fromDate();
+        address.to = DateValue::read(bytes, database::address_layout::ToDate);
+        address.phone = a.wide() ? text(a.phone()) : set_.texts.keep(shortPhone(a));
+        address.street1 = text(a.street1());
+        address.street2 = text(a.street2());
+        address.city = text(a.city());
+        address.state = text(a.state());
+        address.postalCode = text(a.postalCode());
+        address.country = text(a.country());
+        return &address;
+    }
+
+    // A comment chain's text, joined, as UTF-8 in the set's arena.
+    std::string_view comments(std::int16_t first) {
+        return set_.texts.keep(utf8FromPc(commentsFrom(db_, first)));
+    }
+
     void readLifeDates() {
         life_.assign(static_cast<std::size_t>(db_.individualCount) + 1, {});
         for (int id = 1; id <= db_.individualCount; ++id) {
@@ -120,9 +129,9 @@ class Reader {
         const auto r = database::nameRecordOf(db_, id);
         p.id = id;
         p.mark = mark;
-        p.surname = utf8(r.surname());
-        p.given = utf8(r.given());
-        p.soundex = selection::soundexCode(r.surname(), SoundexFieldLength).view();
+        p.surname = text(r.surname());
+        p.given = text(r.given());
+        p.soundex = set_.texts.keep(selection::soundexCode(r.surname(), SoundexFieldLength).view());
         p.sex = r.sex();
         p.birth = r.birthDate();
         p.death = r.deathDate();
@@ -138,16 +147,16 @@ class Reader {
         const auto marriageRec = r.marriageRec();
         if (placesRec > 0) {
             const database::PlacesView places(database::miscRecordOf(db_, placesRec));
-            p.birthPlace = utf8(places.place1());
-            p.deathPlace = utf8(places.place2());
+            p.birthPlace = text(places.place1());
+            p.deathPlace = text(places.place2());
         }
         if (occupationRec > 0) {
-            p.occupation = utf8(database::readOccupation(db_, occupationRec).occupation.view());
+            p.occupation = text(database::readOccupation(db_, occupationRec).occupation.view());
         }
         if (commentRec > 0) {
-            p.comments = commentsFrom(db_, commentRec);
+            p.comments = comments(commentRec);
         }
-        p.address = addressAt(db_, source_.withAddresses, addressRec);
+        p.address = addressAt(source_.withAddresses, addressRec);
         relatives_.clear();
         auto related = [&](int other) {
             if (isId(db_, other)) {
@@ -198,7 +207,7 @@ class Reader {
         if (latest != nullptr && chosen == latest->addressItem) {
             return latest->address;
         }
-        return addressAt(db_, true, chosen);
+        return addressAt(true, chosen);
     }
 
     void keepMarriage(std::int16_t item, const database::MarriageRecord& m) {
@@ -215,13 +224,13 @@ class Reader {
         // The reads below replace the MISC buffer the walk's record came from; the walk has
         // taken what it needs of it already.
         if (m.placeRec > 0) {
-            marriage.place = utf8(database::readPlaces(db_, m.placeRec).place1.view());
+            marriage.place = text(database::readPlaces(db_, m.placeRec).place1.view());
         }
         if (m.commentRec > 0) {
-            marriage.comments = commentsFrom(db_, m.commentRec);
+            marriage.comments = comments(m.commentRec);
         }
         marriage.addressItem = m.addressRec;
-        marriage.address = addressAt(db_, source_.withAddresses, m.addressRec);
+        marriage.address = addressAt(source_.withAddresses, m.addressRec);
     }
 
     const ExportSource& source_;

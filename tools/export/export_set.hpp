@@ -2,37 +2,41 @@
 
 #include "database/database.hpp"
 #include "database/date_value.hpp"
+#include "export/text_arena.hpp"
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exports {
 
 using database::DateValue;
 
-// Texts below are UTF-8, trailing blanks gone.
+// Texts below are UTF-8, trailing blanks gone, kept in the set's arena.
 struct ExportAddress {
     DateValue from;
     DateValue to;
-    std::string phone; // as the report shows it: free text, or 212-555-0198 in the short layout
-    std::string street1;
-    std::string street2;
-    std::string city;
-    std::string state;
-    std::string postalCode;
-    std::string country;
+    std::string_view
+        phone; // as the report shows it: free text, or 212-555-0198 in the short layout
+    std::string_view street1;
+    std::string_view street2;
+    std::string_view city;
+    std::string_view state;
+    std::string_view postalCode;
+    std::string_view country;
 
     bool isCurrent() const { return to.isEmpty(); }
     // The parts that are there, joined by ", ", written at the end of `text`.
     void appendJoined(std::string& text) const;
 };
 
-// An address as read, shared where one is both an individual's own or a couple's and the latest
-// residence; it is never changed after it is read. Empty when there is none.
-using AddressRef = std::shared_ptr<const ExportAddress>;
+// An address as read, held by the set and shared where one is both an individual's own or a
+// couple's and the latest residence; it is never changed after it is read. Null when there is
+// none.
+using AddressRef = const ExportAddress*;
 
 // One MISC marriage record that an exported individual takes part in.
 struct ExportMarriage {
@@ -41,10 +45,10 @@ struct ExportMarriage {
     std::int16_t partner2 = 0;
     DateValue date;
     DateValue endDate;
-    std::string place;
-    AddressRef address; // the couple's
+    std::string_view place;
+    AddressRef address = nullptr; // the couple's
     std::int16_t addressItem = 0;
-    std::string comments; // "\" for a forced break, as stored
+    std::string_view comments; // "\" for a forced break, as stored
 };
 
 // The marriages read, found by their MISC item at once and walked in item order. What `add`
@@ -98,9 +102,9 @@ class MarriageTable {
 struct ExportPerson {
     std::int16_t id = 0;
     std::int16_t mark = 0; // the selection table's mark word
-    std::string surname;
-    std::string given;
-    std::string soundex; // of the stored surname, as the report's SNDX column codes it
+    std::string_view surname;
+    std::string_view given;
+    std::string_view soundex; // of the stored surname, as the report's SNDX column codes it
     char sex = ' ';
     DateValue birth;
     DateValue death;
@@ -108,20 +112,22 @@ struct ExportPerson {
     std::uint8_t nameFlags = 0;
     std::int16_t fatherId = 0;
     std::int16_t motherId = 0;
-    std::string birthPlace;
-    std::string deathPlace;
-    std::string occupation;
-    std::string comments;
-    AddressRef address;                  // the own address
+    std::string_view birthPlace;
+    std::string_view deathPlace;
+    std::string_view occupation;
+    std::string_view comments;
+    AddressRef address = nullptr;        // the own address
     std::vector<std::int16_t> marriages; // MISC items, latest first
     std::vector<std::int16_t> children;  // in the chain's order
-    AddressRef residence;                // the latest: own or the latest marriage's couple address
+    AddressRef residence = nullptr;      // the latest: own or the latest marriage's couple address
     bool mayBeAlive = false;
     bool masked = false; // shown as "Living", without what is private
 };
 
 // The marked individuals of a database with what the export formats need of them.
 struct ExportSet {
+    TextArena texts;                     // every text below
+    std::deque<ExportAddress> addresses; // every address below, where it stays
     std::int16_t individualCount = 0;
     std::vector<ExportPerson> people; // ID order
     MarriageTable marriages;

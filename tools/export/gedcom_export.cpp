@@ -94,7 +94,7 @@ class GedcomWriter {
         }
     }
 
-    void note(int level, const std::string& comments) {
+    void note(int level, std::string_view comments) {
         if (comments.empty()) {
             return;
         }
@@ -112,19 +112,20 @@ class GedcomWriter {
             out_.line(2, "DATE", from);
         }
         const bool streets = !a.street1.empty() || !a.street2.empty();
-        std::string lines = streets ? a.street1 : std::string();
+        std::string lines(streets ? a.street1 : std::string_view());
         if (streets && !a.street2.empty()) {
-            lines += '\n' + a.street2;
+            lines += '\n';
+            lines += a.street2;
         }
         out_.line(2, "ADDR", lines);
         if (streets) {
             out_.line(3, "ADR1", a.street1);
         }
-        const std::pair<const char*, const std::string*> parts[] = {{"ADR2", &a.street2},
-                                                                    {"CITY", &a.city},
-                                                                    {"STAE", &a.state},
-                                                                    {"POST", &a.postalCode},
-                                                                    {"CTRY", &a.country}};
+        const std::pair<const char*, const std::string_view*> parts[] = {{"ADR2", &a.street2},
+                                                                         {"CITY", &a.city},
+                                                                         {"STAE", &a.state},
+                                                                         {"POST", &a.postalCode},
+                                                                         {"CTRY", &a.country}};
         for (const auto& [tag, value] : parts) {
             if (!value->empty()) {
                 out_.line(3, tag, *value);
@@ -136,7 +137,14 @@ class GedcomWriter {
     }
 
     void names(const ExportPerson& p) {
-        const auto name = (p.given.empty() ? "" : p.given + " ") + "/" + p.surname + "/";
+        std::string name;
+        if (!p.given.empty()) {
+            name += p.given;
+            name += ' ';
+        }
+        name += '/';
+        name += p.surname;
+        name += '/';
         out_.line(1, "NAME", name);
         // A married woman who kept her name: her married name is her own.
         if ((p.nameFlags & database::IndividualRecord::NeverUnderSpouseSurname) != 0 &&
@@ -228,7 +236,7 @@ class GedcomWriter {
     GedcomFamilies families_;
     ExportOutput& output_;
     GedcomOut out_;
-    std::vector<std::string> notes_;
+    std::vector<std::string_view> notes_; // the set's texts, written after the families
 };
 
 } // namespace

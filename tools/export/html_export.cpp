@@ -28,7 +28,7 @@ struct Cell {
 // A text of the report escaped for the page: plain ASCII as it is, anything else made UTF-8
 // first.
 void appendReportText(std::string& html, std::string_view pcText) {
-    if (std::all_of(pcText.begin(), pcText.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+    if (isPlainPcText(pcText)) {
         appendHtmlEscaped(html, pcText);
     } else {
         appendHtmlEscaped(html, utf8FromPc(pcText));
@@ -61,7 +61,8 @@ bool idCell(const Cell& c, std::string& html, std::int16_t id, char mark = ' ') 
     return true;
 }
 
-std::string upperAscii(std::string text) {
+std::string upperAscii(std::string_view from) {
+    std::string text(from);
     for (auto& ch : text) {
         if (ch >= 'a' && ch <= 'z') {
             ch = static_cast<char>(ch - 'a' + 'A');
@@ -74,11 +75,12 @@ std::string upperAscii(std::string text) {
 // report's line still holds.
 std::string maskedName(const Cell& c) {
     const auto& o = c.source.options;
-    const auto surname = o.SNC ? upperAscii(c.p.surname) : c.p.surname;
+    const auto surname = o.SNC ? upperAscii(c.p.surname) : std::string(c.p.surname);
+    const std::string given(c.p.given);
     if (surname.empty()) {
-        return c.p.given;
+        return given;
     }
-    return o.SNF ? surname + ", " + c.p.given : c.p.given + " " + surname;
+    return o.SNF ? surname + ", " + given : given + " " + surname;
 }
 
 void residenceCell(const Cell& c, std::string& html) {
@@ -86,7 +88,7 @@ void residenceCell(const Cell& c, std::string& html) {
         return;
     }
     const auto& r = *c.p.residence;
-    std::string text = r.phone;
+    std::string text(r.phone);
     const auto phoneEnd = text.size();
     r.appendJoined(text);
     if (phoneEnd > 0 && text.size() > phoneEnd) {

@@ -15,19 +15,19 @@ void mask(ExportPerson& p) {
     p.birth = {};
     p.death = {};
     p.qualifierFlags &= static_cast<std::uint8_t>(~DateQualifierBits);
-    p.birthPlace.clear();
-    p.deathPlace.clear();
-    p.comments.clear();
-    p.address.reset();
-    p.residence.reset();
+    p.birthPlace = {};
+    p.deathPlace = {};
+    p.comments = {};
+    p.address = nullptr;
+    p.residence = nullptr;
 }
 
 void mask(ExportMarriage& m) {
     m.date = {};
     m.endDate = {};
-    m.place.clear();
-    m.address.reset();
-    m.comments.clear();
+    m.place = {};
+    m.address = nullptr;
+    m.comments = {};
 }
 
 bool hasLivingPartner(const ExportSet& set, const ExportMarriage& m) {

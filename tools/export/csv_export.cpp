@@ -27,6 +27,9 @@ struct Row {
 struct CsvColumn {
     const char* header;
     void (*value)(const Row&, std::string& field);
+    // A value that never needs quoting, which is left as written: a number of the file, a
+    // sortable date, the mark word, the sex letter.
+    bool asWritten = false;
 };
 
 void dateValue(std::string& field, DateValue date, char mark = ' ') {
@@ -46,8 +49,8 @@ void idValue(std::string& field, const ExportSet& set, std::int16_t id) {
 
 // One entry per column, header and value together, so that neither can drift from the other.
 constexpr CsvColumn Columns[] = {
-    {"id", [](const Row& r, std::string& f) { number(f, r.p.id); }},
-    {"mark", [](const Row& r, std::string& f) { f += markWord(r.p.mark); }},
+    {"id", [](const Row& r, std::string& f) { number(f, r.p.id); }, true},
+    {"mark", [](const Row& r, std::string& f) { f += markWord(r.p.mark); }, true},
     {"surname", [](const Row& r, std::string& f) { f += r.p.surname; }},
     {"given names", [](const Row& r, std::string& f) { f += r.p.given; }},
     {"sex",
@@ -55,27 +58,31 @@ constexpr CsvColumn Columns[] = {
          if (r.p.sex == 'M' || r.p.sex == 'F') {
              f += r.p.sex;
          }
-     }},
+     },
+     true},
     {"birth date",
      [](const Row& r, std::string& f) {
          dateValue(f, r.p.birth, qualifierMark(r.p.qualifierFlags, Qualified::Birth));
      }},
-    {"birth sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.birth); }},
+    {"birth sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.birth); }, true},
     {"birth place", [](const Row& r, std::string& f) { f += r.p.birthPlace; }},
     {"death date",
      [](const Row& r, std::string& f) {
          dateValue(f, r.p.death, qualifierMark(r.p.qualifierFlags, Qualified::Death));
      }},
-    {"death sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.death); }},
+    {"death sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.death); }, true},
     {"death place", [](const Row& r, std::string& f) { f += r.p.deathPlace; }},
-    {"father id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.fatherId); }},
-    {"mother id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.motherId); }},
+    {"father id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.fatherId); },
+     true},
+    {"mother id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.motherId); },
+     true},
     {"spouse id",
      [](const Row& r, std::string& f) {
          if (r.marriage) {
              idValue(f, r.source.set, ExportSet::spouseOf(*r.marriage, r.p.id));
          }
-     }},
+     },
+     true},
     {"marriage date",
      [](const Row& r, std::string& f) {
          if (r.marriage) {
@@ -87,7 +94,8 @@ constexpr CsvColumn Columns[] = {
          if (r.marriage) {
              f += sortableDate(r.marriage->date);
          }
-     }},
+     },
+     true},
     {"marriage place",
      [](const Row& r, std::string& f) {
          if (r.marriage) {
@@ -99,7 +107,8 @@ constexpr CsvColumn Columns[] = {
          if (!r.p.children.empty()) {
              number(f, static_cast<int>(r.p.children.size()));
          }
-     }},
+     },
+     true},
     {"occupation", [](const Row& r, std::string& f) { f += r.p.occupation; }},
     // An address that is no longer current is marked as the report marks it.
     {"address",
@@ -148,7 +157,9 @@ void csvExport(const ListSource& source, ExportOutput& output) {
             first = false;
             const auto start = text.size();
             column.value(row, text);
-            finishCsvField(text, start);
+            if (!column.asWritten) {
+                finishCsvField(text, start);
+            }
         }
         text += "\r\n";
         output.pieceDone();

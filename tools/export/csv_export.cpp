@@ -104,8 +104,8 @@ constexpr CsvColumn Columns[] = {
      }},
     {"children",
      [](const Row& r, std::string& f) {
-         if (!r.p.children.empty()) {
-             number(f, static_cast<int>(r.p.children.size()));
+         if (r.p.children.count > 0) {
+             number(f, static_cast<int>(r.p.children.count));
          }
      },
      true},

@@ -111,6 +111,8 @@ class Reader {
         return &address;
     }
 
+    std::uint32_t poolEnd() const { return static_cast<std::uint32_t>(set_.pool.size()); }
+
     // A comment chain's text, joined, as UTF-8 in the set's arena.
     std::string_view comments(std::int16_t first) {
         return set_.texts.keep(utf8FromPc(commentsFrom(db_, first)));
@@ -167,23 +169,27 @@ class Reader {
         related(p.motherId);
         // A damaged chain may loop: each walk stops at the first record it meets again.
         db_.childWalk.startWalk(db_.individualCount);
+        p.children.first = poolEnd();
         for (auto child = firstChild; child > 0 && db_.childWalk.firstVisit(child);) {
             if (!isId(db_, child)) {
                 break;
             }
-            p.children.push_back(child);
+            set_.pool.push_back(child);
             related(child);
             child = database::nameRecordOf(db_, child).nextChildOf(id);
         }
+        p.children.count = poolEnd() - p.children.first;
         db_.marriageWalk.startWalk(db_.miscItems());
+        p.marriages.first = poolEnd();
         for (auto item = marriageRec; item > 0 && db_.marriageWalk.firstVisit(item);) {
             const auto marriage = database::marriageOf(db_, item);
             const auto [spouse, next] = database::spouseAndNext(marriage, id);
-            p.marriages.push_back(item);
+            set_.pool.push_back(item);
             related(spouse);
             keepMarriage(item, marriage);
             item = next;
         }
+        p.marriages.count = poolEnd() - p.marriages.first;
         if (source_.withAddresses) {
             p.residence = latestResidence(p, addressRec);
         }
@@ -194,8 +200,8 @@ class Reader {
     // The own address or the latest marriage's couple address, whichever is the more recent,
     // taken from what was read already.
     AddressRef latestResidence(const ExportPerson& p, std::int16_t own) {
-        const auto* latest =
-            p.marriages.empty() ? nullptr : set_.marriages.find(p.marriages.front());
+        const auto items = set_.marriagesOf(p);
+        const auto* latest = items.empty() ? nullptr : set_.marriages.find(items.front());
         const auto chosen = database::findLatestResidence(
             db_, own, latest != nullptr ? latest->item : std::int16_t{0});
         if (chosen <= 0) {

@@ -99,6 +99,12 @@ class MarriageTable {
     std::vector<ExportMarriage> list_; // in the order read
 };
 
+// Where one individual's IDs or items lie in the set's pool of them.
+struct PoolRun {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
 struct ExportPerson {
     std::int16_t id = 0;
     std::int16_t mark = 0; // the selection table's mark word
@@ -116,10 +122,10 @@ struct ExportPerson {
     std::string_view deathPlace;
     std::string_view occupation;
     std::string_view comments;
-    AddressRef address = nullptr;        // the own address
-    std::vector<std::int16_t> marriages; // MISC items, latest first
-    std::vector<std::int16_t> children;  // in the chain's order
-    AddressRef residence = nullptr;      // the latest: own or the latest marriage's couple address
+    AddressRef address = nullptr;   // the own address
+    PoolRun marriages;              // MISC items, latest first
+    PoolRun children;               // in the chain's order
+    AddressRef residence = nullptr; // the latest: own or the latest marriage's couple address
     bool mayBeAlive = false;
     bool masked = false; // shown as "Living", without what is private
 };
@@ -128,6 +134,7 @@ struct ExportPerson {
 struct ExportSet {
     TextArena texts;                     // every text below
     std::deque<ExportAddress> addresses; // every address below, where it stays
+    std::vector<std::int16_t> pool;      // every individual's marriages and children, a run each
     std::int16_t individualCount = 0;
     std::vector<ExportPerson> people; // ID order
     MarriageTable marriages;
@@ -137,6 +144,13 @@ struct ExportSet {
     // Whether a link to `id` may be written: an individual of the file not left out.
     bool linkable(int id) const {
         return id >= 1 && id <= individualCount && !leftOut[static_cast<std::size_t>(id)];
+    }
+
+    std::span<const std::int16_t> marriagesOf(const ExportPerson& p) const {
+        return std::span(pool).subspan(p.marriages.first, p.marriages.count);
+    }
+    std::span<const std::int16_t> childrenOf(const ExportPerson& p) const {
+        return std::span(pool).subspan(p.children.first, p.children.count);
     }
 
     const ExportPerson* person(int id) const {

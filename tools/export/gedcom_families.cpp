@@ -87,7 +87,7 @@ class FamilyBuilder {
         if (parent == nullptr) {
             return children;
         }
-        const auto& chain = parent->children;
+        const auto chain = set_.childrenOf(*parent);
         auto rank = [&](std::int16_t child) {
             return std::find(chain.begin(), chain.end(), child) - chain.begin();
         };
@@ -101,13 +101,14 @@ class FamilyBuilder {
     void orderPartnerFamilies() {
         for (const auto& p : set_.people) {
             auto& families = result_.partnerIn[static_cast<std::size_t>(p.id)];
+            const auto items = set_.marriagesOf(p);
             auto rank = [&](int index) {
                 const auto* marriage = result_.families[static_cast<std::size_t>(index)].marriage;
                 if (marriage == nullptr) {
-                    return static_cast<long>(p.marriages.size());
+                    return static_cast<long>(items.size());
                 }
-                const auto at = std::find(p.marriages.begin(), p.marriages.end(), marriage->item);
-                return static_cast<long>(p.marriages.end() - at) - 1;
+                const auto at = std::find(items.begin(), items.end(), marriage->item);
+                return static_cast<long>(items.end() - at) - 1;
             };
             std::stable_sort(families.begin(), families.end(),
                              [&](int a, int b) { return rank(a) < rank(b); });

@@ -61,8 +61,13 @@ void leaveOut(ExportSet& set) {
         set.position[static_cast<std::size_t>(p.id)] = static_cast<int>(i);
         unlinked(p.fatherId);
         unlinked(p.motherId);
-        std::erase_if(p.children,
-                      [&](std::int16_t child) { return gone[static_cast<std::size_t>(child)]; });
+        // The children left in place close up within the individual's run.
+        const auto children = set.pool.begin() + p.children.first;
+        const auto end =
+            std::remove_if(children, children + p.children.count, [&](std::int16_t child) {
+                return gone[static_cast<std::size_t>(child)];
+            });
+        p.children.count = static_cast<std::uint32_t>(end - children);
     }
 }
 

@@ -42,10 +42,8 @@ std::string_view markWord(std::int16_t mark) {
 }
 
 const ExportMarriage* latestMarriage(const ExportSet& set, const ExportPerson& person) {
-    if (person.marriages.empty()) {
-        return nullptr;
-    }
-    return set.marriages.find(person.marriages.front());
+    const auto items = set.marriagesOf(person);
+    return items.empty() ? nullptr : set.marriages.find(items.front());
 }
 
 } // namespace exports

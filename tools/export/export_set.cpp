@@ -250,13 +250,11 @@ class Reader {
 
 void ExportAddress::appendJoined(std::string& text) const {
     const char* separator = "";
-    for (const auto* part : {&street1, &street2, &city, &state, &postalCode, &country}) {
-        if (!part->empty()) {
-            text += separator;
-            text += *part;
-            separator = ", ";
-        }
-    }
+    forEachPart([&](std::string_view part) {
+        text += separator;
+        text += part;
+        separator = ", ";
+    });
 }
 
 ExportSet readExportSet(const ExportSource& source) {

@@ -31,6 +31,14 @@ struct ExportAddress {
     bool isCurrent() const { return to.isEmpty(); }
     // The parts that are there, joined by ", ", written at the end of `text`.
     void appendJoined(std::string& text) const;
+    // Each part that is there, streets first, country last.
+    template <typename F> void forEachPart(F&& f) const {
+        for (const auto part : {street1, street2, city, state, postalCode, country}) {
+            if (!part.empty()) {
+                f(part);
+            }
+        }
+    }
 };
 
 // An address as read, held by the set and shared where one is both an individual's own or a

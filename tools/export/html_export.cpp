@@ -2,7 +2,6 @@
 
 #include "database/name_record.hpp"
 #include "export/html_text.hpp"
-#include "export/pc_text.hpp"
 #include "export/shown_values.hpp"
 
 #include <algorithm>
@@ -24,16 +23,6 @@ struct Cell {
     // The report's text of the column, in code page 437.
     std::string_view reportText(ColumnKind kind) const { return row.text(kind); }
 };
-
-// A text of the report escaped for the page: plain ASCII as it is, anything else made UTF-8
-// first.
-void appendReportText(std::string& html, std::string_view pcText) {
-    if (isPlainPcText(pcText)) {
-        appendHtmlEscaped(html, pcText);
-    } else {
-        appendHtmlEscaped(html, utf8FromPc(pcText));
-    }
-}
 
 void appendId(std::string& html, std::int16_t id) {
     char digits[8];
@@ -87,27 +76,28 @@ void residenceCell(const Cell& c, std::string& html) {
     if (!c.p.residence) {
         return;
     }
+    // The phone, then the address after "; ": each text escaped as it goes in.
     const auto& r = *c.p.residence;
-    std::string text(r.phone);
-    const auto phoneEnd = text.size();
-    r.appendJoined(text);
-    if (phoneEnd > 0 && text.size() > phoneEnd) {
-        text.insert(phoneEnd, "; ");
-    }
+    appendHtmlEscaped(html, r.phone);
+    const char* separator = r.phone.empty() ? "" : "; ";
+    r.forEachPart([&](std::string_view part) {
+        html += separator;
+        appendHtmlEscaped(html, part);
+        separator = ", ";
+    });
     if (!r.isCurrent()) {
-        text += " *";
+        html += " *";
     }
-    appendHtmlEscaped(html, text);
 }
 
 void reportCell(const Cell& c, std::string& html, ColumnKind kind) {
-    appendReportText(html, c.reportText(kind));
+    appendHtmlEscapedPc(html, c.reportText(kind));
 }
 
 // A date as the report prints it with the mark the report puts after it.
 void dateCell(const Cell& c, std::string& html, ColumnKind kind, Qualified which) {
     const auto text = c.reportText(kind);
-    appendReportText(html, text);
+    appendHtmlEscapedPc(html, text);
     const char mark = qualifierMark(c.p.qualifierFlags, which);
     if (!text.empty() && mark != ' ') {
         appendHtmlEscaped(html, std::string_view(&mark, 1));
@@ -151,7 +141,7 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
          if (c.p.masked) {
              appendHtmlEscaped(h, maskedName(c));
          } else {
-             appendReportText(h, c.reportText(ColumnKind::Name));
+             appendHtmlEscapedPc(h, c.reportText(ColumnKind::Name));
          }
          h += "</a>";
      },

@@ -1,5 +1,6 @@
 #include "export/html_text.hpp"
 
+#include "platform/code_page_437.hpp"
 #include "platform/utf8.hpp"
 
 #include <algorithm>
@@ -41,6 +42,27 @@ std::string htmlEscaped(std::string_view text) {
     out.reserve(text.size());
     appendHtmlEscaped(out, text);
     return out;
+}
+
+void appendHtmlEscapedPc(std::string& out, std::string_view pcText) {
+    // Printable ASCII reads the same in both: it is escaped as it stands, and only from the
+    // first other byte on is the text made UTF-8, a byte at a time, as the rest is.
+    while (!pcText.empty()) {
+        const auto plain = static_cast<std::size_t>(
+            std::find_if_not(pcText.begin(), pcText.end(), passesAsIs) - pcText.begin());
+        out.append(pcText.substr(0, plain));
+        pcText.remove_prefix(plain);
+        if (pcText.empty()) {
+            return;
+        }
+        const char* reference = referenceFor(pcText.front());
+        if (reference == nullptr) {
+            appendHtmlEscaped(out, platform::codePage437ToUtf8(pcText));
+            return;
+        }
+        out += reference;
+        pcText.remove_prefix(1);
+    }
 }
 
 void appendHtmlEscaped(std::string& out, std::string_view text) {

@@ -112,7 +112,8 @@ class GedcomWriter {
             out_.line(2, "DATE", from);
         }
         const bool streets = !a.street1.empty() || !a.street2.empty();
-        std::string lines(streets ? a.street1 : std::string_view());
+        auto& lines = scratch_;
+        lines.assign(streets ? a.street1 : std::string_view());
         if (streets && !a.street2.empty()) {
             lines += '\n';
             lines += a.street2;
@@ -137,7 +138,8 @@ class GedcomWriter {
     }
 
     void names(const ExportPerson& p) {
-        std::string name;
+        auto& name = scratch_;
+        name.clear();
         if (!p.given.empty()) {
             name += p.given;
             name += ' ';
@@ -237,6 +239,7 @@ class GedcomWriter {
     ExportOutput& output_;
     GedcomOut out_;
     std::vector<std::string_view> notes_; // the set's texts, written after the families
+    std::string scratch_;                 // a value made of parts, reused from line to line
 };
 
 } // namespace

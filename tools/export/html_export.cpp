@@ -239,6 +239,9 @@ a { color: #1a4e8a; }
 )";
 
 void comments(std::string& html, const Cell& c, std::size_t columns) {
+    if (c.p.comments.empty()) { // most have none
+        return;
+    }
     const auto lines = commentLines(c.p.comments, c.source.options.PBKT);
     if (lines.empty()) {
         return;

@@ -84,7 +84,8 @@ class FamilyBuilder {
     std::vector<std::int16_t> inChainOrder(std::vector<std::int16_t> children, std::int16_t husband,
                                            std::int16_t wife) const {
         const auto* parent = set_.person(husband > 0 ? husband : wife);
-        if (parent == nullptr) {
+        // One child is in order already (and a sort would still ask for room to sort in).
+        if (parent == nullptr || children.size() < 2) {
             return children;
         }
         const auto chain = set_.childrenOf(*parent);
@@ -101,6 +102,9 @@ class FamilyBuilder {
     void orderPartnerFamilies() {
         for (const auto& p : set_.people) {
             auto& families = result_.partnerIn[static_cast<std::size_t>(p.id)];
+            if (families.size() < 2) {
+                continue;
+            }
             const auto items = set_.marriagesOf(p);
             auto rank = [&](int index) {
                 const auto* marriage = result_.families[static_cast<std::size_t>(index)].marriage;

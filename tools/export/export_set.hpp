@@ -19,8 +19,8 @@ using database::DateValue;
 struct ExportAddress {
     DateValue from;
     DateValue to;
-    std::string_view
-        phone; // as the report shows it: free text, or 212-555-0198 in the short layout
+    // As the report shows it: free text, or 212-555-0198 in the short layout.
+    std::string_view phone;
     std::string_view street1;
     std::string_view street2;
     std::string_view city;

@@ -1,7 +1,8 @@
 // `quorvine-db export` of the selection benchmark's 32767 people, everyone kept, in each format:
 // the whole command, from opening the files to the output put in place through the safe save.
-// Beside each run, one bare whole read of the NAME, MISC and ADDRESS files, compared by medians,
-// and the heap the export needs at its peak.
+// Beside each run, sampled as often, the floors a disk sets: a bare whole read of the NAME, MISC
+// and ADDRESS files, and the output's bytes written again through the same safe save; compared
+// by medians. And the heap the export needs at its peak.
 
 #include "fixtures/floors.hpp"
 #include "fixtures/heap_count.hpp"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +31,15 @@ const bench::WrittenFamily& exportDatabase() {
     return written;
 }
 
+// The finished output's bytes, to be written again as the write floor.
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The pieces the export's output goes out in.
+constexpr std::size_t ExportPiece = 64 * 1024;
+
 void BM_Export(benchmark::State& state, const char* format) {
     const auto& large = exportDatabase();
     if (!large.error().empty()) {
@@ -40,6 +52,8 @@ void BM_Export(benchmark::State& state, const char* format) {
         "-o",     output.string(),         "--force"};
     std::vector<double> runMs;
     std::vector<double> readMs;
+    std::vector<double> writeMs;
+    std::vector<std::uint8_t> written;
     std::size_t heapPeakAboveStart = 0;
     for (auto _ : state) {
         std::ostringstream out;
@@ -53,21 +67,27 @@ void BM_Export(benchmark::State& state, const char* format) {
             state.SkipWithError(err.str().c_str());
             return;
         }
+        if (written.empty()) {
+            written = fileBytes(output);
+        }
         readMs.push_back(bench::readFilesOnceMs(large));
+        writeMs.push_back(bench::safeSaveFloorMs(output, written, ExportPiece));
     }
-    if (std::ranges::any_of(readMs, [](double ms) { return ms <= 0; })) {
-        state.SkipWithError("the files could not be read");
+    const auto failed = [](double ms) { return ms <= 0; };
+    if (std::ranges::any_of(readMs, failed) || std::ranges::any_of(writeMs, failed)) {
+        state.SkipWithError("the files could not be read or the output written again");
         return;
     }
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(output, ec);
     const double run = bench::median(runMs);
     const double read = bench::median(readMs);
+    const double write = bench::median(writeMs);
     state.counters["run_ms"] = run;
     state.counters["read_ms"] = read;
     state.counters["ratio_to_read"] = run / read;
+    state.counters["write_floor_ms"] = write;
+    state.counters["ratio_to_floor"] = run / (read + write);
     state.counters["export_heap_peak_MB"] = bench::megabytes(heapPeakAboveStart);
-    state.counters["output_MB"] = ec ? 0 : bench::megabytes(bytes);
+    state.counters["output_MB"] = bench::megabytes(written.size());
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                             bench::SelectionFamilyPeople);
 }

@@ -62,6 +62,26 @@ TEST(ExportCommand, AMissingOrDamagedFileIsOneLineAndNothingIsWritten) {
     EXPECT_TRUE(noMisc.out.empty());
 }
 
+// A title is text: bytes that are no UTF-8 are refused as the report refuses them, before
+// anything is read or written.
+TEST(ExportCommand, ATitleThatIsNotUtf8IsRefusedAsTheReportRefusesIt) {
+    ExportDatabase db;
+    const auto folder = db.dir.path().string();
+    const auto out = db.dir / "out.html";
+    for (const std::string title : {"Die M\xFCller", "cut \xC3", "\xED\xA0\x80 surrogate"}) {
+        SCOPED_TRACE(title);
+        const auto report = runTool({"report", folder, "--title", title, "-o", out.string()});
+        ASSERT_EQ(report.status, 1);
+        const auto why = report.err.substr(report.err.find(": ") + 2);
+        const auto run = db.exportAs("html", {"--title", title, "-o", out.string()});
+        EXPECT_EQ(run.status, report.status);
+        EXPECT_EQ(run.err, "quorvine-db export: " + why);
+        EXPECT_TRUE(why.starts_with("--title '")) << why;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    EXPECT_EQ(db.exportAs("html", {"--title", "Die M\xC3\xBCller", "-o", out.string()}).status, 0);
+}
+
 TEST(ExportCommand, AnExistingFileIsReplacedOnlyWithForceAndDashIsStandardOutput) {
     ExportDatabase db;
     const auto out = db.dir / "out.ged";

@@ -5,6 +5,7 @@
 #include "export/shown_values.hpp"
 #include "export/sortable_date.hpp"
 
+#include <charconv>
 #include <vector>
 
 namespace exports {
@@ -22,26 +23,34 @@ struct Row {
     const AddressRef& residence;
 };
 
-// A column's value is written into one field buffer that every field of the export reuses.
+// A column's value is written at the end of the output and made a CSV field there.
 struct CsvColumn {
     const char* header;
     void (*value)(const Row&, std::string& field);
+    // A value that never needs quoting, which is left as written: a number of the file, a
+    // sortable date, the mark word, the sex letter.
+    bool asWritten = false;
 };
 
 void dateValue(std::string& field, DateValue date, char mark = ' ') {
     field += shownDate(date, mark);
 }
 
+void number(std::string& field, int n) {
+    char digits[12];
+    field.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
 void idValue(std::string& field, const ExportSet& set, std::int16_t id) {
     if (set.linkable(id)) {
-        field += std::to_string(id);
+        number(field, id);
     }
 }
 
 // One entry per column, header and value together, so that neither can drift from the other.
 constexpr CsvColumn Columns[] = {
-    {"id", [](const Row& r, std::string& f) { f += std::to_string(r.p.id); }},
-    {"mark", [](const Row& r, std::string& f) { f += markWord(r.p.mark); }},
+    {"id", [](const Row& r, std::string& f) { number(f, r.p.id); }, true},
+    {"mark", [](const Row& r, std::string& f) { f += markWord(r.p.mark); }, true},
     {"surname", [](const Row& r, std::string& f) { f += r.p.surname; }},
     {"given names", [](const Row& r, std::string& f) { f += r.p.given; }},
     {"sex",
@@ -49,27 +58,31 @@ constexpr CsvColumn Columns[] = {
          if (r.p.sex == 'M' || r.p.sex == 'F') {
              f += r.p.sex;
          }
-     }},
+     },
+     true},
     {"birth date",
      [](const Row& r, std::string& f) {
          dateValue(f, r.p.birth, qualifierMark(r.p.qualifierFlags, Qualified::Birth));
      }},
-    {"birth sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.birth); }},
+    {"birth sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.birth); }, true},
     {"birth place", [](const Row& r, std::string& f) { f += r.p.birthPlace; }},
     {"death date",
      [](const Row& r, std::string& f) {
          dateValue(f, r.p.death, qualifierMark(r.p.qualifierFlags, Qualified::Death));
      }},
-    {"death sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.death); }},
+    {"death sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.death); }, true},
     {"death place", [](const Row& r, std::string& f) { f += r.p.deathPlace; }},
-    {"father id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.fatherId); }},
-    {"mother id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.motherId); }},
+    {"father id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.fatherId); },
+     true},
+    {"mother id", [](const Row& r, std::string& f) { idValue(f, r.source.set, r.p.motherId); },
+     true},
     {"spouse id",
      [](const Row& r, std::string& f) {
          if (r.marriage) {
              idValue(f, r.source.set, ExportSet::spouseOf(*r.marriage, r.p.id));
          }
-     }},
+     },
+     true},
     {"marriage date",
      [](const Row& r, std::string& f) {
          if (r.marriage) {
@@ -81,7 +94,8 @@ constexpr CsvColumn Columns[] = {
          if (r.marriage) {
              f += sortableDate(r.marriage->date);
          }
-     }},
+     },
+     true},
     {"marriage place",
      [](const Row& r, std::string& f) {
          if (r.marriage) {
@@ -90,17 +104,20 @@ constexpr CsvColumn Columns[] = {
      }},
     {"children",
      [](const Row& r, std::string& f) {
-         if (!r.p.children.empty()) {
-             f += std::to_string(r.p.children.size());
+         if (r.p.children.count > 0) {
+             number(f, static_cast<int>(r.p.children.count));
          }
-     }},
+     },
+     true},
     {"occupation", [](const Row& r, std::string& f) { f += r.p.occupation; }},
     // An address that is no longer current is marked as the report marks it.
     {"address",
      [](const Row& r, std::string& f) {
          if (r.residence) {
              r.residence->appendJoined(f);
-             f += r.residence->isCurrent() ? "" : " *";
+             if (!r.residence->isCurrent()) {
+                 f += " *";
+             }
          }
      }},
     {"phone",
@@ -126,20 +143,23 @@ void csvExport(const ListSource& source, ExportOutput& output) {
     }
     auto& text = output.text();
     appendCsvRow(text, headers);
-    std::string field;
     for (const auto id : source.order) {
         const auto* p = source.set.person(id);
         if (p == nullptr) {
             continue;
         }
         const Row row{source, *p, latestMarriage(source.set, *p), p->residence};
-        const char* separator = "";
+        bool first = true;
         for (const auto& column : Columns) {
-            field.clear();
-            column.value(row, field);
-            text += separator;
-            appendCsvField(text, field);
-            separator = ",";
+            if (!first) {
+                text += ',';
+            }
+            first = false;
+            const auto start = text.size();
+            column.value(row, text);
+            if (!column.asWritten) {
+                finishCsvField(text, start);
+            }
         }
         text += "\r\n";
         output.pieceDone();

@@ -1,23 +1,33 @@
 #include "export/csv_text.hpp"
 
+#include <algorithm>
+
 namespace exports {
 namespace {
 
 bool startsAFormula(std::string_view text) {
-    return !text.empty() &&
-           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    if (text.empty()) {
+        return false;
+    }
+    switch (text.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool needsQuotes(std::string_view text, bool formula) {
     if (!text.empty() && ((text.front() == ' ' && !formula) || text.back() == ' ')) {
         return true;
     }
-    for (const char c : text) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 } // namespace
@@ -42,6 +52,18 @@ void appendCsvField(std::string& out, std::string_view text) {
     }
     out += text;
     out += '"';
+}
+
+void finishCsvField(std::string& out, std::size_t start) {
+    const auto written = std::string_view(out).substr(start);
+    const bool formula = startsAFormula(written);
+    // Most fields stand as they are written; the rest are made again from a copy.
+    if (!formula && !needsQuotes(written, formula)) {
+        return;
+    }
+    const std::string text(written);
+    out.resize(start);
+    appendCsvField(out, text);
 }
 
 std::string csvField(std::string_view text) {

@@ -12,6 +12,8 @@ namespace exports {
 // opening the file never runs what a name or a note holds.
 std::string csvField(std::string_view text);
 void appendCsvField(std::string& out, std::string_view text);
+// The same for a field already written at the end of `out`, from `start`: made a field there.
+void finishCsvField(std::string& out, std::size_t start);
 
 // The fields joined by commas and ended with CR LF.
 std::string csvRow(std::span<const std::string> fields);

@@ -6,6 +6,7 @@
 #include "database/record_views.hpp"
 #include "export/living_rule.hpp"
 #include "export/pc_text.hpp"
+#include "platform/fixed_text.hpp"
 #include "selection/sound_code.hpp"
 
 #include <algorithm>
@@ -19,11 +20,14 @@ using database::Database;
 // The report codes the surname over the whole of its field.
 constexpr int SoundexFieldLength = 30;
 
-std::string utf8(std::string_view pcText) {
-    while (!pcText.empty() && pcText.back() == ' ') {
-        pcText.remove_suffix(1);
+// A field's text without its trailing blanks. Most fields are mostly blanks: they go eight at
+// a time first.
+std::string_view withoutBlankTail(std::string_view field) {
+    constexpr std::string_view EightBlanks = "        ";
+    while (field.size() >= EightBlanks.size() && field.ends_with(EightBlanks)) {
+        field.remove_suffix(EightBlanks.size());
     }
-    return utf8FromPc(pcText);
+    return platform::withoutTrailingBlanks(field);
 }
 
 // The short layout's three numbers as the report writes them; a part not recorded stays blank.
@@ -44,30 +48,12 @@ std::string shortPhone(const database::AddressView& a) {
     return std::string(text.substr(text.find_first_not_of(' ')));
 }
 
-AddressRef addressAt(Database& db, bool withAddresses, std::int16_t item) {
-    if (!withAddresses || item <= 0) {
-        return nullptr;
-    }
-    const auto bytes = database::addressRecordOf(db, item);
-    const database::AddressView a(bytes, db.addressLayout());
-    ExportAddress address;
-    address.from = a.fromDate();
-    address.to = DateValue::read(bytes, database::address_layout::ToDate);
-    address.phone = a.wide() ? utf8(a.phone()) : shortPhone(a);
-    address.street1 = utf8(a.street1());
-    address.street2 = utf8(a.street2());
-    address.city = utf8(a.city());
-    address.state = utf8(a.state());
-    address.postalCode = utf8(a.postalCode());
-    address.country = utf8(a.country());
-    return std::make_shared<const ExportAddress>(std::move(address));
-}
-
+// The comment chain's text, in code page 437.
 std::string commentsFrom(Database& db, std::int16_t first) {
     std::vector<std::string> pieces;
     database::forEachCommentPiece(
         db, first, [&](const platform::FixedText& text) { pieces.emplace_back(text.view()); });
-    return utf8FromPc(joinCommentPieces(pieces));
+    return joinCommentPieces(pieces);
 }
 
 bool isId(const Database& db, int id) {
@@ -82,6 +68,7 @@ class Reader {
         set_.individualCount = db_.individualCount;
         set_.position.assign(static_cast<std::size_t>(db_.individualCount) + 1, -1);
         set_.leftOut.assign(set_.position.size(), false);
+        set_.marriages.reset(db_.miscItems());
         readLifeDates();
         set_.people.reserve(static_cast<std::size_t>(std::count_if(
             source_.marks.begin(), source_.marks.end(), [](std::int16_t m) { return m != 0; })));
@@ -98,6 +85,39 @@ class Reader {
     }
 
   private:
+    // A stored text as UTF-8 in the set's arena: plain ASCII is kept as it is, nothing else is
+    // made of it on the way.
+    std::string_view text(std::string_view pcText) {
+        const auto shown = withoutBlankTail(pcText);
+        return set_.texts.keep(isPlainPcText(shown) ? shown : std::string_view(utf8FromPc(shown)));
+    }
+
+    AddressRef addressAt(bool withAddresses, std::int16_t item) {
+        if (!withAddresses || item <= 0) {
+            return nullptr;
+        }
+        const auto bytes = database::addressRecordOf(db_, item);
+        const database::AddressView a(bytes, db_.addressLayout());
+        auto& address = set_.addresses.emplace_back();
+        address.from = a.fromDate();
+        address.to = DateValue::read(bytes, database::address_layout::ToDate);
+        address.phone = a.wide() ? text(a.phone()) : set_.texts.keep(shortPhone(a));
+        address.street1 = text(a.street1());
+        address.street2 = text(a.street2());
+        address.city = text(a.city());
+        address.state = text(a.state());
+        address.postalCode = text(a.postalCode());
+        address.country = text(a.country());
+        return &address;
+    }
+
+    std::uint32_t poolEnd() const { return static_cast<std::uint32_t>(set_.pool.size()); }
+
+    // A comment chain's text, joined, as UTF-8 in the set's arena.
+    std::string_view comments(std::int16_t first) {
+        return set_.texts.keep(utf8FromPc(commentsFrom(db_, first)));
+    }
+
     void readLifeDates() {
         life_.assign(static_cast<std::size_t>(db_.individualCount) + 1, {});
         for (int id = 1; id <= db_.individualCount; ++id) {
@@ -111,9 +131,9 @@ class Reader {
         const auto r = database::nameRecordOf(db_, id);
         p.id = id;
         p.mark = mark;
-        p.surname = utf8(r.surname());
-        p.given = utf8(r.given());
-        p.soundex = selection::soundexCode(r.surname(), SoundexFieldLength).view();
+        p.surname = text(r.surname());
+        p.given = text(r.given());
+        p.soundex = set_.texts.keep(selection::soundexCode(r.surname(), SoundexFieldLength).view());
         p.sex = r.sex();
         p.birth = r.birthDate();
         p.death = r.deathDate();
@@ -129,16 +149,16 @@ class Reader {
         const auto marriageRec = r.marriageRec();
         if (placesRec > 0) {
             const database::PlacesView places(database::miscRecordOf(db_, placesRec));
-            p.birthPlace = utf8(places.place1());
-            p.deathPlace = utf8(places.place2());
+            p.birthPlace = text(places.place1());
+            p.deathPlace = text(places.place2());
         }
         if (occupationRec > 0) {
-            p.occupation = utf8(database::readOccupation(db_, occupationRec).occupation.view());
+            p.occupation = text(database::readOccupation(db_, occupationRec).occupation.view());
         }
         if (commentRec > 0) {
-            p.comments = commentsFrom(db_, commentRec);
+            p.comments = comments(commentRec);
         }
-        p.address = addressAt(db_, source_.withAddresses, addressRec);
+        p.address = addressAt(source_.withAddresses, addressRec);
         relatives_.clear();
         auto related = [&](int other) {
             if (isId(db_, other)) {
@@ -149,23 +169,27 @@ class Reader {
         related(p.motherId);
         // A damaged chain may loop: each walk stops at the first record it meets again.
         db_.childWalk.startWalk(db_.individualCount);
+        p.children.first = poolEnd();
         for (auto child = firstChild; child > 0 && db_.childWalk.firstVisit(child);) {
             if (!isId(db_, child)) {
                 break;
             }
-            p.children.push_back(child);
+            set_.pool.push_back(child);
             related(child);
             child = database::nameRecordOf(db_, child).nextChildOf(id);
         }
+        p.children.count = poolEnd() - p.children.first;
         db_.marriageWalk.startWalk(db_.miscItems());
+        p.marriages.first = poolEnd();
         for (auto item = marriageRec; item > 0 && db_.marriageWalk.firstVisit(item);) {
             const auto marriage = database::marriageOf(db_, item);
             const auto [spouse, next] = database::spouseAndNext(marriage, id);
-            p.marriages.push_back(item);
+            set_.pool.push_back(item);
             related(spouse);
             keepMarriage(item, marriage);
             item = next;
         }
+        p.marriages.count = poolEnd() - p.marriages.first;
         if (source_.withAddresses) {
             p.residence = latestResidence(p, addressRec);
         }
@@ -176,8 +200,8 @@ class Reader {
     // The own address or the latest marriage's couple address, whichever is the more recent,
     // taken from what was read already.
     AddressRef latestResidence(const ExportPerson& p, std::int16_t own) {
-        const auto* latest =
-            p.marriages.empty() ? nullptr : &set_.marriages.at(p.marriages.front());
+        const auto items = set_.marriagesOf(p);
+        const auto* latest = items.empty() ? nullptr : set_.marriages.find(items.front());
         const auto chosen = database::findLatestResidence(
             db_, own, latest != nullptr ? latest->item : std::int16_t{0});
         if (chosen <= 0) {
@@ -189,14 +213,15 @@ class Reader {
         if (latest != nullptr && chosen == latest->addressItem) {
             return latest->address;
         }
-        return addressAt(db_, true, chosen);
+        return addressAt(true, chosen);
     }
 
     void keepMarriage(std::int16_t item, const database::MarriageRecord& m) {
-        if (set_.marriages.contains(item)) {
+        auto* added = set_.marriages.add(item);
+        if (added == nullptr) {
             return;
         }
-        ExportMarriage marriage;
+        auto& marriage = *added;
         marriage.item = item;
         marriage.partner1 = m.partner1Id;
         marriage.partner2 = m.partner2Id;
@@ -205,14 +230,13 @@ class Reader {
         // The reads below replace the MISC buffer the walk's record came from; the walk has
         // taken what it needs of it already.
         if (m.placeRec > 0) {
-            marriage.place = utf8(database::readPlaces(db_, m.placeRec).place1.view());
+            marriage.place = text(database::readPlaces(db_, m.placeRec).place1.view());
         }
         if (m.commentRec > 0) {
-            marriage.comments = commentsFrom(db_, m.commentRec);
+            marriage.comments = comments(m.commentRec);
         }
         marriage.addressItem = m.addressRec;
-        marriage.address = addressAt(db_, source_.withAddresses, m.addressRec);
-        set_.marriages.emplace(item, std::move(marriage));
+        marriage.address = addressAt(source_.withAddresses, m.addressRec);
     }
 
     const ExportSource& source_;
@@ -226,13 +250,11 @@ class Reader {
 
 void ExportAddress::appendJoined(std::string& text) const {
     const char* separator = "";
-    for (const auto* part : {&street1, &street2, &city, &state, &postalCode, &country}) {
-        if (!part->empty()) {
-            text += separator;
-            text += *part;
-            separator = ", ";
-        }
-    }
+    forEachPart([&](std::string_view part) {
+        text += separator;
+        text += part;
+        separator = ", ";
+    });
 }
 
 ExportSet readExportSet(const ExportSource& source) {

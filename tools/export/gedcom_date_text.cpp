@@ -1,5 +1,6 @@
 #include "export/gedcom_date_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -16,25 +17,25 @@ DateQualifier qualifierOf(std::uint8_t flags, int shift) {
     return byBits[static_cast<std::size_t>((flags >> shift) & 3)];
 }
 
-// "12 JAN 1850", "JAN 1850" or "1850", or nothing; written at the end of `text`.
-void appendPlainDate(std::string& text, database::DateValue date) {
+// "12 JAN 1850", "JAN 1850" or "1850", or nothing; written from `out`, its end returned.
+char* putPlainDate(char* out, database::DateValue date) {
     const int month = date.monthDay / 100;
     const int day = date.monthDay % 100;
-    char digits[8];
-    const auto start = text.size();
+    char* const start = out;
     if (date.monthDay > 0 && month >= 1 && month <= 12) {
         if (day >= 1 && day <= 31) {
-            text.append(digits, std::to_chars(digits, digits + sizeof digits, day).ptr);
-            text += ' ';
+            out = std::to_chars(out, out + 2, day).ptr;
+            *out++ = ' ';
         }
-        text += Months[static_cast<std::size_t>(month - 1)];
+        out = std::copy_n(Months[static_cast<std::size_t>(month - 1)].data(), 3, out);
     }
     if (date.year > 0) {
-        if (text.size() > start) {
-            text += ' ';
+        if (out > start) {
+            *out++ = ' ';
         }
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, date.year).ptr);
+        out = std::to_chars(out, out + 5, date.year).ptr;
     }
+    return out;
 }
 
 } // namespace
@@ -48,31 +49,34 @@ DateQualifier deathQualifier(std::uint8_t qualifierFlags) {
 }
 
 std::string gedcomDate(database::DateValue date, DateQualifier qualifier) {
-    std::string text;
+    // Made in place, "BET 31 DEC 32767 AND 31 DEC 32767" at most, so the string is made once.
+    char text[40];
+    std::string_view lead;
     switch (qualifier) {
     case DateQualifier::About:
-        text = "ABT ";
+        lead = "ABT ";
         break;
     case DateQualifier::Bound:
-        text = "BEF ";
+        lead = "BEF ";
         break;
     case DateQualifier::Range:
-        text = "BET ";
+        lead = "BET ";
         break;
     case DateQualifier::Exact:
         break;
     }
-    const auto plainStart = text.size();
-    appendPlainDate(text, date);
-    if (text.size() == plainStart) {
+    char* const plain = std::copy(lead.begin(), lead.end(), text);
+    char* end = putPlainDate(plain, date);
+    if (end == plain) {
         return "";
     }
     if (qualifier == DateQualifier::Range) {
-        const auto plain = text.substr(plainStart);
-        text += " AND ";
-        text += plain;
+        const std::string_view sameEnd(plain, static_cast<std::size_t>(end - plain));
+        constexpr std::string_view And = " AND ";
+        end = std::copy(And.begin(), And.end(), end);
+        end = std::copy(sameEnd.begin(), sameEnd.end(), end);
     }
-    return text;
+    return std::string(text, end);
 }
 
 } // namespace exports

@@ -27,11 +27,14 @@ std::size_t characters(std::string_view utf8) {
     return n;
 }
 
-std::string individualXref(std::int16_t id) {
-    return "I" + std::to_string(id);
+GedcomXref individualXref(std::int16_t id) {
+    return {'I', id};
 }
-std::string familyXref(int index) {
-    return "F" + std::to_string(index + 1);
+GedcomXref familyXref(int index) {
+    return {'F', index + 1};
+}
+GedcomXref noteXref(std::size_t index) {
+    return {'N', static_cast<int>(index + 1)};
 }
 
 class GedcomWriter {
@@ -51,7 +54,7 @@ class GedcomWriter {
             output_.pieceDone();
         }
         for (std::size_t n = 0; n < notes_.size(); ++n) {
-            out_.record("N" + std::to_string(n + 1), "NOTE", noteText(notes_[n]));
+            out_.record(noteXref(n).view(), "NOTE", noteText(notes_[n]));
             output_.pieceDone();
         }
         out_.line(0, "TRLR");
@@ -91,12 +94,12 @@ class GedcomWriter {
         }
     }
 
-    void note(int level, const std::string& comments) {
+    void note(int level, std::string_view comments) {
         if (comments.empty()) {
             return;
         }
+        out_.pointer(level, "NOTE", noteXref(notes_.size()).view());
         notes_.push_back(comments);
-        out_.pointer(level, "NOTE", "N" + std::to_string(notes_.size()));
     }
 
     void residence(const ExportAddress& a) {
@@ -109,19 +112,21 @@ class GedcomWriter {
             out_.line(2, "DATE", from);
         }
         const bool streets = !a.street1.empty() || !a.street2.empty();
-        std::string lines = streets ? a.street1 : std::string();
+        auto& lines = scratch_;
+        lines.assign(streets ? a.street1 : std::string_view());
         if (streets && !a.street2.empty()) {
-            lines += '\n' + a.street2;
+            lines += '\n';
+            lines += a.street2;
         }
         out_.line(2, "ADDR", lines);
         if (streets) {
             out_.line(3, "ADR1", a.street1);
         }
-        const std::pair<const char*, const std::string*> parts[] = {{"ADR2", &a.street2},
-                                                                    {"CITY", &a.city},
-                                                                    {"STAE", &a.state},
-                                                                    {"POST", &a.postalCode},
-                                                                    {"CTRY", &a.country}};
+        const std::pair<const char*, const std::string_view*> parts[] = {{"ADR2", &a.street2},
+                                                                         {"CITY", &a.city},
+                                                                         {"STAE", &a.state},
+                                                                         {"POST", &a.postalCode},
+                                                                         {"CTRY", &a.country}};
         for (const auto& [tag, value] : parts) {
             if (!value->empty()) {
                 out_.line(3, tag, *value);
@@ -133,7 +138,15 @@ class GedcomWriter {
     }
 
     void names(const ExportPerson& p) {
-        const auto name = (p.given.empty() ? "" : p.given + " ") + "/" + p.surname + "/";
+        auto& name = scratch_;
+        name.clear();
+        if (!p.given.empty()) {
+            name += p.given;
+            name += ' ';
+        }
+        name += '/';
+        name += p.surname;
+        name += '/';
         out_.line(1, "NAME", name);
         // A married woman who kept her name: her married name is her own.
         if ((p.nameFlags & database::IndividualRecord::NeverUnderSpouseSurname) != 0 &&
@@ -153,7 +166,7 @@ class GedcomWriter {
         const auto flags = p.qualifierFlags;
         const bool byFather = parents.husband > 0 && (flags & AdoptedFather) != 0;
         const bool byMother = parents.wife > 0 && (flags & AdoptedMother) != 0;
-        out_.pointer(1, "FAMC", xref);
+        out_.pointer(1, "FAMC", xref.view());
         if (byFather && byMother) {
             out_.line(2, "PEDI", "adopted");
         }
@@ -162,13 +175,13 @@ class GedcomWriter {
         }
         if (byFather || byMother) {
             out_.line(1, "ADOP");
-            out_.pointer(2, "FAMC", xref);
+            out_.pointer(2, "FAMC", xref.view());
             out_.line(3, "ADOP", byFather && byMother ? "BOTH" : byFather ? "HUSB" : "WIFE");
         }
     }
 
     void individual(const ExportPerson& p) {
-        out_.record(individualXref(p.id), "INDI");
+        out_.record(individualXref(p.id).view(), "INDI");
         names(p);
         out_.line(1, "SEX", p.sex == 'M' ? "M" : p.sex == 'F' ? "F" : "U");
         event("BIRT", p.birth, birthQualifier(p.qualifierFlags), p.birthPlace);
@@ -182,20 +195,20 @@ class GedcomWriter {
         note(1, p.comments);
         parents(p);
         for (const int family : families_.partnerIn[static_cast<std::size_t>(p.id)]) {
-            out_.pointer(1, "FAMS", familyXref(family));
+            out_.pointer(1, "FAMS", familyXref(family).view());
         }
     }
 
     void family(int index, const GedcomFamily& f) {
-        out_.record(familyXref(index), "FAM");
+        out_.record(familyXref(index).view(), "FAM");
         if (f.husband > 0) {
-            out_.pointer(1, "HUSB", individualXref(f.husband));
+            out_.pointer(1, "HUSB", individualXref(f.husband).view());
         }
         if (f.wife > 0) {
-            out_.pointer(1, "WIFE", individualXref(f.wife));
+            out_.pointer(1, "WIFE", individualXref(f.wife).view());
         }
         for (const auto child : f.children) {
-            out_.pointer(1, "CHIL", individualXref(child));
+            out_.pointer(1, "CHIL", individualXref(child).view());
         }
         if (f.marriage == nullptr) {
             return;
@@ -225,7 +238,8 @@ class GedcomWriter {
     GedcomFamilies families_;
     ExportOutput& output_;
     GedcomOut out_;
-    std::vector<std::string> notes_;
+    std::vector<std::string_view> notes_; // the set's texts, written after the families
+    std::string scratch_;                 // a value made of parts, reused from line to line
 };
 
 } // namespace

@@ -24,7 +24,7 @@ class FamilyBuilder {
                 childrenOf[{p.fatherId, p.motherId}].push_back(p.id);
             }
         }
-        for (const auto& [item, m] : set_.marriages) {
+        set_.marriages.forEachInItemOrder([&](const ExportMarriage& m) {
             const auto [husband, wife] = husbandAndWife(m);
             const bool one = exported(husband);
             const bool two = exported(wife);
@@ -32,11 +32,11 @@ class FamilyBuilder {
             const auto children = childrenOf.find({husband, wife});
             const bool hasChild = children != childrenOf.end() && !children->second.empty();
             if (!(one || two) || (missing && !hasChild)) {
-                continue;
+                return;
             }
             add(&m, husband, wife,
                 hasChild ? std::exchange(children->second, {}) : std::vector<std::int16_t>{});
-        }
+        });
         for (auto& [parents, children] : childrenOf) {
             if (!children.empty()) {
                 add(nullptr, parents.first, parents.second, std::move(children));
@@ -84,10 +84,11 @@ class FamilyBuilder {
     std::vector<std::int16_t> inChainOrder(std::vector<std::int16_t> children, std::int16_t husband,
                                            std::int16_t wife) const {
         const auto* parent = set_.person(husband > 0 ? husband : wife);
-        if (parent == nullptr) {
+        // One child is in order already (and a sort would still ask for room to sort in).
+        if (parent == nullptr || children.size() < 2) {
             return children;
         }
-        const auto& chain = parent->children;
+        const auto chain = set_.childrenOf(*parent);
         auto rank = [&](std::int16_t child) {
             return std::find(chain.begin(), chain.end(), child) - chain.begin();
         };
@@ -101,13 +102,17 @@ class FamilyBuilder {
     void orderPartnerFamilies() {
         for (const auto& p : set_.people) {
             auto& families = result_.partnerIn[static_cast<std::size_t>(p.id)];
+            if (families.size() < 2) {
+                continue;
+            }
+            const auto items = set_.marriagesOf(p);
             auto rank = [&](int index) {
                 const auto* marriage = result_.families[static_cast<std::size_t>(index)].marriage;
                 if (marriage == nullptr) {
-                    return static_cast<long>(p.marriages.size());
+                    return static_cast<long>(items.size());
                 }
-                const auto at = std::find(p.marriages.begin(), p.marriages.end(), marriage->item);
-                return static_cast<long>(p.marriages.end() - at) - 1;
+                const auto at = std::find(items.begin(), items.end(), marriage->item);
+                return static_cast<long>(items.end() - at) - 1;
             };
             std::stable_sort(families.begin(), families.end(),
                              [&](int a, int b) { return rank(a) < rank(b); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace exports {
 namespace {
@@ -34,18 +35,62 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
 
 // A line's level, written without a string of its own: most lines of a file have one.
 struct LevelText {
-    explicit LevelText(int level)
-        : length(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, level).ptr -
-                                          digits)) {}
+    explicit LevelText(int level) {
+        if (level >= 0 && level <= 9) { // every level this program writes
+            digits[0] = static_cast<char>('0' + level);
+            length = 1;
+        } else {
+            length = static_cast<std::size_t>(
+                std::to_chars(digits, digits + sizeof digits, level).ptr - digits);
+        }
+    }
     std::string_view view() const { return {digits, length}; }
 
     char digits[12];
     std::size_t length;
 };
 
+// "level [@xref@] tag", without the blank before a value.
+std::size_t headLength(const LevelText& level, std::string_view xref, std::string_view tag) {
+    return level.length + 1 + (xref.empty() ? 0 : xref.size() + 3) + tag.size();
+}
+
 // "level [@xref@] tag " before a line's value.
 std::size_t prefixLength(int level, std::string_view xref, std::string_view tag) {
-    return LevelText(level).length + 1 + (xref.empty() ? 0 : xref.size() + 3) + tag.size() + 1;
+    return headLength(LevelText(level), xref, tag) + 1;
+}
+
+// Room for `length` more characters at the end of a text, filled left to right: a line is
+// made in one piece rather than a small append for each of its parts.
+class LineSpace {
+  public:
+    LineSpace(std::string& text, std::size_t length) {
+        const auto at = text.size();
+        text.resize(at + length);
+        at_ = text.data() + at;
+    }
+    void put(std::string_view part) {
+        std::memcpy(at_, part.data(), part.size());
+        at_ += part.size();
+    }
+    void put(char c) { *at_++ = c; }
+    void putHead(const LevelText& level, std::string_view xref, std::string_view tag) {
+        put(level.view());
+        put(' ');
+        if (!xref.empty()) {
+            put('@');
+            put(xref);
+            put("@ ");
+        }
+        put(tag);
+    }
+
+  private:
+    char* at_ = nullptr;
+};
+
+bool plainValue(std::string_view value) {
+    return std::none_of(value.begin(), value.end(), [](char c) { return c == '@' || c == '\n'; });
 }
 
 std::string doubledAts(std::string_view text) {
@@ -63,27 +108,23 @@ std::string doubledAts(std::string_view text) {
 } // namespace
 
 void GedcomOut::start(int level, std::string_view xref, std::string_view tag) {
-    *text_ += LevelText(level).view();
-    *text_ += ' ';
-    if (!xref.empty()) {
-        *text_ += '@';
-        *text_ += xref;
-        *text_ += "@ ";
-    }
-    *text_ += tag;
+    const LevelText levelText(level);
+    LineSpace(*text_, headLength(levelText, xref, tag)).putHead(levelText, xref, tag);
 }
 
 void GedcomOut::write(int level, std::string_view xref, std::string_view tag,
                       std::string_view value) {
     // Most values hold no "@" nor break and fit on their line: written as they are.
-    if (value.find('@') == std::string_view::npos && value.find('\n') == std::string_view::npos &&
-        value.size() <= GedcomLineLimit - prefixLength(level, xref, tag)) {
-        start(level, xref, tag);
+    const LevelText levelText(level);
+    const auto head = headLength(levelText, xref, tag);
+    if (value.size() <= GedcomLineLimit - (head + 1) && plainValue(value)) {
+        LineSpace line(*text_, head + (value.empty() ? 0 : 1 + value.size()) + 1);
+        line.putHead(levelText, xref, tag);
         if (!value.empty()) {
-            *text_ += ' ';
-            *text_ += value;
+            line.put(' ');
+            line.put(value);
         }
-        *text_ += '\n';
+        line.put('\n');
         return;
     }
     std::string doubled;
@@ -129,10 +170,13 @@ void GedcomOut::record(std::string_view xref, std::string_view tag, std::string_
 }
 
 void GedcomOut::pointer(int level, std::string_view tag, std::string_view xref) {
-    start(level, {}, tag);
-    *text_ += " @";
-    *text_ += xref;
-    *text_ += "@\n";
+    const LevelText levelText(level);
+    const auto head = headLength(levelText, {}, tag);
+    LineSpace line(*text_, head + xref.size() + 4);
+    line.putHead(levelText, {}, tag);
+    line.put(" @");
+    line.put(xref);
+    line.put("@\n");
 }
 
 } // namespace exports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,22 @@ namespace exports {
 
 // The most characters a GEDCOM line may have, its level, tag and terminator aside.
 inline constexpr std::size_t GedcomLineLimit = 255;
+
+// A cross-reference of a letter and a number, I42 or F7, held in place: a file has one or more
+// on most of its records.
+class GedcomXref {
+  public:
+    GedcomXref(char letter, int number) {
+        text_[0] = letter;
+        length_ = static_cast<std::size_t>(
+            std::to_chars(text_ + 1, text_ + sizeof text_, number).ptr - text_);
+    }
+    std::string_view view() const { return {text_, length_}; }
+
+  private:
+    char text_[16];
+    std::size_t length_;
+};
 
 // GEDCOM lines as they are written: "level [@xref@] tag [value]", each ended by a line feed.
 // A value's line breaks go on in CONT lines and a line too long for one GEDCOM line in CONC

@@ -2,11 +2,11 @@
 
 #include "database/name_record.hpp"
 #include "export/html_text.hpp"
-#include "export/pc_text.hpp"
 #include "export/shown_values.hpp"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace exports {
 namespace {
@@ -20,14 +20,13 @@ struct Cell {
     const ExportPerson& p;
     const ExportMarriage* marriage;
     const ReportRow& row;
-    // The report's text of the column, as UTF-8.
-    std::string reportText(ColumnKind kind) const {
-        return utf8FromPc(source.rows.text(row, kind));
-    }
+    // The report's text of the column, in code page 437.
+    std::string_view reportText(ColumnKind kind) const { return row.text(kind); }
 };
 
 void appendId(std::string& html, std::int16_t id) {
-    html += std::to_string(id);
+    char digits[8];
+    html.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
 }
 
 // A link to the row of `id` when it is on the page, its bare ID when it may be shown, and the
@@ -51,7 +50,8 @@ bool idCell(const Cell& c, std::string& html, std::int16_t id, char mark = ' ') 
     return true;
 }
 
-std::string upperAscii(std::string text) {
+std::string upperAscii(std::string_view from) {
+    std::string text(from);
     for (auto& ch : text) {
         if (ch >= 'a' && ch <= 'z') {
             ch = static_cast<char>(ch - 'a' + 'A');
@@ -64,42 +64,44 @@ std::string upperAscii(std::string text) {
 // report's line still holds.
 std::string maskedName(const Cell& c) {
     const auto& o = c.source.options;
-    const auto surname = o.SNC ? upperAscii(c.p.surname) : c.p.surname;
+    const auto surname = o.SNC ? upperAscii(c.p.surname) : std::string(c.p.surname);
+    const std::string given(c.p.given);
     if (surname.empty()) {
-        return c.p.given;
+        return given;
     }
-    return o.SNF ? surname + ", " + c.p.given : c.p.given + " " + surname;
+    return o.SNF ? surname + ", " + given : given + " " + surname;
 }
 
 void residenceCell(const Cell& c, std::string& html) {
     if (!c.p.residence) {
         return;
     }
+    // The phone, then the address after "; ": each text escaped as it goes in.
     const auto& r = *c.p.residence;
-    std::string text = r.phone;
-    const auto phoneEnd = text.size();
-    r.appendJoined(text);
-    if (phoneEnd > 0 && text.size() > phoneEnd) {
-        text.insert(phoneEnd, "; ");
-    }
+    appendHtmlEscaped(html, r.phone);
+    const char* separator = r.phone.empty() ? "" : "; ";
+    r.forEachPart([&](std::string_view part) {
+        html += separator;
+        appendHtmlEscaped(html, part);
+        separator = ", ";
+    });
     if (!r.isCurrent()) {
-        text += " *";
+        html += " *";
     }
-    appendHtmlEscaped(html, text);
 }
 
 void reportCell(const Cell& c, std::string& html, ColumnKind kind) {
-    appendHtmlEscaped(html, c.reportText(kind));
+    appendHtmlEscapedPc(html, c.reportText(kind));
 }
 
 // A date as the report prints it with the mark the report puts after it.
 void dateCell(const Cell& c, std::string& html, ColumnKind kind, Qualified which) {
-    auto text = c.reportText(kind);
+    const auto text = c.reportText(kind);
+    appendHtmlEscapedPc(html, text);
     const char mark = qualifierMark(c.p.qualifierFlags, which);
     if (!text.empty() && mark != ' ') {
-        text += mark;
+        appendHtmlEscaped(html, std::string_view(&mark, 1));
     }
-    appendHtmlEscaped(html, text);
 }
 
 struct HtmlColumn {
@@ -136,7 +138,11 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
          h += "<a class=\"name\" href=\"#i";
          appendId(h, c.p.id);
          h += "\">";
-         appendHtmlEscaped(h, c.p.masked ? maskedName(c) : c.reportText(ColumnKind::Name));
+         if (c.p.masked) {
+             appendHtmlEscaped(h, maskedName(c));
+         } else {
+             appendHtmlEscapedPc(h, c.reportText(ColumnKind::Name));
+         }
          h += "</a>";
      },
      true},
@@ -233,6 +239,9 @@ a { color: #1a4e8a; }
 )";
 
 void comments(std::string& html, const Cell& c, std::size_t columns) {
+    if (c.p.comments.empty()) { // most have none
+        return;
+    }
     const auto lines = commentLines(c.p.comments, c.source.options.PBKT);
     if (lines.empty()) {
         return;
@@ -289,46 +298,59 @@ std::vector<std::string> commentLines(std::string_view comments,
     return lines;
 }
 
-void htmlExport(const HtmlSource& source, ExportOutput& output) {
-    const auto title = htmlEscaped(source.title);
-    auto& html = output.text();
+HtmlPage::HtmlPage(const HtmlSource& source, ExportOutput& output)
+    : source_(source), output_(output) {}
+
+void HtmlPage::begin(std::span<const ColumnKind> columns) {
+    columns_.assign(columns.begin(), columns.end());
+    begun_ = true;
+    const auto title = htmlEscaped(source_.title);
+    auto& html = output_.text();
     html += Head;
     html += "<title>" + title + "</title>\n";
     html += Style;
     html += "</head>\n<body>\n<h1>" + title + "</h1>\n";
-    const auto now = source.clock.now();
-    const auto rows = static_cast<std::size_t>(
-        std::count_if(source.rows.rows.begin(), source.rows.rows.end(),
-                      [&](const ReportRow& row) { return source.set.person(row.id) != nullptr; }));
+    const auto now = source_.clock.now();
+    const auto rows = source_.individuals;
     html += "<p class=\"made\">" + std::to_string(rows) +
             (rows == 1 ? " individual" : " individuals") + ", exported on " +
             htmlEscaped(shownDate({static_cast<std::int16_t>(now.year),
                                    static_cast<std::int16_t>(now.month * 100 + now.day)})) +
             "</p>\n<table>\n<thead><tr>";
-    for (const auto kind : source.rows.columns) {
+    for (const auto kind : columns_) {
         html += "<th scope=\"col\">" + std::string(columnOf(kind).heading) + "</th>";
     }
     html += "</tr></thead>\n<tbody>\n";
-    for (const auto& row : source.rows.rows) {
-        const auto* p = source.set.person(row.id);
-        if (p == nullptr) {
-            continue;
-        }
-        const Cell cell{source, *p, latestMarriage(source.set, *p), row};
-        html += "<tr class=\"person\" id=\"i" + std::to_string(p->id) + "\">";
-        for (const auto kind : source.rows.columns) {
-            const auto& column = columnOf(kind);
-            html += column.wraps ? "<td class=\"text\">" : "<td>";
-            if (!hidden(cell, column)) {
-                column.cell(cell, html);
-            }
-            html += "</td>";
-        }
-        html += "</tr>\n";
-        comments(html, cell, source.rows.columns.size());
-        output.pieceDone();
+}
+
+void HtmlPage::row(const ReportRow& row) {
+    const auto* p = source_.set.person(row.id);
+    if (p == nullptr) {
+        return;
     }
-    html += "</tbody>\n</table>\n</body>\n</html>\n";
+    auto& html = output_.text();
+    const Cell cell{source_, *p, latestMarriage(source_.set, *p), row};
+    html += "<tr class=\"person\" id=\"i";
+    appendId(html, p->id);
+    html += "\">";
+    for (const auto kind : columns_) {
+        const auto& column = columnOf(kind);
+        html += column.wraps ? "<td class=\"text\">" : "<td>";
+        if (!hidden(cell, column)) {
+            column.cell(cell, html);
+        }
+        html += "</td>";
+    }
+    html += "</tr>\n";
+    comments(html, cell, columns_.size());
+    output_.pieceDone();
+}
+
+void HtmlPage::finish() {
+    if (!begun_) {
+        begin({});
+    }
+    output_.text() += "</tbody>\n</table>\n</body>\n</html>\n";
 }
 
 } // namespace exports

@@ -1,7 +1,9 @@
 #include "export/html_text.hpp"
 
+#include "platform/code_page_437.hpp"
 #include "platform/utf8.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace exports {
@@ -28,6 +30,11 @@ const char* referenceFor(char c) {
     }
 }
 
+// A byte the page takes as it is: printable ASCII that is no markup.
+bool passesAsIs(char c) {
+    return c >= 0x20 && c < 0x7F && referenceFor(c) == nullptr;
+}
+
 } // namespace
 
 std::string htmlEscaped(std::string_view text) {
@@ -37,8 +44,37 @@ std::string htmlEscaped(std::string_view text) {
     return out;
 }
 
+void appendHtmlEscapedPc(std::string& out, std::string_view pcText) {
+    // Printable ASCII reads the same in both: it is escaped as it stands, and only from the
+    // first other byte on is the text made UTF-8, a byte at a time, as the rest is.
+    while (!pcText.empty()) {
+        const auto plain = static_cast<std::size_t>(
+            std::find_if_not(pcText.begin(), pcText.end(), passesAsIs) - pcText.begin());
+        out.append(pcText.substr(0, plain));
+        pcText.remove_prefix(plain);
+        if (pcText.empty()) {
+            return;
+        }
+        const char* reference = referenceFor(pcText.front());
+        if (reference == nullptr) {
+            appendHtmlEscaped(out, platform::codePage437ToUtf8(pcText));
+            return;
+        }
+        out += reference;
+        pcText.remove_prefix(1);
+    }
+}
+
 void appendHtmlEscaped(std::string& out, std::string_view text) {
     while (!text.empty()) {
+        // Most of a text is plain: it goes in as one piece up to the first byte that is not.
+        const auto plain = static_cast<std::size_t>(
+            std::find_if_not(text.begin(), text.end(), passesAsIs) - text.begin());
+        out.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) {
+            return;
+        }
         const auto byte = static_cast<std::uint8_t>(text.front());
         std::size_t taken = 1;
         if (byte < 0x20) {
@@ -46,12 +82,7 @@ void appendHtmlEscaped(std::string& out, std::string_view text) {
         } else if (byte == 0x7F) {
             platform::appendUtf8(out, DeletePicture);
         } else if (byte < 0x80) {
-            const char* reference = referenceFor(text.front());
-            if (reference != nullptr) {
-                out += reference;
-            } else {
-                out += text.front();
-            }
+            out += referenceFor(text.front()); // the plain ones went in above
         } else if (const auto found = platform::decodeUtf8(text);
                    found.length > 0 && found.character > 0x9F) {
             taken = found.length;

@@ -11,5 +11,7 @@ namespace exports {
 std::string htmlEscaped(std::string_view text);
 // The same, written at the end of `out`.
 void appendHtmlEscaped(std::string& out, std::string_view text);
+// Code page 437 text escaped as its UTF-8 would be, written at the end of `out`.
+void appendHtmlEscapedPc(std::string& out, std::string_view pcText);
 
 } // namespace exports

@@ -15,19 +15,19 @@ void mask(ExportPerson& p) {
     p.birth = {};
     p.death = {};
     p.qualifierFlags &= static_cast<std::uint8_t>(~DateQualifierBits);
-    p.birthPlace.clear();
-    p.deathPlace.clear();
-    p.comments.clear();
-    p.address.reset();
-    p.residence.reset();
+    p.birthPlace = {};
+    p.deathPlace = {};
+    p.comments = {};
+    p.address = nullptr;
+    p.residence = nullptr;
 }
 
 void mask(ExportMarriage& m) {
     m.date = {};
     m.endDate = {};
-    m.place.clear();
-    m.address.reset();
-    m.comments.clear();
+    m.place = {};
+    m.address = nullptr;
+    m.comments = {};
 }
 
 bool hasLivingPartner(const ExportSet& set, const ExportMarriage& m) {
@@ -61,8 +61,13 @@ void leaveOut(ExportSet& set) {
         set.position[static_cast<std::size_t>(p.id)] = static_cast<int>(i);
         unlinked(p.fatherId);
         unlinked(p.motherId);
-        std::erase_if(p.children,
-                      [&](std::int16_t child) { return gone[static_cast<std::size_t>(child)]; });
+        // The children left in place close up within the individual's run.
+        const auto children = set.pool.begin() + p.children.first;
+        const auto end =
+            std::remove_if(children, children + p.children.count, [&](std::int16_t child) {
+                return gone[static_cast<std::size_t>(child)];
+            });
+        p.children.count = static_cast<std::uint32_t>(end - children);
     }
 }
 
@@ -85,11 +90,11 @@ void applyLivingPolicy(ExportSet& set, LivingPolicy policy) {
     if (policy == LivingPolicy::LeaveOut) {
         leaveOut(set);
     } else if (policy == LivingPolicy::Mask) {
-        for (auto& [item, m] : set.marriages) {
+        set.marriages.forEach([&](ExportMarriage& m) {
             if (hasLivingPartner(set, m)) {
                 mask(m);
             }
-        }
+        });
         for (auto& p : set.people) {
             if (p.mayBeAlive) {
                 mask(p);

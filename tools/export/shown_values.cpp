@@ -23,9 +23,9 @@ std::string shownDate(DateValue date, char mark) {
     return shown;
 }
 
-std::string markWord(std::int16_t mark) {
+std::string_view markWord(std::int16_t mark) {
     namespace m = selection::mark;
-    static constexpr std::array<std::pair<std::int16_t, const char*>, 6> words = {{
+    static constexpr std::array<std::pair<std::int16_t, std::string_view>, 6> words = {{
         {m::Selected, "selected"},
         {m::Child, "child"},
         {m::Parent, "parent"},
@@ -42,11 +42,8 @@ std::string markWord(std::int16_t mark) {
 }
 
 const ExportMarriage* latestMarriage(const ExportSet& set, const ExportPerson& person) {
-    if (person.marriages.empty()) {
-        return nullptr;
-    }
-    const auto found = set.marriages.find(person.marriages.front());
-    return found == set.marriages.end() ? nullptr : &found->second;
+    const auto items = set.marriagesOf(person);
+    return items.empty() ? nullptr : set.marriages.find(items.front());
 }
 
 } // namespace exports

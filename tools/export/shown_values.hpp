@@ -3,6 +3,7 @@
 #include "export/export_set.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace exports {
 
@@ -12,7 +13,7 @@ std::string shownDate(DateValue date, char mark = ' ');
 
 // The word for a selection table entry: "selected", else its secondary mark ("child",
 // "parent", "spouse", "parent of spouse", "spouse of child").
-std::string markWord(std::int16_t mark);
+std::string_view markWord(std::int16_t mark);
 
 // The individual's latest marriage, if the set holds it.
 const ExportMarriage* latestMarriage(const ExportSet& set, const ExportPerson& person);

@@ -1,5 +1,8 @@
 #include "export_arguments.hpp"
 
+#include "platform/utf8.hpp"
+
+#include <optional>
 #include <string_view>
 
 namespace qdb {
@@ -28,9 +31,23 @@ std::optional<report::ListOrder> orderNamed(std::string_view word) {
     return std::nullopt;
 }
 
-} // namespace
+bool isUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const auto length = platform::decodeUtf8(text.substr(at)).length;
+        if (length == 0) {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
 
-std::optional<ExportArguments> parseExportArguments(Arguments args) {
+// The words checked one by one; nothing when they are no command line of the export.
+std::optional<ExportArguments> takeWords(Arguments args) {
     ExportArguments result;
     std::optional<ExportFormat> format;
     std::optional<exports::LivingPolicy> living;
@@ -74,6 +91,24 @@ std::optional<ExportArguments> parseExportArguments(Arguments args) {
     result.living = living.value_or(*format == ExportFormat::Csv ? exports::LivingPolicy::Keep
                                                                  : exports::LivingPolicy::Mask);
     return result;
+}
+
+} // namespace
+
+ExportParse parseExportArguments(Arguments args) {
+    ExportParse parsed;
+    auto words = takeWords(args);
+    if (!words) {
+        parsed.usage = true;
+        return parsed;
+    }
+    parsed.arguments = std::move(*words);
+    // The page is UTF-8: a title that is not cannot be written into it as it was given.
+    if (!isUtf8(parsed.arguments.title)) {
+        parsed.error =
+            valueError("--title", parsed.arguments.title, "a character that the title cannot hold");
+    }
+    return parsed;
 }
 
 } // namespace qdb

@@ -2,9 +2,9 @@
 
 #include "command.hpp"
 #include "export/living_policy.hpp"
+#include "option_words.hpp"
 #include "report/list_order.hpp"
 
-#include <optional>
 #include <string>
 
 namespace qdb {
@@ -22,8 +22,10 @@ struct ExportArguments {
     bool force = false;
 };
 
-// Empty when the words are not the command's: an unknown option or value, a missing
-// --format, or not exactly one DB. --living defaults to keep for CSV and mask otherwise.
-std::optional<ExportArguments> parseExportArguments(Arguments args);
+// `usage` when the words are not the command's: an unknown option or value, a missing
+// --format, or not exactly one DB; `error` for a title that is not UTF-8 text. --living
+// defaults to keep for CSV and mask otherwise.
+using ExportParse = ParsedArguments<ExportArguments>;
+[[nodiscard]] ExportParse parseExportArguments(Arguments args);
 
 } // namespace qdb

@@ -25,6 +25,7 @@
 #include "selection/selection_state.hpp"
 #include "write_guard.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace qdb {
@@ -155,10 +156,10 @@ std::vector<std::int16_t> listedMarks(const exports::ExportSet& set,
 // The report run that gives the web page its order, its columns and their texts: the options
 // a run on this database takes, the relationship words when the work file's root is known,
 // everyone in the set listed.
-exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& where, Database& db,
-                             std::span<const std::int16_t> listed,
-                             const kinship::RelativeIndex& relatives,
-                             const platform::Clock& clock) {
+void writePage(const ExportArguments& a, const DatabaseLocation& where, Database& db,
+               const exports::ExportSet& set, std::span<const std::int16_t> listed,
+               const kinship::RelativeIndex& relatives, const platform::Clock& clock,
+               exports::ExportOutput& output) {
     report::ReportRequest request;
     request.order = a.order;
     request.options = report::reportOptionsFor(optionString(where), a.order, db);
@@ -168,7 +169,21 @@ exports::ReportRows listRows(const ExportArguments& a, const DatabaseLocation& w
                                         static_cast<std::int16_t>(now.month * 100 + now.day)});
     request.printer = {formsWidth(where), 66, 0};
     request.relatives = relatives;
-    return exports::reportRows(db, listed, std::move(request), clock);
+    const auto options = request.options;
+    // The count above the table comes before the rows: the same walk as the run's gives it.
+    const auto order = exports::listOrder(db, listed, a.order);
+    const exports::HtmlSource source{
+        .set = set,
+        .options = options,
+        .title = a.title,
+        .clock = clock,
+        .individuals = static_cast<std::size_t>(
+            std::count_if(order.begin(), order.end(),
+                          [&](std::int16_t id) { return set.person(id) != nullptr; })),
+    };
+    exports::HtmlPage page(source, output);
+    exports::forEachReportRow(db, listed, std::move(request), clock, page);
+    page.finish();
 }
 
 void writeFormatted(const ExportArguments& a, const DatabaseLocation& where, Database& db,
@@ -186,14 +201,11 @@ void writeFormatted(const ExportArguments& a, const DatabaseLocation& where, Dat
                                     relatives)
             .opened();
     const auto listed = listedMarks(set, marks);
-    const auto options = report::reportOptionsFor(optionString(where), a.order, db);
     if (a.format == ExportFormat::Html) {
-        const auto rows = listRows(a, where, db, listed, relatives, clock);
-        exports::htmlExport(
-            {.set = set, .rows = rows, .options = options, .title = a.title, .clock = clock},
-            output);
+        writePage(a, where, db, set, listed, relatives, clock, output);
         return;
     }
+    const auto options = report::reportOptionsFor(optionString(where), a.order, db);
     // The CSV takes only the report's order, which a walk of the marks gives without the run.
     const auto order = exports::listOrder(db, listed, a.order);
     exports::ListSource list{set, order, {}};
@@ -207,15 +219,19 @@ void writeFormatted(const ExportArguments& a, const DatabaseLocation& where, Dat
 }
 
 int runExport(Arguments args, Streams io) {
-    const auto a = parseExportArguments(args);
-    if (!a) {
+    const auto parsed = parseExportArguments(args);
+    if (parsed.usage) {
         return usageError(exportCommand, io);
     }
-    if (a->output != "-" && !mayWriteText(exportCommand, a->output, a->force, io)) {
+    if (!parsed.error.empty()) {
+        return failed(io, parsed.error);
+    }
+    const auto& a = parsed.arguments;
+    if (a.output != "-" && !mayWriteText(exportCommand, a.output, a.force, io)) {
         return exit_status::Failed;
     }
     std::string error;
-    const auto where = locateDatabase(a->db, error);
+    const auto where = locateDatabase(a.db, error);
     if (!where) {
         return failed(io, error);
     }
@@ -224,11 +240,11 @@ int runExport(Arguments args, Streams io) {
     if (!openDatabase(*where, db, io)) {
         return exit_status::Failed;
     }
-    const auto marks = marksToExport(*a, db, io);
+    const auto marks = marksToExport(a, db, io);
     if (!marks) {
         return exit_status::Failed;
     }
-    if (a->order == report::ListOrder::IndexedList) {
+    if (a.order == report::ListOrder::IndexedList) {
         const auto index = session::names::IndexFile;
         const auto opened = database::openIndexFile(where->block.fileNames[index], db,
                                                     database::WhenIncomplete::Continue);
@@ -242,22 +258,22 @@ int runExport(Arguments args, Streams io) {
                                        .marks = *marks,
                                        .withAddresses = true,
                                        .spanStart = exports::spanStart(clock.now())});
-    exports::applyLivingPolicy(set, a->living);
-    if (a->output == "-") {
+    exports::applyLivingPolicy(set, a.living);
+    if (a.output == "-") {
         StreamOutput out(io.out);
-        writeFormatted(*a, *where, db, set, *marks, clock, out);
+        writeFormatted(a, *where, db, set, *marks, clock, out);
         const bool written = out.finish();
         io.out.flush();
         return written && io.out ? exit_status::Ok : failed(io, "cannot write to standard output");
     }
     SavedOutput file;
-    auto saved = file.begin(a->output);
+    auto saved = file.begin(a.output);
     if (saved) {
-        writeFormatted(*a, *where, db, set, *marks, clock, file);
+        writeFormatted(a, *where, db, set, *marks, clock, file);
         saved = file.end();
     }
     if (!saved) {
-        return failed(io, "cannot write " + platform::shown(a->output) + ": " + saved.reason);
+        return failed(io, "cannot write " + platform::shown(a.output) + ": " + saved.reason);
     }
     return exit_status::Ok;
 }

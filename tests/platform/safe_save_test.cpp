@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -394,6 +395,36 @@ TEST(SafeSave, ACallerThatRunsAheadOfASlowDiskWaitsAndTheFileStaysWhole) {
         }
         EXPECT_EQ(testing_support::fileText(target), content) << pieces;
     }
+}
+
+TEST(SafeSave, ALargeSaveWhoseThreadCannotStartIsWrittenByTheCallerItself) {
+    // No thread can be made by a user allowed no more processes; root is never held to that,
+    // so the save is made as another user.
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const auto target = dir / "REPORT.TXT";
+    const auto content = unevenBytes(40 * ReportPiece);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit none{0, 0};
+        if ((::getuid() == 0 && ::setuid(65534) != 0) || ::setrlimit(RLIMIT_NPROC, &none) != 0) {
+            ::_exit(2);
+        }
+        WatchedSaveSystem system;
+        platform::SafeSaveStream stream(system);
+        const bool saved =
+            stream.begin(target) &&
+            writeLikeAReport(stream, content, [](const std::string&) { return false; }) &&
+            stream.commit();
+        const bool alone = system.threadsOf(Step::Write) == std::set{std::this_thread::get_id()};
+        ::_exit(saved && alone ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing_support::fileText(target), content);
 }
 
 TEST(SafeSave, ALargeSaveIsWrittenBehindItsCallerOneCallAtATime) {

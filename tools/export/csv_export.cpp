@@ -32,10 +32,6 @@ struct CsvColumn {
     bool asWritten = false;
 };
 
-void dateValue(std::string& field, DateValue date, char mark = ' ') {
-    field += shownDate(date, mark);
-}
-
 void number(std::string& field, int n) {
     char digits[12];
     field.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
@@ -62,13 +58,13 @@ constexpr CsvColumn Columns[] = {
      true},
     {"birth date",
      [](const Row& r, std::string& f) {
-         dateValue(f, r.p.birth, qualifierMark(r.p.qualifierFlags, Qualified::Birth));
+         appendShownDate(f, r.p.birth, qualifierMark(r.p.qualifierFlags, Qualified::Birth));
      }},
     {"birth sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.birth); }, true},
     {"birth place", [](const Row& r, std::string& f) { f += r.p.birthPlace; }},
     {"death date",
      [](const Row& r, std::string& f) {
-         dateValue(f, r.p.death, qualifierMark(r.p.qualifierFlags, Qualified::Death));
+         appendShownDate(f, r.p.death, qualifierMark(r.p.qualifierFlags, Qualified::Death));
      }},
     {"death sortable", [](const Row& r, std::string& f) { f += sortableDate(r.p.death); }, true},
     {"death place", [](const Row& r, std::string& f) { f += r.p.deathPlace; }},
@@ -86,7 +82,7 @@ constexpr CsvColumn Columns[] = {
     {"marriage date",
      [](const Row& r, std::string& f) {
          if (r.marriage) {
-             dateValue(f, r.marriage->date);
+             appendShownDate(f, r.marriage->date);
          }
      }},
     {"marriage sortable",

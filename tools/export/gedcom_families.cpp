@@ -1,13 +1,72 @@
 #include "export/gedcom_families.hpp"
 
 #include <algorithm>
-#include <map>
 #include <utility>
+#include <vector>
 
 namespace exports {
 namespace {
 
 using Parents = std::pair<std::int16_t, std::int16_t>;
+
+// Everyone with an exported parent, by couple: the couples in the order of their IDs, each
+// one's children in ID order, all in one vector. Each couple's children are taken once.
+class ChildrenByParents {
+  public:
+    struct Couple {
+        Parents parents;
+        std::size_t first = 0; // in entries_
+        std::size_t last = 0;
+        bool taken = false;
+    };
+
+    // In ID order; then group() once everyone is added.
+    void add(Parents parents, std::int16_t id) { entries_.push_back({parents, id}); }
+    void group() {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.parents < b.parents; });
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (couples_.empty() || couples_.back().parents != entries_[i].parents) {
+                couples_.push_back({entries_[i].parents, i, i});
+            }
+            couples_.back().last = i + 1;
+        }
+    }
+
+    // The couple when it has children not taken yet, else null.
+    Couple* withChildren(Parents parents) {
+        const auto found = std::lower_bound(
+            couples_.begin(), couples_.end(), parents,
+            [](const Couple& couple, const Parents& key) { return couple.parents < key; });
+        return found != couples_.end() && found->parents == parents && !found->taken ? &*found
+                                                                                     : nullptr;
+    }
+    std::vector<std::int16_t> take(Couple& couple) {
+        couple.taken = true;
+        std::vector<std::int16_t> ids;
+        ids.reserve(couple.last - couple.first);
+        for (std::size_t i = couple.first; i < couple.last; ++i) {
+            ids.push_back(entries_[i].id);
+        }
+        return ids;
+    }
+    // Each couple whose children were not taken, in order.
+    template <typename F> void forEachLeft(F&& f) {
+        for (auto& couple : couples_) {
+            if (!couple.taken) {
+                f(couple);
+            }
+        }
+    }
+
+  private:
+    struct Entry {
+        Parents parents;
+        std::int16_t id;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Couple> couples_;
+};
 
 class FamilyBuilder {
   public:
@@ -18,30 +77,28 @@ class FamilyBuilder {
     }
 
     GedcomFamilies run() {
-        std::map<Parents, std::vector<std::int16_t>> childrenOf;
+        ChildrenByParents childrenOf;
         for (const auto& p : set_.people) {
             if (exported(p.fatherId) || exported(p.motherId)) {
-                childrenOf[{p.fatherId, p.motherId}].push_back(p.id);
+                childrenOf.add({p.fatherId, p.motherId}, p.id);
             }
         }
+        childrenOf.group();
         set_.marriages.forEachInItemOrder([&](const ExportMarriage& m) {
             const auto [husband, wife] = husbandAndWife(m);
             const bool one = exported(husband);
             const bool two = exported(wife);
             const bool missing = (husband > 0 && !one) || (wife > 0 && !two);
-            const auto children = childrenOf.find({husband, wife});
-            const bool hasChild = children != childrenOf.end() && !children->second.empty();
-            if (!(one || two) || (missing && !hasChild)) {
+            auto* children = childrenOf.withChildren({husband, wife});
+            if (!(one || two) || (missing && children == nullptr)) {
                 return;
             }
             add(&m, husband, wife,
-                hasChild ? std::exchange(children->second, {}) : std::vector<std::int16_t>{});
+                children != nullptr ? childrenOf.take(*children) : std::vector<std::int16_t>{});
         });
-        for (auto& [parents, children] : childrenOf) {
-            if (!children.empty()) {
-                add(nullptr, parents.first, parents.second, std::move(children));
-            }
-        }
+        childrenOf.forEachLeft([&](ChildrenByParents::Couple& couple) {
+            add(nullptr, couple.parents.first, couple.parents.second, childrenOf.take(couple));
+        });
         orderPartnerFamilies();
         return std::move(result_);
     }

@@ -8,18 +8,27 @@
 
 namespace exports {
 
-std::string shownDate(DateValue date, char mark) {
+void appendShownDate(std::string& out, DateValue date, char mark) {
     const auto text = kinship::formatLongDate(date);
     std::string_view view = text.view();
-    const auto first = view.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return "";
+    while (!view.empty() && view.front() == ' ') {
+        view.remove_prefix(1);
     }
-    view = view.substr(first, view.find_last_not_of(' ') - first + 1);
-    std::string shown(view);
+    while (!view.empty() && view.back() == ' ') {
+        view.remove_suffix(1);
+    }
+    if (view.empty()) {
+        return;
+    }
+    out += view;
     if (mark != ' ') {
-        shown += mark;
+        out += mark;
     }
+}
+
+std::string shownDate(DateValue date, char mark) {
+    std::string shown;
+    appendShownDate(shown, date, mark);
     return shown;
 }
 

@@ -10,6 +10,8 @@ namespace exports {
 // The date as the report's date columns show it, without the blanks around it, and the
 // qualifier mark after it when there is one: "5 Mar 1850?".
 std::string shownDate(DateValue date, char mark = ' ');
+// The same, written at the end of `out`.
+void appendShownDate(std::string& out, DateValue date, char mark = ' ');
 
 // The word for a selection table entry: "selected", else its secondary mark ("child",
 // "parent", "spouse", "parent of spouse", "spouse of child").

@@ -16,10 +16,10 @@ class ChainLoopCheck {
         if (record == saved_) {
             return false;
         }
-        if (++steps_ == stepsUntilSave_) {
+        if (--untilSave_ == 0) {
             saved_ = record;
-            stepsUntilSave_ *= 2;
-            steps_ = 0;
+            period_ *= 2;
+            untilSave_ = period_;
         }
         return true;
     }
@@ -27,8 +27,8 @@ class ChainLoopCheck {
   private:
     // No chain holds record 0, so nothing is met again before the first save.
     std::int16_t saved_ = 0;
-    long steps_ = 0;
-    long stepsUntilSave_ = 1;
+    long untilSave_ = 1;
+    long period_ = 1;
 };
 
 } // namespace selection

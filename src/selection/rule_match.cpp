@@ -67,7 +67,11 @@ RuleTest::StatusAnswer RuleTest::statusAnswerFor(std::int16_t codes, StatusFacts
     if ((codes & ruledOut) != 0) {
         return StatusAnswer::Fails;
     }
-    return (codes & toRead) != 0 ? StatusAnswer::ReadsOn : StatusAnswer::Holds;
+    const int left = codes & toRead;
+    if (left == 0) {
+        return StatusAnswer::Holds;
+    }
+    return left == MarriedCurrent ? StatusAnswer::ReadsMarriageEnd : StatusAnswer::ReadsOn;
 }
 
 int RuleTest::cost() const {

@@ -53,6 +53,8 @@ class RuleTest {
         if (usesStatus_) {
             const auto answer = statusByFacts_[facts];
             if (answer == StatusAnswer::Fails ||
+                (answer == StatusAnswer::ReadsMarriageEnd &&
+                 records.marriage(person.marriageRec()).hasEnded()) ||
                 (answer == StatusAnswer::ReadsOn && !statusReadHolds(records, person))) {
                 return false;
             }
@@ -86,7 +88,9 @@ class RuleTest {
     // What the status codes come to for each combination of status facts: the links rule
     // codes out before the marriage or an address is read, the individual's own address being
     // the one there is and, without it, only a marriage giving one.
-    enum class StatusAnswer : std::uint8_t { Holds, Fails, ReadsOn };
+    // Married "C" alone left to read is the latest marriage's end, read here; anything else
+    // left reads on in statusReadHolds.
+    enum class StatusAnswer : std::uint8_t { Holds, Fails, ReadsMarriageEnd, ReadsOn };
     static StatusAnswer statusAnswerFor(std::int16_t codes, StatusFacts facts);
     // The status codes not ruled out, from the marriage and the addresses.
     bool statusReadHolds(const database::PassRecords& records,

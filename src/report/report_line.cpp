@@ -193,7 +193,7 @@ void putDate(ReportLine& line, int column, database::DateValue date) {
 void fillDate(ReportRun& run, int column, database::DateValue date, Qualified qualified) {
     putDate(run.line, column, date);
     run.line.put(column + MarkAfterDate,
-                 database::qualifierMark(run.facts().qualifierFlags(), qualified));
+                 run.qualifierMarks.of(run.facts().qualifierFlags(), qualified));
 }
 
 } // namespace
@@ -211,10 +211,9 @@ void fillParents(ReportRun& run, int column, int) {
     auto& line = run.line;
     const auto f = run.facts();
     line.putNumber(column, f.fatherId(), IdWidth);
-    line.put(column + MarkAfterId, database::qualifierMark(f.qualifierFlags(), Qualified::Father));
+    line.put(column + MarkAfterId, run.qualifierMarks.of(f.qualifierFlags(), Qualified::Father));
     line.putNumber(column + MotherAt, f.motherId(), IdWidth);
-    line.put(column + MarkAfterDate,
-             database::qualifierMark(f.qualifierFlags(), Qualified::Mother));
+    line.put(column + MarkAfterDate, run.qualifierMarks.of(f.qualifierFlags(), Qualified::Mother));
 }
 
 void fillSpouseId(ReportRun& run, int column, int) {

@@ -55,10 +55,11 @@ class ReportLine {
             put(column, aside);
         }
     }
-    // A formatted text of its fixed width: where it fits whole, copied as a block of that size.
+    // A formatted text of its fixed width: where it fits whole, copied as the short text of
+    // that constant size it is, without a call.
     template <std::size_t N> void put(int column, const platform::InlineText<N>& text) {
         if (column >= 1 && column - 1 + static_cast<int>(N) <= ReportLineLength) {
-            std::copy_n(text.view().data(), N, text_.data() + (column - 1));
+            platform::copyShortText(text_.data() + (column - 1), text.view().data(), N);
         } else {
             put(column, text.view());
         }

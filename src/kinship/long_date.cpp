@@ -3,8 +3,26 @@
 #include "platform/decimal_digits.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace kinship {
+namespace {
+
+// Each of the MonthAbbreviations with a blank after it, four characters a month.
+constexpr std::size_t MonthStep = MonthAbbreviationLength + 1;
+constexpr auto MonthsWithBlank = [] {
+    std::array<char, MonthStep * MonthAbbreviations.size()> text{};
+    for (std::size_t month = 0; month < MonthAbbreviations.size(); ++month) {
+        for (std::size_t i = 0; i < MonthStep; ++i) {
+            text[MonthStep * month + i] =
+                i < MonthAbbreviationLength ? MonthAbbreviations[month][i] : ' ';
+        }
+    }
+    return text;
+}();
+
+} // namespace
 
 void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out) {
     std::fill(out.begin(), out.end(), ' ');
@@ -24,11 +42,9 @@ void writeLongDate(database::DateValue date, std::span<char, LongDateWidth> out)
     } else if (day > 0) {
         out[1] = static_cast<char>('0' + day);
     }
-    const auto abbreviation = MonthAbbreviations[static_cast<std::size_t>(month)];
-    // Three characters each, copied as such rather than through a copy of any length.
-    for (std::size_t i = 0; i < MonthAbbreviationLength; ++i) {
-        out[3 + i] = abbreviation[i];
-    }
+    // The abbreviation and the blank after it, in characters 4 to 7, as one block of four.
+    std::memcpy(out.data() + 3,
+                MonthsWithBlank.data() + MonthStep * static_cast<std::size_t>(month), MonthStep);
     if (date.year > 0 && date.year < 9999) {
         const auto year = static_cast<unsigned>(date.year);
         if (year >= 10) {

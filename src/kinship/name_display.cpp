@@ -1,5 +1,7 @@
 #include "kinship/name_display.hpp"
 
+#include "platform/inline_text.hpp"
+
 #include <algorithm>
 
 namespace kinship {
@@ -37,9 +39,7 @@ class NameLine {
         }
         const std::size_t copied = std::clamp(value.size(), from, end);
         char* const first = text_.data() + (position + from - 1);
-        if (copied > from) {
-            std::copy(value.data() + from, value.data() + copied, first);
-        }
+        platform::copyShortText(first, value.data() + from, copied - from);
         std::fill(first + (copied - from), first + (end - from), ' ');
     }
     void set(std::size_t position, char c) { put(position, std::string_view(&c, 1), 1); }

@@ -26,6 +26,11 @@ class WordWriter {
         return *this;
     }
     WordWriter& operator<<(int n) {
+        // Degrees and removals are nearly always one digit.
+        if (n >= 0 && n <= 9) {
+            const char digit = static_cast<char>('0' + n);
+            return *this << std::string_view(&digit, 1);
+        }
         char digits[12]; // a sign and the ten digits of any int
         const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
         return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));

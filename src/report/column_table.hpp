@@ -13,21 +13,26 @@ namespace report {
 // Where a column's width comes from: its default, or the option that sets it when above 0.
 enum class WidthRule { Default, NameWidthOption, OccupationWidthOption };
 
-// One kind of column: its heading, placed at the column's start and cut to its width, its width
-// and what fills it.
+// The lines a column is filled on: every one, only the listed individual's own, or a marriage's
+// line (a spouse's line, or the own line when the marriages get no lines of their own).
+enum class FilledOn { EveryLine, OwnLine, MarriageLine };
+
+// One kind of column: its heading, placed at the column's start and cut to its width, its width,
+// what fills it and on which lines.
 struct ColumnSpec {
     ColumnKind kind;
     std::string_view heading;
     int defaultWidth;
     WidthRule widthRule;
     ColumnFiller fill;
+    FilledOn filledOn = FilledOn::EveryLine;
 };
 
 // One row per kind, in the kinds' order.
 inline constexpr std::array<ColumnSpec, ColumnKindCount> ColumnTable = {{
-    {ColumnKind::Rid, "  RID", 5, WidthRule::Default, fillRid},
+    {ColumnKind::Rid, "  RID", 5, WidthRule::Default, fillRid, FilledOn::OwnLine},
     {ColumnKind::Parents, "  FID   MID", 11, WidthRule::Default, fillParents},
-    {ColumnKind::SpouseId, " SPID", 5, WidthRule::Default, fillSpouseId},
+    {ColumnKind::SpouseId, " SPID", 5, WidthRule::Default, fillSpouseId, FilledOn::MarriageLine},
     {ColumnKind::Relation, "RELATION", 12, WidthRule::Default, fillRelation},
     {ColumnKind::Name, "NAME", 30, WidthRule::NameWidthOption, fillName},
     {ColumnKind::Soundex, "SNDX", 4, WidthRule::Default, fillSoundex},
@@ -37,10 +42,12 @@ inline constexpr std::array<ColumnSpec, ColumnKindCount> ColumnTable = {{
     {ColumnKind::Age, "AGE", 3, WidthRule::Default, fillAge},
     {ColumnKind::Born, "--- BORN --", 11, WidthRule::Default, fillBorn},
     {ColumnKind::BirthPlace, "---- BIRTH PLACE -----", 22, WidthRule::Default, fillBirthPlace},
-    {ColumnKind::Married, "- MARRIED -", 11, WidthRule::Default, fillMarried},
-    {ColumnKind::MarriedYears, "YRS", 3, WidthRule::Default, fillMarriedYears},
-    {ColumnKind::MarriagePlace, "--- MARRIAGE PLACE ---", 22, WidthRule::Default,
-     fillMarriagePlace},
+    {ColumnKind::Married, "- MARRIED -", 11, WidthRule::Default, fillMarried,
+     FilledOn::MarriageLine},
+    {ColumnKind::MarriedYears, "YRS", 3, WidthRule::Default, fillMarriedYears,
+     FilledOn::MarriageLine},
+    {ColumnKind::MarriagePlace, "--- MARRIAGE PLACE ---", 22, WidthRule::Default, fillMarriagePlace,
+     FilledOn::MarriageLine},
     {ColumnKind::Died, "--- DIED --", 11, WidthRule::Default, fillDied},
     {ColumnKind::DeathPlace, "---- DEATH PLACE -----", 22, WidthRule::Default, fillDeathPlace},
     {ColumnKind::PhoneAddress, "PHONE                  ADDRESS", 137, WidthRule::Default,

@@ -1,6 +1,7 @@
 #include "report/comment_block.hpp"
 
 #include "database/misc_file.hpp"
+#include "platform/inline_text.hpp"
 #include "report/run_state.hpp"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void place(std::string& text, int position, std::string_view part) {
         return;
     }
     const auto to = static_cast<std::size_t>(position - 1);
-    part.copy(text.data() + to, std::min(part.size(), text.size() - to));
+    platform::copyShortText(text.data() + to, part.data(), std::min(part.size(), text.size() - to));
 }
 
 // Takes `count` characters out from `position` on; what follows moves up, blanks fill the end.

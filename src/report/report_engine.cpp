@@ -112,7 +112,7 @@ ReportResult produceReport(database::Database& db, const selection::SelectionSta
     if (!fit.fitted) {
         return {ReportOutcome::TooWide, fit.pageWidth, fit.neededWidth};
     }
-    run.linePlan = planLine(run.layout);
+    run.linePlan = planLine(run.layout, run.options);
     // The abandon starts clear with the run, not with the walk: a write error given up in the
     // first page's header already ends the report.
     sink.begin({request, run.options, run.layout, control});

@@ -193,7 +193,7 @@ void putDate(ReportLine& line, int column, database::DateValue date) {
 void fillDate(ReportRun& run, int column, database::DateValue date, Qualified qualified) {
     putDate(run.line, column, date);
     run.line.put(column + MarkAfterDate,
-                 database::qualifierMark(run.facts().qualifierFlags(), qualified));
+                 run.qualifierMarks.of(run.facts().qualifierFlags(), qualified));
 }
 
 } // namespace
@@ -202,28 +202,23 @@ void fillDate(ReportRun& run, int column, database::DateValue date, Qualified qu
 // columns and is made for every one listed.
 
 void fillRid(ReportRun& run, int column, int) {
-    if (!run.onSpouseLine) {
-        run.line.putNumber(column, run.facts().recordId(), IdWidth);
-    }
+    run.line.putNumber(column, run.facts().recordId(), IdWidth);
 }
 
 void fillParents(ReportRun& run, int column, int) {
     auto& line = run.line;
     const auto f = run.facts();
     line.putNumber(column, f.fatherId(), IdWidth);
-    line.put(column + MarkAfterId, database::qualifierMark(f.qualifierFlags(), Qualified::Father));
+    line.put(column + MarkAfterId, run.qualifierMarks.of(f.qualifierFlags(), Qualified::Father));
     line.putNumber(column + MotherAt, f.motherId(), IdWidth);
-    line.put(column + MarkAfterDate,
-             database::qualifierMark(f.qualifierFlags(), Qualified::Mother));
+    line.put(column + MarkAfterDate, run.qualifierMarks.of(f.qualifierFlags(), Qualified::Mother));
 }
 
 void fillSpouseId(ReportRun& run, int column, int) {
     const auto& m = run.marriage;
-    if (run.onSpouseLine || !run.options.PSPN) {
-        run.line.putNumber(column, m.spouseId, IdWidth);
-        if (recorded(m.endDate)) {
-            run.line.put(column + MarkAfterId, '*');
-        }
+    run.line.putNumber(column, m.spouseId, IdWidth);
+    if (recorded(m.endDate)) {
+        run.line.put(column + MarkAfterId, '*');
     }
 }
 
@@ -302,7 +297,7 @@ void fillDeathPlace(ReportRun& run, int column, int) {
 
 void fillMarried(ReportRun& run, int column, int) {
     auto& m = run.marriage;
-    if (run.onSpouseLine || (m.marriageRecNo != 0 && !run.options.PSPN)) {
+    if (run.onSpouseLine || m.marriageRecNo != 0) {
         putDate(run.line, column, m.marriageDate);
         workOutMarriageMark(m);
     }
@@ -310,16 +305,14 @@ void fillMarried(ReportRun& run, int column, int) {
 
 void fillMarriedYears(ReportRun& run, int column, int) {
     const auto& m = run.marriage;
-    if ((run.onSpouseLine || !run.options.PSPN) && yearsShown(run.options, m.endDate)) {
+    if (yearsShown(run.options, m.endDate)) {
         putYears(run, column, m.marriageDate, m.endDate);
         run.line.put(column + MarkAfterYears, m.marriageMark);
     }
 }
 
 void fillMarriagePlace(ReportRun& run, int column, int) {
-    if (run.onSpouseLine || !run.options.PSPN) {
-        run.line.put(column, run.places.marriagePlaceText);
-    }
+    run.line.put(column, run.places.marriagePlaceText);
 }
 
 void fillPhoneAddress(ReportRun& run, int column, int) {
@@ -348,14 +341,23 @@ void startLine(ReportRun& run) {
     }
 }
 
-LinePlan planLine(const ColumnLayout& layout) {
+LinePlan planLine(const ColumnLayout& layout, const options::ReportOptions& options) {
     LinePlan plan;
     int column = 0;
     for (int i = 0; i < layout.mainLineCount(); ++i) {
         const auto& position = layout.columns[static_cast<std::size_t>(i)];
         column += position.gap;
         const int width = layout.widthOf(position.kind);
-        plan.columns.push_back({columnSpec(position.kind).fill, position.kind, column, width});
+        const auto& spec = columnSpec(position.kind);
+        const LinePlan::Column planned{spec.fill, position.kind, column, width};
+        plan.columns.push_back(planned);
+        // A marriage's columns are the own line's only when its marriages get no lines.
+        if (spec.filledOn != FilledOn::MarriageLine || !options.PSPN) {
+            plan.ownLineFills.push_back(planned);
+        }
+        if (spec.filledOn != FilledOn::OwnLine) {
+            plan.spouseLineFills.push_back(planned);
+        }
         column += width;
     }
     plan.end = column;
@@ -363,10 +365,11 @@ LinePlan planLine(const ColumnLayout& layout) {
 }
 
 void buildLine(ReportRun& run) {
-    for (const auto& column : run.linePlan.columns) {
+    const auto& plan = run.linePlan;
+    for (const auto& column : run.onSpouseLine ? plan.spouseLineFills : plan.ownLineFills) {
         column.fill(run, column.column, column.width);
     }
-    run.line.setEnd(run.linePlan.end);
+    run.line.setEnd(plan.end);
 }
 
 void printAddressLine(ReportRun& run) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/report_options.hpp"
 #include "platform/decimal_digits.hpp"
 #include "platform/fixed_text.hpp"
 #include "platform/inline_text.hpp"
@@ -54,10 +55,11 @@ class ReportLine {
             put(column, aside);
         }
     }
-    // A formatted text of its fixed width: where it fits whole, copied as a block of that size.
+    // A formatted text of its fixed width: where it fits whole, copied as the short text of
+    // that constant size it is, without a call.
     template <std::size_t N> void put(int column, const platform::InlineText<N>& text) {
         if (column >= 1 && column - 1 + static_cast<int>(N) <= ReportLineLength) {
-            std::copy_n(text.view().data(), N, text_.data() + (column - 1));
+            platform::copyShortText(text_.data() + (column - 1), text.view().data(), N);
         } else {
             put(column, text.view());
         }
@@ -117,8 +119,9 @@ class ReportLine {
     }
 };
 
-// The main line's columns as buildLine fills them, worked out once a run from the layout:
-// where each starts, its width and what fills it, and where the line ends.
+// The main line's columns as buildLine fills them, worked out once a run from the layout and
+// the options: where each starts, its width and what fills it, those filled on an own line and
+// on a spouse's line, and where the line ends.
 struct LinePlan {
     struct Column {
         void (*fill)(ReportRun& run, int column, int width);
@@ -127,9 +130,11 @@ struct LinePlan {
         int width;
     };
     std::vector<Column> columns;
+    std::vector<Column> ownLineFills;
+    std::vector<Column> spouseLineFills;
     int end = 0;
 };
-LinePlan planLine(const ColumnLayout& layout);
+LinePlan planLine(const ColumnLayout& layout, const options::ReportOptions& options);
 
 // Run at the start of every line, own or spouse: the places of the line's record.
 void startLine(ReportRun& run);

@@ -11,6 +11,7 @@
 #include "report/assembled_address.hpp"
 #include "report/column_layout.hpp"
 #include "report/marriage_info.hpp"
+#include "report/qualifier_marks.hpp"
 #include "report/remembered_soundex.hpp"
 #include "report/report_line.hpp"
 #include "report/report_request.hpp"
@@ -68,6 +69,7 @@ struct ReportRun {
     std::vector<std::int16_t> childCounts;
     RememberedSoundex soundex;
     RememberedAddress address;
+    QualifierMarks qualifierMarks;
 
     database::NameView facts() const { return database::NameView(factsRecord); }
     bool abandoned() const { return sink.abandoned(); }

@@ -1,9 +1,7 @@
 #include "report/remembered_soundex.hpp"
-
 #include "selection/sound_code.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -14,8 +12,10 @@ std::string field(const std::string& surname) {
 
 // Each surname in turn gets its own code, whether it repeats the one before or not.
 TEST(RememberedSoundex, EverySurnameInTurnGetsItsOwnCode) {
-    const std::string surnames[] = {field("SMITH"), field("SMITH"), field("JONES"),
-                                    "SMITH",        field("SMITH"), field("SMYTHE")};
+    const std::string surnames[] = {field("SMITH"), field("SMITH"),  field("JONES"),
+                                    "SMITH",        field("SMITH"),  field("SMYTHE"),
+                                    field("SMITH"), field("SMYTHE"), field("BAKER"),
+                                    field("SMITH"), field("BAKER"),  field("SMYTHE")};
     report::RememberedSoundex remembered;
     for (const auto& surname : surnames) {
         SCOPED_TRACE(surname);

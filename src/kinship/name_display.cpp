@@ -25,7 +25,7 @@ class NameLine {
         // A field of its stored width that fits whole, as the NAME record's fields do: one copy
         // of the callers' constant width.
         if (value.size() == width && position >= 1 && position - 1 + width <= NameTextWidth) {
-            std::copy_n(value.data(), width, text_.data() + (position - 1));
+            platform::copyShortText(text_.data() + (position - 1), value.data(), width);
             return;
         }
         if (position > NameTextWidth) {

@@ -48,11 +48,13 @@ template <std::size_t N> class InlineText {
     InlineText() = default;
     explicit InlineText(std::string_view value) { assign(value); }
 
-    // Left-aligned, padded with blanks or cut at N.
+    // Left-aligned, padded with blanks or cut at N; the value is never a part of this text. All
+    // N are blanked first, a fill of a constant size, rather than the rest after the value, a
+    // fill of any size.
     void assign(std::string_view value) {
         const std::size_t n = value.size() < N ? value.size() : N;
-        value.copy(chars_.data(), n);
-        std::fill(chars_.begin() + static_cast<std::ptrdiff_t>(n), chars_.end(), ' ');
+        chars_.fill(' ');
+        copyShortText(chars_.data(), value.data(), n);
     }
 
     static constexpr std::size_t width() { return N; }

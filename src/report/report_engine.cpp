@@ -52,12 +52,13 @@ void listIndividual(ReportRun& run, std::int16_t id) {
     for (;;) {
         startLine(run);
         const auto facts = run.facts();
-        run.shownSurname = facts.surname();
+        run.shownSurname.assign(facts.surname());
         run.husbandSurnameUsed = false;
         if (!run.onSpouseLine) {
             if (facts.isFemale() && !facts.keepsOwnSurname() && o.husbandSurnameFlag &&
                 run.marriage.spouseId > 0) {
-                run.shownSurname = database::nameRecordOf(db, run.marriage.spouseId).surname();
+                run.shownSurname.assign(
+                    database::nameRecordOf(db, run.marriage.spouseId).surname());
                 run.husbandSurnameUsed = true;
             }
             if (o.BBT) {

@@ -6,7 +6,6 @@
 #include "kinship/years_between.hpp"
 #include "options/report_options.hpp"
 #include "platform/clock.hpp"
-#include "platform/fixed_text.hpp"
 #include "platform/inline_text.hpp"
 #include "report/assembled_address.hpp"
 #include "report/column_layout.hpp"
@@ -60,7 +59,8 @@ struct ReportRun {
     bool onSpouseLine = false;
     // A copy of lineId's NAME record, the line's facts: other reads reuse the NAME buffer.
     std::array<std::uint8_t, database::name_layout::RecordLength> factsRecord{};
-    platform::FixedText shownSurname{database::name_layout::individual::SurnameWidth};
+    platform::InlineText<static_cast<std::size_t>(database::name_layout::individual::SurnameWidth)>
+        shownSurname;
     bool husbandSurnameUsed = false;
     MarriageInfo marriage;
     LinePlaces places;

@@ -28,6 +28,26 @@ inline void putTwoDigits(char* at, unsigned n) {
 // digit written is (`end` when none).
 inline char* putDigitsBefore(char* end, unsigned n, std::ptrdiff_t room) {
     char* at = end;
+    // Up to five digits with room for them all, as every ID is: pairs without a loop.
+    if (room >= 5 && n < 100000) {
+        if (n >= 100) {
+            at -= 2;
+            putTwoDigits(at, n % 100);
+            n /= 100;
+            if (n >= 100) {
+                at -= 2;
+                putTwoDigits(at, n % 100);
+                n /= 100;
+            }
+        }
+        if (n >= 10) {
+            at -= 2;
+            putTwoDigits(at, n);
+        } else if (n > 0) {
+            *--at = static_cast<char>('0' + n);
+        }
+        return at;
+    }
     while (n >= 10 && end - at + 2 <= room) {
         at -= 2;
         putTwoDigits(at, n % 100);

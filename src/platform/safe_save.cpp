@@ -230,7 +230,9 @@ SaveResult SafeSaveStream::begin(const std::filesystem::path& target) {
     return SaveResult{true, {}};
 }
 
-SaveResult SafeSaveStream::write(std::span<const std::uint8_t> content, std::size_t* written) {
+// What every write does around its own part: the thread started once the save is large, and
+// the answer given as a result.
+template <typename Part> SaveResult SafeSaveStream::writeWith(std::size_t* written, Part part) {
     std::size_t done = 0;
     if (written != nullptr) {
         *written = 0;
@@ -242,11 +244,27 @@ SaveResult SafeSaveStream::write(std::span<const std::uint8_t> content, std::siz
         background_ = BackgroundWriter::start(*file_);
     }
     // After a failure the temporary file stays: the caller may try the rest again or abandon.
-    const int error = background_ ? background_->write(content, done) : file_->write(content, done);
+    const int error = part(done);
     if (written != nullptr) {
         *written = done;
     }
     return error == 0 ? SaveResult{true, {}} : failure(error);
+}
+
+SaveResult SafeSaveStream::write(std::span<const std::uint8_t> content, std::size_t* written) {
+    return writeWith(written, [&](std::size_t& done) {
+        return background_ ? background_->write(content, done) : file_->write(content, done);
+    });
+}
+
+SaveResult SafeSaveStream::writeTaking(SaveBytes& bytes, std::size_t* written) {
+    auto result = writeWith(written, [&](std::size_t& done) {
+        return background_ ? background_->take(bytes, done) : file_->write(bytes, done);
+    });
+    if (result) {
+        bytes.clear();
+    }
+    return result;
 }
 
 SaveResult SafeSaveStream::waitUntilWritten() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/save_bytes.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -88,6 +90,10 @@ class SafeSaveStream {
     // taken, and the call after it writes the failed rest again first: calling again is the
     // retry.
     SaveResult write(std::span<const std::uint8_t> content, std::size_t* written = nullptr);
+    // The same for bytes the caller has no more use for: `bytes` is left empty, with room of its
+    // own, and a save written behind its caller takes them over instead of copying them. On a
+    // failure they are the caller's as they were, `written` telling how much went out.
+    SaveResult writeTaking(SaveBytes& bytes, std::size_t* written = nullptr);
     // Waits until everything taken is written; fails, and is retried, as a write is.
     SaveResult waitUntilWritten();
     // Fails, leaving the target as it was, while a failed write has not been retried.
@@ -97,6 +103,7 @@ class SafeSaveStream {
 
   private:
     SaveResult fail(int error);
+    template <typename Part> SaveResult writeWith(std::size_t* written, Part part);
 
     RealSaveSystem real_;
     SaveSystem* system_;

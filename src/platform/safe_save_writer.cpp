@@ -143,13 +143,40 @@ int BackgroundWriter::write(std::span<const std::uint8_t> bytes, std::size_t& ta
         taken += part.size();
         lock.lock();
         if (piece.size() == PieceSize && handOverFilling()) {
-            // Woken without the lock, so that the thread does not wake only to wait for it.
-            lock.unlock();
-            wake_.notify_one();
-            lock.lock();
+            wakeWithoutLock(lock);
         }
     }
     return 0;
+}
+
+int BackgroundWriter::take(SaveBytes& bytes, std::size_t& taken) {
+    taken = 0;
+    std::unique_lock lock(mutex_);
+    if (const int error = tellFailureOrRetry(); error != 0) {
+        return error;
+    }
+    // What was copied in before goes out first, as a piece of its own.
+    if (handOverFilling()) {
+        wakeWithoutLock(lock);
+    }
+    room_.wait(lock, [&] { return queued_ < PieceCount || untold_ != 0; });
+    if (const int error = tellFailure(); error != 0) {
+        return error;
+    }
+    // The free piece, written and emptied, goes back in exchange, with its room.
+    std::swap(pieces_[filling_], bytes);
+    taken = pieces_[filling_].size();
+    if (handOverFilling()) {
+        wakeWithoutLock(lock);
+    }
+    return 0;
+}
+
+void BackgroundWriter::wakeWithoutLock(std::unique_lock<std::mutex>& lock) {
+    // Woken without the lock, so that the thread does not wake only to wait for it.
+    lock.unlock();
+    wake_.notify_one();
+    lock.lock();
 }
 
 int BackgroundWriter::waitUntilWritten() {

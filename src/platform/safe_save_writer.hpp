@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/safe_save.hpp"
+#include "platform/save_bytes.hpp"
 
 #include <array>
 #include <condition_variable>
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <span>
 #include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -48,6 +48,9 @@ class BackgroundWriter {
     // Takes all of `bytes`: 0, or the errno of a failure told before or while they were taken,
     // with `taken` telling how many were.
     int write(std::span<const std::uint8_t> bytes, std::size_t& taken);
+    // The same for bytes handed over whole: on 0 they are the writer's, and `bytes` is left
+    // empty with the room of a piece already written.
+    int take(SaveBytes& bytes, std::size_t& taken);
     // Waits until everything taken is written: 0, or the errno of a failure.
     int waitUntilWritten();
     // Writes what is left and ends the thread: 0 when all of it went out, else the errno of the
@@ -67,6 +70,7 @@ class BackgroundWriter {
     int tellFailure();
     int tellFailureOrRetry();
     void endThread(std::unique_lock<std::mutex>& lock);
+    void wakeWithoutLock(std::unique_lock<std::mutex>& lock);
 
     SaveFileOutput& output_;
     std::mutex mutex_;
@@ -74,7 +78,7 @@ class BackgroundWriter {
     std::condition_variable room_; // the caller waits here for a free piece or the end
     // Used in turn: the caller fills pieces_[filling_]; the `queued_` before it, oldest first,
     // wait for the thread, which has written `doneInFirst_` bytes of the oldest.
-    std::array<std::vector<std::uint8_t>, PieceCount> pieces_;
+    std::array<SaveBytes, PieceCount> pieces_;
     std::size_t filling_ = 0;
     std::size_t queued_ = 0;
     std::size_t doneInFirst_ = 0;

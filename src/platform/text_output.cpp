@@ -56,27 +56,27 @@ OutputResult writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return OutputResult{true, {}, done};
 }
 
+OutputResult outputResultOf(const SaveResult& result, std::size_t written = 0) {
+    return OutputResult{result.saved, result.reason, written};
+}
+
 class FileOutput final : public TextOutput {
   public:
     OutputResult write(std::span<const std::uint8_t> bytes) override {
         std::size_t written = 0;
-        const auto result = file_.write(bytes, &written);
-        return result ? OutputResult{true, {}, written}
-                      : OutputResult{false, result.reason, written};
+        const auto saved = file_.write(bytes, &written);
+        return outputResultOf(saved, written);
+    }
+    OutputResult writeTaking(SaveBytes& bytes) override {
+        std::size_t written = 0;
+        const auto saved = file_.writeTaking(bytes, &written);
+        return outputResultOf(saved, written);
     }
     OutputResult waitUntilWritten() override {
-        if (!file_.active()) {
-            return {};
-        }
-        const auto result = file_.waitUntilWritten();
-        return result ? OutputResult{} : OutputResult{false, result.reason, 0};
+        return file_.active() ? outputResultOf(file_.waitUntilWritten()) : OutputResult{};
     }
     OutputResult close() override {
-        if (!file_.active()) {
-            return {};
-        }
-        const auto result = file_.commit();
-        return result ? OutputResult{} : OutputResult{false, result.reason, 0};
+        return file_.active() ? outputResultOf(file_.commit()) : OutputResult{};
     }
     void abandon() override { file_.abandon(); }
     SafeSaveStream file_;

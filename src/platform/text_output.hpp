@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/save_bytes.hpp"
 #include "platform/screen_buffer.hpp"
 
 #include <cstddef>
@@ -30,6 +31,16 @@ class TextOutput {
     virtual OutputResult write(std::span<const std::uint8_t> bytes) = 0;
     OutputResult write(std::string_view text) {
         return write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+    // Writes `bytes`, which the caller has no more use for, and leaves it empty with room of its
+    // own: an output that writes behind its caller takes them over instead of copying them. On
+    // a failure they are the caller's as they were, and the rest is sent with `write`.
+    virtual OutputResult writeTaking(SaveBytes& bytes) {
+        auto result = write(std::span<const std::uint8_t>(bytes));
+        if (result) {
+            bytes.clear();
+        }
+        return result;
     }
     // Waits until every byte written so far has gone out, for an output that writes behind its
     // caller; fails, with nothing written, as a write does, and calling it again is the retry.

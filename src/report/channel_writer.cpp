@@ -42,9 +42,23 @@ void ChannelWriter::writeChecked(std::string_view bytes, bool evenWhenAbandoned)
 // What was gathered before an abandon was sent as far as the report is concerned, so it is
 // written at the close even then.
 void ChannelWriter::flushGathered(bool evenWhenAbandoned) {
-    // Cleared after the write rather than moved out, so that its room is reused.
-    writeChecked(channel_.gathered.view(), evenWhenAbandoned);
-    channel_.gathered.clear();
+    auto& gathered = channel_.gathered;
+    if ((abandoned_ && !evenWhenAbandoned) || !channel_.output || gathered.size() == 0) {
+        gathered.clear();
+        return;
+    }
+    // Handed over whole, so that a file written behind the report takes the bytes without a
+    // copy; what a failure left is sent, and retried, as any write is.
+    std::string_view rest = gathered.view();
+    bool handedOver = false;
+    retryUntilSent([&] {
+        const auto result = handedOver ? channel_.output->write(rest)
+                                       : channel_.output->writeTaking(gathered.piece());
+        handedOver = true;
+        rest.remove_prefix(result ? rest.size() : std::min(result.written, rest.size()));
+        return result;
+    });
+    gathered.clear();
 }
 
 void ChannelWriter::sendControl(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/save_bytes.hpp"
 #include "platform/screen_buffer.hpp"
 #include "platform/text_output.hpp"
 #include "session/session_block.hpp"
@@ -22,7 +23,8 @@ class GatheredBytes {
     void appendLine(std::size_t blanks, std::string_view text, std::string_view lineEnd) {
         // Room for a short margin's whole block of blanks, of which only `blanks` count.
         makeRoom(std::max(blanks, ShortMargin.size()) + text.size() + lineEnd.size());
-        char* at = bytes_.data() + size_;
+        char* const start = reinterpret_cast<char*>(bytes_.data());
+        char* at = start + size_;
         // A page margin is a few blanks, and a line end is a byte or two: neither is worth a
         // call.
         if (blanks <= ShortMargin.size()) {
@@ -42,7 +44,7 @@ class GatheredBytes {
         } else {
             at = std::copy(lineEnd.begin(), lineEnd.end(), at);
         }
-        size_ = static_cast<std::size_t>(at - bytes_.data());
+        size_ = static_cast<std::size_t>(at - start);
     }
     void append(std::string_view bytes) {
         makeRoom(bytes.size());
@@ -50,8 +52,17 @@ class GatheredBytes {
         size_ += bytes.size();
     }
     std::size_t size() const { return size_; }
-    std::string_view view() const { return {bytes_.data(), size_}; }
-    void clear() { size_ = 0; }
+    std::string_view view() const { return {reinterpret_cast<const char*>(bytes_.data()), size_}; }
+    // The bytes as a piece of their own, for an output to take over whole.
+    platform::SaveBytes& piece() {
+        bytes_.resize(size_);
+        return bytes_;
+    }
+    // Starts again, in the room that is left, or that a piece taken over left in exchange.
+    void clear() {
+        bytes_.resize(bytes_.capacity());
+        size_ = 0;
+    }
 
   private:
     static constexpr std::string_view ShortMargin = "                ";
@@ -62,7 +73,7 @@ class GatheredBytes {
         }
     }
 
-    std::vector<char> bytes_;
+    platform::SaveBytes bytes_;
     std::size_t size_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "support/temp_dir.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -341,15 +342,31 @@ std::string unevenBytes(std::size_t size) {
 
 constexpr std::size_t ReportPiece = 64 * 1024;
 
+// How a report's writer passes its pieces on: copied, handed over whole, or the two in turns
+// (a piece copied in part waits in the writer when the next is handed over).
+enum class Handing { Copied, HandedOver, InTurns };
+constexpr std::array EveryHanding{Handing::Copied, Handing::HandedOver, Handing::InTurns};
+
 // Writes `content` a report's piece at a time, as the report's writer does: after a failure
-// `again` says whether to try what is left. False when it gave up.
+// `again` says whether to try what is left, which then goes out copied. False when it gave up.
 template <typename Again>
-bool writeLikeAReport(platform::SafeSaveStream& stream, std::string_view content, Again again) {
+bool writeLikeAReport(platform::SafeSaveStream& stream, std::string_view content, Again again,
+                      Handing handing = Handing::Copied) {
     for (std::size_t at = 0; at < content.size(); at += ReportPiece) {
-        auto rest = bytesOf(content.substr(at, ReportPiece));
+        const auto piece = content.substr(at, ReportPiece);
+        auto rest = bytesOf(piece);
+        const bool handedOver = handing == Handing::HandedOver ||
+                                (handing == Handing::InTurns && at / ReportPiece % 2 == 1);
         std::size_t taken = 0;
-        for (auto written = stream.write(rest, &taken); !written;
-             written = stream.write(rest, &taken)) {
+        auto written = platform::SaveResult{};
+        if (handedOver) {
+            platform::SaveBytes whole(rest.begin(), rest.end());
+            written = stream.writeTaking(whole, &taken);
+            EXPECT_EQ(whole.empty(), static_cast<bool>(written));
+        } else {
+            written = stream.write(rest, &taken);
+        }
+        for (; !written; written = stream.write(rest, &taken)) {
             if (!again(written.reason)) {
                 return false;
             }
@@ -428,31 +445,41 @@ TEST(SafeSave, ALargeSaveWhoseThreadCannotStartIsWrittenByTheCallerItself) {
 }
 
 TEST(SafeSave, ALargeSaveIsWrittenBehindItsCallerOneCallAtATime) {
-    TempDir dir;
-    const auto target = dir / "REPORT.TXT";
-    const auto content = unevenBytes(40 * ReportPiece + 1234);
-    WatchedSaveSystem system;
-    platform::SafeSaveStream stream(system);
-    ASSERT_TRUE(stream.begin(target));
-    ASSERT_TRUE(writeLikeAReport(stream, content, [](const std::string&) { return false; }));
-    ASSERT_TRUE(stream.waitUntilWritten());
-    ASSERT_TRUE(stream.commit());
-    EXPECT_EQ(testing_support::fileText(target), content);
-    // The caller makes every call but the writes after its first piece, and never one while the
-    // writes go on.
-    const auto writers = system.threadsOf(Step::Write);
-    EXPECT_EQ(writers.size(), 2U);
-    EXPECT_TRUE(writers.contains(std::this_thread::get_id()));
-    EXPECT_EQ(system.threadsOf(Step::Write, true), std::set{std::this_thread::get_id()});
-    EXPECT_FALSE(system.overlapped);
-    EXPECT_TRUE(system.allClosed());
+    for (const auto handing : EveryHanding) {
+        TempDir dir;
+        const auto target = dir / "REPORT.TXT";
+        const auto content = unevenBytes(40 * ReportPiece + 1234);
+        WatchedSaveSystem system;
+        platform::SafeSaveStream stream(system);
+        ASSERT_TRUE(stream.begin(target));
+        ASSERT_TRUE(writeLikeAReport(
+            stream, content, [](const std::string&) { return false; }, handing));
+        ASSERT_TRUE(stream.waitUntilWritten());
+        ASSERT_TRUE(stream.commit());
+        EXPECT_EQ(testing_support::fileText(target), content);
+        // The caller makes every call but the writes after its first piece, and never one while
+        // the writes go on.
+        const auto writers = system.threadsOf(Step::Write);
+        EXPECT_EQ(writers.size(), 2U);
+        EXPECT_TRUE(writers.contains(std::this_thread::get_id()));
+        EXPECT_EQ(system.threadsOf(Step::Write, true), std::set{std::this_thread::get_id()});
+        EXPECT_FALSE(system.overlapped);
+        EXPECT_TRUE(system.allClosed());
+    }
 }
 
 TEST(SafeSave, AWriteThatFailsBehindTheCallerIsToldAtTheNextCallAndARetryKeepsTheFileWhole) {
     // The disk fills in the middle of a piece past the first; the user makes room and tries
     // again, or gives up.
     const auto content = unevenBytes(40 * ReportPiece);
-    for (const bool retry : {true, false}) {
+    struct Case {
+        bool retry;
+        Handing handing;
+    };
+    for (const auto& c : {Case{true, Handing::Copied}, Case{false, Handing::Copied},
+                          Case{true, Handing::HandedOver}, Case{false, Handing::HandedOver},
+                          Case{true, Handing::InTurns}}) {
+        const bool retry = c.retry;
         TempDir dir;
         const auto target = dir / "REPORT.TXT";
         writeFile(target, OldContent);
@@ -465,7 +492,7 @@ TEST(SafeSave, AWriteThatFailsBehindTheCallerIsToldAtTheNextCallAndARetryKeepsTh
             reasons.push_back(reason);
             system.spaceLeft.reset(); // the writes are held: nothing else looks at it now
             return retry;
-        });
+        }, c.handing);
         EXPECT_EQ(reasons, std::vector<std::string>{"No space left on device"}) << retry;
         EXPECT_EQ(written, retry);
         if (retry) {

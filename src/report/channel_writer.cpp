@@ -7,7 +7,10 @@
 namespace report {
 namespace {
 
-constexpr std::size_t GatheredWrite = 64 * 1024;
+// Each hand-over to a file written behind the report wakes its writer: pieces as large as the
+// save's own (128 KiB), less room for the line that crosses the mark, wake it half as often as
+// 64 KiB ones did.
+constexpr std::size_t GatheredWrite = 120 * 1024;
 
 } // namespace
 

@@ -12,6 +12,16 @@
 
 namespace platform {
 
+// Inlined with a short source or target, GCC's optimiser warns of copies of the lengths that
+// the callers' checks rule out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 // `n` characters, Block to 2 * Block of them, as a block from each end.
 template <std::size_t Block> void copyAsTwoBlocks(char* to, const char* from, std::size_t n) {
     std::memcpy(to, from, Block);
@@ -39,6 +49,9 @@ inline void copyShortText(char* to, const char* from, std::size_t n) {
         std::memcpy(to, from, n);
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // A text of exactly N characters held in place, blank-padded, as a FixedText is: what the
 // formatters of a report line return, since a report makes several of them on every line and

@@ -5,15 +5,6 @@
 #include <string>
 
 namespace report {
-namespace {
-
-// Each hand-over to a file written behind the report wakes its writer: pieces as large as the
-// save's own (128 KiB), less room for the line that crosses the mark, wake it half as often as
-// 64 KiB ones did.
-constexpr std::size_t GatheredWrite = 120 * 1024;
-
-} // namespace
-
 // Makes the attempt again after each failure for as long as the control says so; giving up
 // drops the rest and abandons the report.
 template <typename Attempt> void ChannelWriter::retryUntilSent(Attempt attempt) {
@@ -108,16 +99,8 @@ void ChannelWriter::sendText(std::string_view text) {
     }
 }
 
-void ChannelWriter::sendLine(int blanks, std::string_view text, std::string_view lineEnd) {
-    if (channel_.gathers && !abandoned_) {
-        // A file, the common case: the whole line gathered in one place.
-        auto& gathered = channel_.gathered;
-        gathered.appendLine(static_cast<std::size_t>(blanks), text, lineEnd);
-        if (gathered.size() >= GatheredWrite) {
-            flushGathered();
-        }
-        return;
-    }
+void ChannelWriter::sendLineAsItComes(int blanks, std::string_view text,
+                                      std::string_view lineEnd) {
     static constexpr std::string_view Blanks = "                                ";
     for (int left = blanks; left > 0; left -= static_cast<int>(Blanks.size())) {
         sendText(Blanks.substr(0, static_cast<std::size_t>(left)));

@@ -3,6 +3,7 @@
 #include "report/output_channel.hpp"
 #include "report/report_control.hpp"
 
+#include <cstddef>
 #include <string_view>
 
 namespace report {
@@ -20,8 +21,19 @@ class ChannelWriter {
     void sendText(std::string_view text);
     // Printer control codes or a line end, as they are.
     void sendControl(std::string_view bytes);
-    // One line: `blanks` blanks, its stored text and its line end.
-    void sendLine(int blanks, std::string_view text, std::string_view lineEnd);
+    // One line: `blanks` blanks, its stored text and its line end. A line to a file, once for
+    // each line of a report, is gathered here without a call.
+    void sendLine(int blanks, std::string_view text, std::string_view lineEnd) {
+        if (channel_.gathers && !abandoned_) {
+            auto& gathered = channel_.gathered;
+            gathered.appendLine(static_cast<std::size_t>(blanks), text, lineEnd);
+            if (gathered.size() >= GatheredWrite) {
+                flushGathered();
+            }
+            return;
+        }
+        sendLineAsItComes(blanks, text, lineEnd);
+    }
     // Ends the output: a file takes the place of the old one, unless a write error left a hole
     // in it, and a spooler is waited for. A failure at the close is told to the control.
     void close();
@@ -32,6 +44,13 @@ class ChannelWriter {
     const OutputChannel& channel() const { return channel_; }
 
   private:
+    // Each hand-over to a file written behind the report wakes its writer: pieces as large as
+    // the save's own (128 KiB), less room for the line that crosses the mark, wake it half as
+    // often as 64 KiB ones did.
+    static constexpr std::size_t GatheredWrite = 120 * 1024;
+
+    // A line to a printer, a spooler or the screen, in its pieces.
+    void sendLineAsItComes(int blanks, std::string_view text, std::string_view lineEnd);
     template <typename Attempt> void retryUntilSent(Attempt attempt);
     void writeChecked(std::string_view bytes, bool evenWhenAbandoned = false);
     void flushGathered(bool evenWhenAbandoned = false);

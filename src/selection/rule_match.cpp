@@ -43,6 +43,7 @@ RuleTest::RuleTest(const SelectionRule& rule)
     const bool ranged = uses(field::IdRange);
     lowId_ = ranged ? rule.lowid : std::numeric_limits<std::int16_t>::min();
     highId_ = ranged ? rule.hiid : std::numeric_limits<std::int16_t>::max();
+    blankPlacesHold_ = placesMatch({}, {});
     for (std::size_t facts = 0; facts < statusByFacts_.size(); ++facts) {
         statusByFacts_[facts] = statusAnswerFor(rule.statusCodes, static_cast<StatusFacts>(facts));
     }
@@ -116,13 +117,11 @@ bool RuleTest::statusReadHolds(const database::PassRecords& records,
 // both places are then blank.
 bool RuleTest::placesHold(const database::PassRecords& records,
                           const database::NameView& person) const {
-    std::string_view birthPlace;
-    std::string_view deathPlace;
-    if (const auto item = person.placesRec(); item > 0) {
-        const auto places = records.places(item);
-        birthPlace = places.place1();
-        deathPlace = places.place2();
-    }
+    const auto places = records.places(person.placesRec());
+    return placesMatch(places.place1(), places.place2());
+}
+
+bool RuleTest::placesMatch(std::string_view birthPlace, std::string_view deathPlace) const {
     if (uses(field::BirthPlace) && !birthPlace_.matches(birthPlace)) {
         return false;
     }

@@ -59,7 +59,8 @@ class RuleTest {
                 return false;
             }
         }
-        if (usesPlaces_ && !placesHold(records, person)) {
+        if (usesPlaces_ &&
+            !(person.placesRec() > 0 ? placesHold(records, person) : blankPlacesHold_)) {
             return false;
         }
         if (usesSurname_ && !surname_.matches(person.surname())) {
@@ -95,7 +96,10 @@ class RuleTest {
     // The status codes not ruled out, from the marriage and the addresses.
     bool statusReadHolds(const database::PassRecords& records,
                          const database::NameView& person) const;
+    // For an individual with a record of places; without one, both places are blank and the
+    // answer is the one kept.
     bool placesHold(const database::PassRecords& records, const database::NameView& person) const;
+    bool placesMatch(std::string_view birthPlace, std::string_view deathPlace) const;
 
     SelectionRule rule_;
     std::int16_t lowId_;
@@ -107,6 +111,7 @@ class RuleTest {
     bool usesDeathDates_;
     bool usesStatus_;
     bool usesPlaces_;
+    bool blankPlacesHold_;
     bool usesSurname_;
     bool usesGiven_;
     RememberingMatcher surname_;

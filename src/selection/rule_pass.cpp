@@ -80,11 +80,11 @@ class RuleOrder {
             reorder();
             untilReorder_ = CandidatesBetweenReorders;
         }
+        ++candidatesSinceCount_;
         const auto facts = statusFactsOf(person);
         for (auto& rule : tried_) {
-            ++rule.tries;
             if (rule.test->holdsFor(records, id, person, facts)) {
-                ++rule.holds;
+                ++rule.heldSinceCount;
                 return true;
             }
         }
@@ -100,6 +100,7 @@ class RuleOrder {
         int cost;
         long tries = 0;
         long holds = 0;
+        long heldSinceCount = 0;
 
         // Each cost class is about four times the work of the one below it. A rule not tried
         // yet counts as holding for every candidate.
@@ -109,11 +110,28 @@ class RuleOrder {
         }
     };
 
-    void reorder() { std::ranges::stable_sort(tried_, {}, &TriedRule::expectedWork); }
+    void reorder() {
+        countTries();
+        std::ranges::stable_sort(tried_, {}, &TriedRule::expectedWork);
+    }
+    // A rule is tried on every candidate that no rule before it held for, so its tries since
+    // the last count follow from the order and the holds, and the loop over the rules counts
+    // only the holds.
+    void countTries() {
+        long reached = candidatesSinceCount_;
+        for (auto& rule : tried_) {
+            rule.tries += reached;
+            rule.holds += rule.heldSinceCount;
+            reached -= rule.heldSinceCount;
+            rule.heldSinceCount = 0;
+        }
+        candidatesSinceCount_ = 0;
+    }
 
     std::vector<RuleTest> tests_;
     std::vector<TriedRule> tried_;
     long untilReorder_ = CandidatesBetweenReorders;
+    long candidatesSinceCount_ = 0;
 };
 
 // False when the control stopped the scan.

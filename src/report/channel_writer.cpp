@@ -5,6 +5,7 @@
 #include <string>
 
 namespace report {
+
 // Makes the attempt again after each failure for as long as the control says so; giving up
 // drops the rest and abandons the report.
 template <typename Attempt> void ChannelWriter::retryUntilSent(Attempt attempt) {

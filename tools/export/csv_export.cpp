@@ -5,7 +5,6 @@
 #include "export/shown_values.hpp"
 #include "export/sortable_date.hpp"
 
-#include <charconv>
 #include <vector>
 
 namespace exports {
@@ -32,20 +31,15 @@ struct CsvColumn {
     bool asWritten = false;
 };
 
-void number(std::string& field, int n) {
-    char digits[12];
-    field.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-}
-
 void idValue(std::string& field, const ExportSet& set, std::int16_t id) {
     if (set.linkable(id)) {
-        number(field, id);
+        appendNumber(field, id);
     }
 }
 
 // One entry per column, header and value together, so that neither can drift from the other.
 constexpr CsvColumn Columns[] = {
-    {"id", [](const Row& r, std::string& f) { number(f, r.p.id); }, true},
+    {"id", [](const Row& r, std::string& f) { appendNumber(f, r.p.id); }, true},
     {"mark", [](const Row& r, std::string& f) { f += markWord(r.p.mark); }, true},
     {"surname", [](const Row& r, std::string& f) { f += r.p.surname; }},
     {"given names", [](const Row& r, std::string& f) { f += r.p.given; }},
@@ -101,7 +95,7 @@ constexpr CsvColumn Columns[] = {
     {"children",
      [](const Row& r, std::string& f) {
          if (r.p.children.count > 0) {
-             number(f, static_cast<int>(r.p.children.count));
+             appendNumber(f, static_cast<int>(r.p.children.count));
          }
      },
      true},

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace exports {
 namespace {
@@ -24,23 +23,18 @@ struct Cell {
     std::string_view reportText(ColumnKind kind) const { return row.text(kind); }
 };
 
-void appendId(std::string& html, std::int16_t id) {
-    char digits[8];
-    html.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
-}
-
 // A link to the row of `id` when it is on the page, its bare ID when it may be shown, and the
 // qualifier mark after it. False when nothing was written.
 bool idCell(const Cell& c, std::string& html, std::int16_t id, char mark = ' ') {
     const auto& set = c.source.set;
     if (set.person(id) != nullptr) {
         html += "<a href=\"#i";
-        appendId(html, id);
+        appendNumber(html, id);
         html += "\">";
-        appendId(html, id);
+        appendNumber(html, id);
         html += "</a>";
     } else if (set.linkable(id)) {
-        appendId(html, id);
+        appendNumber(html, id);
     } else {
         return false;
     }
@@ -113,7 +107,7 @@ struct HtmlColumn {
 };
 
 constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
-    {ColumnKind::Rid, "ID", [](const Cell& c, std::string& h) { appendId(h, c.p.id); }},
+    {ColumnKind::Rid, "ID", [](const Cell& c, std::string& h) { appendNumber(h, c.p.id); }},
     {ColumnKind::Parents, "Father / mother",
      [](const Cell& c, std::string& h) {
          const bool father =
@@ -136,7 +130,7 @@ constexpr std::array<HtmlColumn, report::ColumnKindCount> Columns = {{
     {ColumnKind::Name, "Name",
      [](const Cell& c, std::string& h) {
          h += "<a class=\"name\" href=\"#i";
-         appendId(h, c.p.id);
+         appendNumber(h, c.p.id);
          h += "\">";
          if (c.p.masked) {
              appendHtmlEscaped(h, maskedName(c));
@@ -331,7 +325,7 @@ void HtmlPage::row(const ReportRow& row) {
     auto& html = output_.text();
     const Cell cell{source_, *p, latestMarriage(source_.set, *p), row};
     html += "<tr class=\"person\" id=\"i";
-    appendId(html, p->id);
+    appendNumber(html, p->id);
     html += "\">";
     for (const auto kind : columns_) {
         const auto& column = columnOf(kind);

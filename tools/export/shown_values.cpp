@@ -4,6 +4,7 @@
 #include "selection/selection_state.hpp"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace exports {
@@ -24,6 +25,11 @@ void appendShownDate(std::string& out, DateValue date, char mark) {
     if (mark != ' ') {
         out += mark;
     }
+}
+
+void appendNumber(std::string& out, int n) {
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
 std::string shownDate(DateValue date, char mark) {

@@ -13,6 +13,9 @@ std::string shownDate(DateValue date, char mark = ' ');
 // The same, written at the end of `out`.
 void appendShownDate(std::string& out, DateValue date, char mark = ' ');
 
+// The number in decimal, written at the end of `out`.
+void appendNumber(std::string& out, int n);
+
 // The word for a selection table entry: "selected", else its secondary mark ("child",
 // "parent", "spouse", "parent of spouse", "spouse of child").
 std::string_view markWord(std::int16_t mark);

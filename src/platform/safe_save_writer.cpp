@@ -1,10 +1,9 @@
 #include "platform/safe_save_writer.hpp"
 
+#include "platform/quiet_thread.hpp"
+
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <pthread.h>
-#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -44,17 +43,11 @@ BackgroundWriter::BackgroundWriter(SaveFileOutput& output) : output_(output) {
 
 std::unique_ptr<BackgroundWriter> BackgroundWriter::start(SaveFileOutput& output) {
     std::unique_ptr<BackgroundWriter> writer(new BackgroundWriter(output));
-    // Every signal is the main thread's to take: the new thread starts with all of them blocked.
-    sigset_t all;
-    sigset_t previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    try {
-        writer->thread_ = std::thread([w = writer.get()] { w->run(); });
-    } catch (const std::system_error&) {
-        writer.reset();
+    auto thread = startQuietThread([w = writer.get()] { w->run(); });
+    if (!thread) {
+        return nullptr;
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    writer->thread_ = std::move(*thread);
     return writer;
 }
 

@@ -147,13 +147,13 @@ void printList(ReportRun& run, std::int16_t first, int commentStart, int comment
         run.emit(LineKind::Comment);
     });
     database::forEachCommentText(run.db, first, [&](std::string_view piece) {
-        if (run.abandoned()) {
+        if (run.stopped()) {
             return false; // nothing more would be sent
         }
         breaker.add(piece);
         return true;
     });
-    if (!run.abandoned()) {
+    if (!run.stopped()) {
         breaker.finish();
     }
 }

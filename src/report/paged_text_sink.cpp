@@ -41,7 +41,7 @@ void PagedTextSink::line(const SinkLine& line) {
     if (line.kind() == LineKind::Separator && page_.atPageTop) {
         return;
     }
-    emit(line.line());
+    emit(line.text());
 }
 
 void PagedTextSink::end() {
@@ -69,7 +69,7 @@ void PagedTextSink::pageParity() {
 }
 
 void PagedTextSink::emitOwn() {
-    emit(line_);
+    emit(line_.text());
     line_.clear();
 }
 
@@ -150,7 +150,7 @@ void PagedTextSink::pageHeading() {
 
 // Sends a line with all page handling: the page top when one is due, the margin, the cut to
 // the device, a pause when the control asks for one, and the page end when the page is full.
-void PagedTextSink::emit(const ReportLine& line) {
+void PagedTextSink::emit(std::string_view text) {
     if (++page_.lineOnPage == 0) {
         pageHeading();
         ++page_.lineOnPage;
@@ -159,7 +159,7 @@ void PagedTextSink::emit(const ReportLine& line) {
         return;
     }
     if (!page_.skipPage) {
-        sendMarginAndLine(line);
+        sendMarginAndLine(text);
     }
     if (start_->control.wantsPause()) {
         pause();
@@ -235,11 +235,11 @@ void PagedTextSink::pause() {
 
 // The line as it goes out: the page margin's blanks and the line, less the first characters
 // that the forms offset skips, cut at the device's width (79 on the screen), and its line end.
-void PagedTextSink::sendMarginAndLine(const ReportLine& line) {
-    const int n = std::min(cut_.shift + line.end(), cut_.limit);
+void PagedTextSink::sendMarginAndLine(std::string_view line) {
+    const int n = std::min(cut_.shift + static_cast<int>(line.size()), cut_.limit);
     const int blanks = std::clamp(cut_.shift, 0, std::max(n, 0));
     const auto skipped = static_cast<std::size_t>(std::max(-cut_.shift, 0));
-    const auto text = n > blanks ? line.text().substr(skipped, static_cast<std::size_t>(n - blanks))
+    const auto text = n > blanks ? line.substr(skipped, static_cast<std::size_t>(n - blanks))
                                  : std::string_view();
     writer_->sendLine(blanks, text, cut_.lineEnd);
 }

@@ -58,14 +58,14 @@ class PagedTextSink final : public ReportSink {
     void pageParity();
     void startFirstPage();
     void pageHeading();
-    void emit(const ReportLine& line);
+    void emit(std::string_view text);
     void emitOwn();
     void emitBlankLines(int count);
     void fillPageTo(int last);
     bool pageIsFull() const;
     void endPage();
     void pause();
-    void sendMarginAndLine(const ReportLine& line);
+    void sendMarginAndLine(std::string_view line);
 
     OutputChannel& channel_;
     std::string pageEnd_;

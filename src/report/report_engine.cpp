@@ -1,113 +1,47 @@
 #include "report/report_engine.hpp"
 
-#include "database/chain_guard.hpp"
-#include "database/index_file.hpp"
-#include "database/name_file.hpp"
-#include "database/record_views.hpp"
-#include "report/comment_block.hpp"
+#include "report/line_makers.hpp"
 #include "report/listed_ids.hpp"
 #include "report/run_state.hpp"
 #include "report/set_up_columns.hpp"
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace report {
 
 ColumnValue SinkLine::column(int i) const {
     const auto& planned = columns_[static_cast<std::size_t>(i)];
-    const auto& whole = line_.whole();
-    const int first = std::clamp(planned.column, 1, ReportLineLength + 1) - 1;
-    const int last = std::clamp(planned.column - 1 + planned.width, first, ReportLineLength);
+    // A line ends after its last column, so only a column cut off at the line's length is short.
+    const int length = static_cast<int>(text_.size());
+    const int first = std::clamp(planned.column, 1, length + 1) - 1;
+    const int last = std::clamp(planned.column - 1 + planned.width, first, length);
     return {planned.kind,
-            std::string_view(whole.data() + first, static_cast<std::size_t>(last - first))};
+            std::string_view(text_.data() + first, static_cast<std::size_t>(last - first))};
 }
 
 namespace {
 
-// Copies individual `id`'s NAME record as the line's facts; an ID outside the file reads as an
-// empty record.
-void loadFacts(ReportRun& run, std::int16_t id) {
-    const auto bytes = database::nameRecordOf(run.db, id).bytes();
-    auto& record = run.factsRecord;
-    const auto n = std::min(bytes.size(), record.size());
-    std::copy_n(bytes.begin(), n, record.begin());
-    std::fill(record.begin() + static_cast<std::ptrdiff_t>(n), record.end(), 0);
-}
-
-// The lines of one listed individual: the own line and, as asked, one per marriage.
-void listIndividual(ReportRun& run, std::int16_t id) {
-    auto& db = run.db;
-    const auto& o = run.options;
-    run.mainId = id;
-    run.lineId = id;
-    run.onSpouseLine = false;
-    loadFacts(run, id);
-    run.marriage.mainDeathDate = run.facts().deathDate();
-    // A damaged chain of marriages may loop: it ends at the first marriage met again.
-    auto& marriages = db.marriageWalk;
-    marriages.startWalk(db.miscItems());
-    (void)marriages.firstVisit(run.facts().marriageRec()); // the first is always new
-    fillMarriageInfo(db, run.marriage, run.facts().marriageRec(), run.mainId, o);
-    for (;;) {
-        startLine(run);
-        const auto facts = run.facts();
-        run.shownSurname.assign(facts.surname());
-        run.husbandSurnameUsed = false;
-        if (!run.onSpouseLine) {
-            if (facts.isFemale() && !facts.keepsOwnSurname() && o.husbandSurnameFlag &&
-                run.marriage.spouseId > 0) {
-                run.shownSurname.assign(
-                    database::nameRecordOf(db, run.marriage.spouseId).surname());
-                run.husbandSurnameUsed = true;
-            }
-            if (o.BBT) {
-                run.emit(LineKind::Separator);
-            }
-        }
-        buildLine(run);
-        run.emit(run.onSpouseLine ? LineKind::Spouse : LineKind::Main);
-        if (o.PCOM) {
-            printCommentBlock(run);
-        }
-        if (run.layout.addressOnOwnLine && o.PRES && !run.onSpouseLine) {
-            printAddressLine(run);
-        }
-        if (run.abandoned() || !o.PSPN) {
-            return;
-        }
-        if (run.onSpouseLine) {
-            if (!marriages.firstVisit(run.marriage.nextMarriageRecNo)) {
-                return;
-            }
-            fillMarriageInfo(db, run.marriage, run.marriage.nextMarriageRecNo, run.mainId, o);
-        }
-        if (run.marriage.spouseId <= 0) {
-            return;
-        }
-        run.onSpouseLine = true;
-        run.lineId = run.marriage.spouseId;
-        loadFacts(run, run.lineId);
-    }
-}
-
-void walk(ReportRun& run) {
-    forEachListedId(run.db, run.selection.table, run.selection.individualCount, run.request.order,
-                    [&](std::int16_t id) {
-                        listIndividual(run, id);
-                        return !run.abandoned();
-                    });
+// The IDs the report lists, in its order.
+std::vector<std::int16_t> listedIds(database::Database& db, const ReportRequest& request,
+                                    const selection::SelectionState& selection) {
+    std::vector<std::int16_t> ids;
+    ids.reserve(static_cast<std::size_t>(std::max<int>(selection.selectedCount, 0)));
+    forEachListedId(db, selection.table, selection.individualCount, request.order,
+                    [&](std::int16_t id) { ids.push_back(id); });
+    return ids;
 }
 
 } // namespace
 
 ReportResult produceReport(database::Database& db, const selection::SelectionState& selection,
                            const ReportRequest& request, const platform::Clock& clock,
-                           ReportControl& control, ReportSink& sink) {
+                           ReportControl& control, ReportSink& sink, const LineMaking& making) {
     if (selection.selectedCount == 0) {
         return {ReportOutcome::NothingSelected};
     }
-    ReportRun run(db, selection, request, clock, sink);
+    ReportRun run(db, selection, request, clock);
     const auto fit =
         setUpColumns(run.options, request.order, db.index, request.widePage, run.layout);
     if (!fit.fitted) {
@@ -117,7 +51,9 @@ ReportResult produceReport(database::Database& db, const selection::SelectionSta
     // The abandon starts clear with the run, not with the walk: a write error given up in the
     // first page's header already ends the report.
     sink.begin({request, run.options, run.layout, control});
-    walk(run);
+    makeLinesInOrder(run, listedIds(db, request, selection), making, [&](const MadeLines& lines) {
+        return lines.sendTo(sink, run.linePlan.columns);
+    });
     sink.end();
     return {sink.abandoned() ? ReportOutcome::Abandoned : ReportOutcome::Finished};
 }

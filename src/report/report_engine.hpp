@@ -2,6 +2,7 @@
 
 #include "database/database.hpp"
 #include "platform/clock.hpp"
+#include "report/line_makers.hpp"
 #include "report/report_control.hpp"
 #include "report/report_request.hpp"
 #include "report/report_sink.hpp"
@@ -31,11 +32,13 @@ struct [[nodiscard]] ReportResult {
 // individual in the request's order, with its spouse, comment and address lines as the options
 // ask, handed to `sink` between its begin and its end. The NAME file (and for an INDEXed list
 // the INDEX file), the MISC file and, when the options print residences, the ADDRESS file must
-// be open. Asks nobody anything: `control` decides at the
-// sink's pauses and write errors.
+// be open. Asks nobody anything: `control` decides at the sink's pauses and write errors. The
+// lines are made ahead of the sink as `making` says, on other threads too; the sink is only
+// ever called on the caller's.
 ReportResult produceReport(database::Database& db, const selection::SelectionState& selection,
                            const ReportRequest& request, const platform::Clock& clock,
-                           ReportControl& control, ReportSink& sink);
+                           ReportControl& control, ReportSink& sink,
+                           const LineMaking& making = LineMaking::forThisMachine());
 
 // The report options of the option string for `order`: an INDEXed list takes whether women
 // show under their husbands' surnames from the open INDEX file.

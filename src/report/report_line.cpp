@@ -87,18 +87,7 @@ int countChildren(ReportRun& run) {
 }
 
 int childrenCount(ReportRun& run) {
-    auto& counts = run.childCounts;
-    if (counts.empty()) {
-        counts.assign(static_cast<std::size_t>(run.db.individualCount) + 1, -1);
-    }
-    if (run.lineId < 1 || static_cast<std::size_t>(run.lineId) >= counts.size()) {
-        return countChildren(run);
-    }
-    auto& known = counts[static_cast<std::size_t>(run.lineId)];
-    if (known < 0) {
-        known = static_cast<std::int16_t>(countChildren(run));
-    }
-    return known;
+    return run.childCounts->of(run.lineId, [&] { return countChildren(run); });
 }
 
 kinship::NameText lineName(const ReportRun& run) {

@@ -26,23 +26,21 @@ struct ColumnValue {
 };
 
 // A line of the report as the engine hands it to a sink: the finished text and, for the lines
-// made of columns, each column's text. The texts are views into the engine's line buffer, valid
+// made of columns, each column's text. The texts are views into the engine's buffers, valid
 // only during the call.
 class SinkLine {
   public:
-    SinkLine(LineKind kind, std::int16_t id, std::int16_t listedId, const ReportLine& line,
+    SinkLine(LineKind kind, std::int16_t id, std::int16_t listedId, std::string_view text,
              std::span<const LinePlan::Column> columns)
-        : kind_(kind), id_(id), listedId_(listedId), line_(line), columns_(columns) {}
+        : kind_(kind), id_(id), listedId_(listedId), text_(text), columns_(columns) {}
 
     LineKind kind() const { return kind_; }
     // The individual the line is about: the spouse on a spouse line.
     std::int16_t id() const { return id_; }
     // The listed individual the line belongs to.
     std::int16_t listedId() const { return listedId_; }
-    // The whole line buffer, for a sink that sends it as it stands.
-    const ReportLine& line() const { return line_; }
     // The text as sent, from column 1 to its end; empty for a separator.
-    std::string_view text() const { return line_.text(); }
+    std::string_view text() const { return text_; }
     // The columns of a main or spouse line, left to right; none for the other kinds.
     int columnCount() const { return static_cast<int>(columns_.size()); }
     ColumnValue column(int i) const;
@@ -51,7 +49,7 @@ class SinkLine {
     LineKind kind_;
     std::int16_t id_;
     std::int16_t listedId_;
-    const ReportLine& line_;
+    std::string_view text_;
     std::span<const LinePlan::Column> columns_;
 };
 

@@ -9,16 +9,19 @@
 #include "platform/inline_text.hpp"
 #include "report/assembled_address.hpp"
 #include "report/column_layout.hpp"
+#include "report/known_child_counts.hpp"
+#include "report/made_lines.hpp"
 #include "report/marriage_info.hpp"
 #include "report/qualifier_marks.hpp"
 #include "report/remembered_soundex.hpp"
 #include "report/report_line.hpp"
 #include "report/report_request.hpp"
-#include "report/report_sink.hpp"
 #include "selection/selection_state.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace report {
@@ -36,14 +39,23 @@ struct LinePlaces {
 // Everything the engine works with while it makes the lines of one report.
 struct ReportRun {
     ReportRun(database::Database& database, const selection::SelectionState& selected,
-              const ReportRequest& asked, const platform::Clock& time, ReportSink& to)
-        : db(database), selection(selected), request(asked), sink(to), options(asked.options),
-          today(kinship::today(time)) {}
+              const ReportRequest& asked, const platform::Clock& time)
+        : db(database), selection(selected), request(asked), options(asked.options),
+          today(kinship::today(time)),
+          childCounts(std::make_shared<KnownChildCounts>(database.individualCount)) {}
+    // The same report made on another thread: what `model` worked out before its first line,
+    // read through `database`, the thread's own copy of the model's, from a fresh start.
+    ReportRun(database::Database& database, const ReportRun& model)
+        : db(database), selection(model.selection), request(model.request), options(model.options),
+          today(model.today), layout(model.layout), linePlan(model.linePlan),
+          childCounts(model.childCounts) {}
 
     database::Database& db;
     const selection::SelectionState& selection;
     const ReportRequest& request;
-    ReportSink& sink;
+    // Where emit puts the lines, and what tells that they are no longer wanted.
+    MadeLines* made = nullptr;
+    const std::atomic<bool>* stop = nullptr;
 
     options::ReportOptions options;
     // What an age or years married without an end run to: one day for the whole report.
@@ -64,25 +76,21 @@ struct ReportRun {
     bool husbandSurnameUsed = false;
     MarriageInfo marriage;
     LinePlaces places;
-    // Each individual's count of children once worked out, -1 before: a spouse's line and its
-    // own main line show the same count.
-    std::vector<std::int16_t> childCounts;
+    // Shared with the copies made for other threads.
+    std::shared_ptr<KnownChildCounts> childCounts;
     RememberedSoundex soundex;
     RememberedAddress address;
     QualifierMarks qualifierMarks;
 
     database::NameView facts() const { return database::NameView(factsRecord); }
-    bool abandoned() const { return sink.abandoned(); }
+    // True once the lines made are no longer wanted: the report was abandoned.
+    bool stopped() const { return stop != nullptr && stop->load(std::memory_order_relaxed); }
     const kinship::RelativeIndex& relatives() const { return request.relatives; }
 
-    // Hands the line to the sink as a line of `kind` and clears it. A main or spouse line goes
-    // with its columns; a separator is the blank line as it stands between lines, so it is
-    // left as it is.
+    // Adds the line to the lines made as a line of `kind` and clears it. A separator is the
+    // blank line as it stands between lines, so it is left as it is.
     void emit(LineKind kind) {
-        const bool columned = kind == LineKind::Main || kind == LineKind::Spouse;
-        sink.line(SinkLine(kind, lineId, mainId, line,
-                           columned ? std::span<const LinePlan::Column>(linePlan.columns)
-                                    : std::span<const LinePlan::Column>()));
+        made->add(kind, lineId, mainId, line.text());
         if (kind != LineKind::Separator) {
             line.clear();
         }

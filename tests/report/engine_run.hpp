@@ -24,6 +24,15 @@ struct EngineRun : testing_support::DatabaseFolder {
     // Writes `family` and opens its files; everyone is selected.
     void open(const dbkit::Family& family, std::string_view settings, int formsLength = 30) {
         ASSERT_TRUE(dbkit::writeDatabase(folder.path(), family));
+        openWritten(settings, formsLength);
+    }
+    // The same for files written as `images` hold them, damaged or not.
+    void open(const dbkit::DatabaseImages& images, std::string_view settings,
+              int formsLength = 30) {
+        ASSERT_TRUE(dbkit::writeImages(folder.path(), images));
+        openWritten(settings, formsLength);
+    }
+    void openWritten(std::string_view settings, int formsLength) {
         auto optionString = options::defaultOptionString(80);
         setOptions(optionString, settings);
         const auto& names = block.fileNames;
@@ -45,15 +54,16 @@ struct EngineRun : testing_support::DatabaseFolder {
             report::openChannel(channel, platform::systemDeviceEnvironment(), block, nullptr));
         return channel;
     }
-    report::ReportResult run(report::ReportControl& control, report::ReportSink& sink) {
-        return report::produceReport(db, selection, request, clock, control, sink);
+    report::ReportResult run(report::ReportControl& control, report::ReportSink& sink,
+                             const report::LineMaking& making = {}) {
+        return report::produceReport(db, selection, request, clock, control, sink, making);
     }
     // The whole run to the REPORT file with the batch control, read back as `readable` shows it.
-    std::string toFile() {
+    std::string toFile(const report::LineMaking& making = {}) {
         auto channel = fileChannel();
         report::BatchReportControl control;
         report::PagedTextSink sink(channel, report::printerControl(block, 4));
-        EXPECT_TRUE(run(control, sink).finished());
+        EXPECT_TRUE(run(control, sink, making).finished());
         EXPECT_FALSE(control.failed());
         return readable(fileText(folder / "REPORT.TXT"));
     }

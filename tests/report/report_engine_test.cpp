@@ -16,6 +16,10 @@ using report_testing::EngineRun;
 using report_testing::PagingOptions;
 namespace families = report_families;
 
+// Lines made by other threads, in shares of one individual and of two, and by more threads
+// than there are shares.
+const report::LineMaking ThreadedMakings[] = {{3, 1}, {2, 2}, {16, 1}};
+
 // Keeps every line it is given, its columns as text.
 class MemorySink final : public report::ReportSink {
   public:
@@ -75,6 +79,19 @@ TEST(ReportEngine, WritesTheSameReportFileAsF5WithTheSameAnswers) {
                                                        "report" / (std::string(c.name) + ".txt"));
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(run.toFile(), expected);
+        for (const auto& making : ThreadedMakings) {
+            EXPECT_EQ(run.toFile(making), expected) << making.threads << " " << making.shareSize;
+        }
+    }
+}
+
+TEST(ReportEngine, ThreadsMakingTheLinesOfDamagedChainsMakeTheSameReport) {
+    EngineRun run;
+    run.open(families::loopingChains(), BareOptions + "PRID=Y PNCH=Y PCOM=Y PSPN=A PW=44", 40);
+    const auto serial = run.toFile();
+    EXPECT_NE(serial.find("Round and round."), std::string::npos);
+    for (const auto& making : ThreadedMakings) {
+        EXPECT_EQ(run.toFile(making), serial) << making.threads << " " << making.shareSize;
     }
 }
 
@@ -208,14 +225,19 @@ TEST(ReportEngine, AControlPausesBetweenLinesWaitsAtTheNextTopOrAbandons) {
     EXPECT_EQ(goOn.pausedAt[1].pageNumber, 2);
     EXPECT_EQ(report_testing::readable(report_testing::fileText(run.folder / "REPORT.TXT")), whole);
 
-    // Abandoned after five lines: those five are what the file keeps.
-    PausingControl abandon({5}, {PauseAnswer::Abandon});
-    auto abandonedChannel = run.fileChannel();
-    report::PagedTextSink abandonedSink(abandonedChannel, report::printerControl(run.block, 4));
-    EXPECT_EQ(run.run(abandon, abandonedSink).outcome, report::ReportOutcome::Abandoned);
-    const auto kept = report_testing::readable(report_testing::fileText(run.folder / "REPORT.TXT"));
-    EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 5);
-    EXPECT_EQ(whole.substr(0, kept.size()), kept);
+    // Abandoned after five lines: those five are what the file keeps, however the lines were
+    // made ahead of the sink.
+    for (const auto& making : {report::LineMaking{}, ThreadedMakings[0]}) {
+        PausingControl abandon({5}, {PauseAnswer::Abandon});
+        auto abandonedChannel = run.fileChannel();
+        report::PagedTextSink abandonedSink(abandonedChannel, report::printerControl(run.block, 4));
+        EXPECT_EQ(run.run(abandon, abandonedSink, making).outcome,
+                  report::ReportOutcome::Abandoned);
+        const auto kept =
+            report_testing::readable(report_testing::fileText(run.folder / "REPORT.TXT"));
+        EXPECT_EQ(std::count(kept.begin(), kept.end(), '\n'), 5);
+        EXPECT_EQ(whole.substr(0, kept.size()), kept);
+    }
 }
 
 } // namespace

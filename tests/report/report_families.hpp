@@ -1,6 +1,9 @@
 #pragma once
 
 // Small families for the report tests, each made to show a handful of the report's rules.
+#include "database/misc_layout.hpp"
+#include "database/name_record.hpp"
+#include "dbkit/database_writer.hpp"
 #include "dbkit/family.hpp"
 #include "dbkit/index_writer.hpp"
 #include "dbkit/work_writer.hpp"
@@ -263,6 +266,32 @@ inline dbkit::Family twelve() {
         b.add(person("PAGE", (i < 10 ? "P0" : "P") + std::to_string(i), 'M'));
     }
     return b.family();
+}
+
+// A father, his wife and two children with every chain led round in a circle: the second child's
+// next child is the first, his marriage's next marriage is itself, his comment's next piece is
+// itself.
+inline dbkit::DatabaseImages loopingChains() {
+    dbkit::FamilyBuilder b;
+    const auto father = b.add(person("LOOP", "Father", 'M'));
+    const auto firstChild = b.add(person("LOOP", "First", 'M'));
+    const auto secondChild = b.add(person("LOOP", "Second", 'F'));
+    const auto wife = b.add(person("RING", "Wife", 'F'));
+    b.setParents(firstChild, father, wife);
+    b.setParents(secondChild, father, wife);
+    b.person(father).comments = {"Round and round."};
+    b.marry(father, wife);
+    auto encoded = dbkit::encodeDatabase(b.family());
+    auto& images = encoded.image.value();
+    namespace individual = database::name_layout::individual;
+    namespace mm = database::misc_layout::marriage;
+    namespace mc = database::misc_layout::comment;
+    images.name.setItemInt16(secondChild, individual::NextChildOfFather, firstChild);
+    const auto marriage = images.marriages[0].marriage;
+    images.misc.setItemInt16(marriage, mm::Partner1NextMarriage, marriage);
+    const auto comment = images.people[static_cast<std::size_t>(father - 1)].comments[0];
+    images.misc.setItemInt16(comment, mc::NextCommentRec, comment);
+    return images;
 }
 
 } // namespace report_families

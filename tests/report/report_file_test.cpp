@@ -194,27 +194,7 @@ namespace {
 // Links that lead round in a circle end at the first record met again: each child, marriage
 // and comment piece once.
 TEST(ReportFile, ADamagedListOfChildrenMarriagesOrCommentsEnds) {
-    dbkit::FamilyBuilder b;
-    const auto father = b.add(families::person("LOOP", "Father", 'M'));
-    const auto firstChild = b.add(families::person("LOOP", "First", 'M'));
-    const auto secondChild = b.add(families::person("LOOP", "Second", 'F'));
-    const auto wife = b.add(families::person("RING", "Wife", 'F'));
-    b.setParents(firstChild, father, wife);
-    b.setParents(secondChild, father, wife);
-    b.person(father).comments = {"Round and round."};
-    b.marry(father, wife);
-    auto encoded = dbkit::encodeDatabase(b.family());
-    ASSERT_TRUE(encoded.image) << encoded.failure;
-    auto& images = *encoded.image;
-    namespace individual = database::name_layout::individual;
-    namespace mm = database::misc_layout::marriage;
-    namespace mc = database::misc_layout::comment;
-    images.name.setItemInt16(secondChild, individual::NextChildOfFather, firstChild);
-    const auto marriage = images.marriages[0].marriage;
-    images.misc.setItemInt16(marriage, mm::Partner1NextMarriage, marriage);
-    const auto comment = images.people[static_cast<std::size_t>(father - 1)].comments[0];
-    images.misc.setItemInt16(comment, mc::NextCommentRec, comment);
-
+    const auto images = families::loopingChains();
     ReportProgram p;
     ASSERT_TRUE(dbkit::writeImages(p.folder.path(), images));
     p.startWith(Bare + "PRID=Y PNCH=Y PCOM=Y PSPN=A PW=44");

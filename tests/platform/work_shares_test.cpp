@@ -46,20 +46,36 @@ TEST(WorkShares, EveryShareIsWorkedOnOnceAndReportedInTurnAfterItIsDone) {
     }
 }
 
+// On the caller's thread alone the job ends right there; with threads started, each may have
+// begun a share before it, none after.
 TEST(WorkShares, AReportThatSaysStopEndsTheJob) {
-    JobRecord job(100);
-    platform::runInShares(100, 4, job.work(4), [&](int share) {
-        job.reported.push_back(share);
-        return share < 3;
-    });
-    EXPECT_EQ(job.reported, (std::vector<int>{0, 1, 2, 3}));
-    int worked = 0;
-    for (const auto& count : job.worked) {
-        EXPECT_LE(count, 1);
-        worked += count;
+    for (const int threads : {1, 4}) {
+        JobRecord job(100);
+        std::atomic<bool> ended{false};
+        std::atomic<int> begunAfterEnd{0};
+        const auto work = job.work(threads);
+        platform::runInShares(
+            100, threads,
+            [&](int worker, int share) {
+                begunAfterEnd += ended ? 1 : 0;
+                work(worker, share);
+            },
+            [&](int share) {
+                job.reported.push_back(share);
+                return share < 3;
+            });
+        ended = true;
+        EXPECT_EQ(job.reported, (std::vector<int>{0, 1, 2, 3})) << threads << " threads";
+        int worked = 0;
+        for (const auto& count : job.worked) {
+            EXPECT_LE(count, 1);
+            worked += count;
+        }
+        if (threads == 1) {
+            EXPECT_EQ(worked, 4);
+        }
+        EXPECT_EQ(begunAfterEnd, 0) << threads << " threads";
     }
-    // The threads took a share or two each after the stop at most, never the whole job.
-    EXPECT_LT(worked, 100);
 }
 
 // Thrown by the threads started, by the caller's share or by its report: each reaches the

@@ -107,20 +107,21 @@ void runInShares(int shareCount, int threads,
                  const std::function<bool(int share)>& finished) {
     ShareBoard board(shareCount);
     std::vector<std::thread> started;
-    started.reserve(static_cast<std::size_t>(std::max(threads - 1, 0)));
-    for (int worker = 1; worker < threads; ++worker) {
-        auto thread = startQuietThread([&board, &work, worker] {
-            try {
-                workShares(board, work, worker);
-            } catch (...) {
-                board.fail(std::current_exception());
-            }
-        });
-        if (thread) {
-            started.push_back(std::move(*thread));
-        }
-    }
+    // A failure to start one more thread, as any other, leaves those started to be joined.
     try {
+        started.reserve(static_cast<std::size_t>(std::max(threads - 1, 0)));
+        for (int worker = 1; worker < threads; ++worker) {
+            auto thread = startQuietThread([&board, &work, worker] {
+                try {
+                    workShares(board, work, worker);
+                } catch (...) {
+                    board.fail(std::current_exception());
+                }
+            });
+            if (thread) {
+                started.push_back(std::move(*thread));
+            }
+        }
         workAndReport(board, shareCount, work, finished);
     } catch (...) {
         board.fail(std::current_exception());

@@ -13,18 +13,27 @@
 namespace platform {
 namespace {
 
-// Which shares are begun and done, and whether the job has ended, for every thread of a job.
+// Which shares are begun, done and reported, and whether the job has ended, for every thread of
+// a job.
 class ShareBoard {
   public:
-    explicit ShareBoard(int count) : count_(count), done_(static_cast<std::size_t>(count), false) {}
+    ShareBoard(int count, int mostAhead)
+        : count_(count), mostAhead_(std::max(mostAhead, 1)),
+          done_(static_cast<std::size_t>(count), false) {}
 
-    // The next share nobody has begun; nothing once all are begun or the job has ended.
+    // The next share nobody has begun, once it is within reach of the last one reported;
+    // nothing once all are begun or the job has ended. A thread of its own waits for the reach.
     std::optional<int> take() {
+        std::unique_lock lock(mutex_);
+        ++outOfReach_;
+        room_.wait(lock, [&] { return ended_ || next_ >= count_ || inReach(); });
+        --outOfReach_;
+        return takeLocked();
+    }
+    // The same for the caller, which never waits here: it has reports to make.
+    std::optional<int> takeIfInReach() {
         const std::lock_guard lock(mutex_);
-        if (ended_ || next_ >= count_) {
-            return std::nullopt;
-        }
-        return next_++;
+        return inReach() ? takeLocked() : std::nullopt;
     }
     void markDone(int share) {
         {
@@ -32,6 +41,19 @@ class ShareBoard {
             done_[static_cast<std::size_t>(share)] = true;
         }
         changed_.notify_one();
+    }
+    void markReported(int share) {
+        bool wake = false;
+        {
+            const std::lock_guard lock(mutex_);
+            reported_ = share + 1;
+            // Threads out of reach are woken together once there is room for a share each,
+            // not at every report: a wake costs the caller more than a share.
+            wake = outOfReach_ > 0 && reported_ + mostAhead_ - next_ == outOfReach_;
+        }
+        if (wake) {
+            room_.notify_all();
+        }
     }
     // The first failure is the one thrown again.
     void fail(std::exception_ptr error) {
@@ -43,10 +65,14 @@ class ShareBoard {
             ended_ = true;
         }
         changed_.notify_one();
+        room_.notify_all();
     }
     void end() {
-        const std::lock_guard lock(mutex_);
-        ended_ = true;
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        room_.notify_all();
     }
     // Nothing is reported once the job has ended.
     bool reportable(int share) {
@@ -65,10 +91,22 @@ class ShareBoard {
     }
 
   private:
+    bool inReach() const { return next_ < reported_ + mostAhead_; }
+    std::optional<int> takeLocked() {
+        if (ended_ || next_ >= count_) {
+            return std::nullopt;
+        }
+        return next_++;
+    }
+
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable changed_; // a share is done, or the job ended: the caller waits
+    std::condition_variable room_;    // a share came within reach, or the job ended
     const int count_;
+    const int mostAhead_;
     int next_ = 0;
+    int reported_ = 0;
+    int outOfReach_ = 0; // threads waiting in take
     std::vector<bool> done_;
     bool ended_ = false;
     std::exception_ptr error_;
@@ -90,8 +128,9 @@ void workAndReport(ShareBoard& board, int shareCount, const std::function<void(i
             if (!finished(reported)) {
                 return;
             }
+            board.markReported(reported);
             ++reported;
-        } else if (const auto share = board.take()) {
+        } else if (const auto share = board.takeIfInReach()) {
             work(0, *share);
             board.markDone(*share);
         } else if (!board.waitFor(reported)) {
@@ -102,10 +141,10 @@ void workAndReport(ShareBoard& board, int shareCount, const std::function<void(i
 
 } // namespace
 
-void runInShares(int shareCount, int threads,
+void runInShares(int shareCount, int threads, int mostAhead,
                  const std::function<void(int worker, int share)>& work,
                  const std::function<bool(int share)>& finished) {
-    ShareBoard board(shareCount);
+    ShareBoard board(shareCount, mostAhead);
     std::vector<std::thread> started;
     // A failure to start one more thread, as any other, leaves those started to be joined.
     try {

@@ -9,8 +9,9 @@
 
 namespace report {
 
-// How the lines of a report are made: in shares of `shareSize` listed individuals, by up to
-// `threads` threads besides the caller's; with none, or a single share, the caller makes them.
+// How the lines of a report are made: in shares of `shareSize` listed individuals, by the
+// caller's thread and up to `threads` threads besides; with none, or a single share, the caller
+// makes them alone.
 struct LineMaking {
     int threads = 0;
     int shareSize = 64;
@@ -20,7 +21,7 @@ struct LineMaking {
     static LineMaking forThisMachine();
 };
 
-// Makes the lines of the listed individuals `listed` with `run`, or with copies of it on other
+// Makes the lines of the listed individuals `listed` with `run`, and with copies of it on other
 // threads, and hands each share's lines to `take` in list order on the calling thread; a share
 // starts as the sink takes earlier ones, so no more than two shares a thread wait at once. Ends
 // when `take` returns false. A failure in another thread is thrown here once all have ended.

@@ -31,7 +31,7 @@ TEST(WorkShares, EveryShareIsWorkedOnOnceAndReportedInTurnAfterItIsDone) {
     for (const int threads : {1, 2, 4}) {
         for (const int shares : {0, 1, 7, 50}) {
             JobRecord job(shares);
-            platform::runInShares(shares, threads, job.work(threads), [&](int share) {
+            platform::runInShares(shares, threads, shares, job.work(threads), [&](int share) {
                 EXPECT_EQ(job.worked[static_cast<std::size_t>(share)], 1);
                 job.reported.push_back(share);
                 return true;
@@ -46,6 +46,30 @@ TEST(WorkShares, EveryShareIsWorkedOnOnceAndReportedInTurnAfterItIsDone) {
     }
 }
 
+// What the shares hold for their reports needs room for `mostAhead` of them: no share is begun
+// further than that past the last one reported, however slow the reports.
+TEST(WorkShares, NoShareIsBegunFurtherAheadOfTheReportsThanAsked) {
+    for (const int mostAhead : {1, 3, 8}) {
+        std::atomic<int> reported{0};
+        std::atomic<int> furthest{0};
+        platform::runInShares(
+            60, 4, mostAhead,
+            [&](int, int share) {
+                const int ahead = share - reported + 1;
+                for (int seen = furthest;
+                     ahead > seen && !furthest.compare_exchange_weak(seen, ahead);) {
+                }
+            },
+            [&](int share) {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                reported = share + 1;
+                return true;
+            });
+        EXPECT_EQ(reported, 60);
+        EXPECT_LE(furthest, mostAhead) << mostAhead;
+    }
+}
+
 // On the caller's thread alone the job ends right there; with threads started, each may have
 // begun a share before it, none after.
 TEST(WorkShares, AReportThatSaysStopEndsTheJob) {
@@ -55,7 +79,7 @@ TEST(WorkShares, AReportThatSaysStopEndsTheJob) {
         std::atomic<int> begunAfterEnd{0};
         const auto work = job.work(threads);
         platform::runInShares(
-            100, threads,
+            100, threads, 100,
             [&](int worker, int share) {
                 begunAfterEnd += ended ? 1 : 0;
                 work(worker, share);
@@ -99,7 +123,7 @@ TEST(WorkShares, AnExceptionOnAnyThreadReachesTheCaller) {
             --working;
         };
         try {
-            platform::runInShares(200, 3, work, [&](int share) {
+            platform::runInShares(200, 3, 200, work, [&](int share) {
                 if (thrower == Thrower::Report && share == 2) {
                     throw std::runtime_error("share 2");
                 }

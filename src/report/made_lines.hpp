@@ -3,6 +3,7 @@
 #include "report/report_sink.hpp"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,6 @@ class MadeLines {
         lines_.clear();
         text_.clear();
     }
-    bool empty() const { return lines_.empty(); }
 
     // Hands every line to `sink` with `columns` on its main and spouse lines, while the sink
     // goes on; false once the sink has been abandoned.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,6 +37,7 @@ class MemorySink final : public report::ReportSink {
         lineWidth = start.layout.lineWidth;
     }
     void line(const report::SinkLine& line) override {
+        calledElsewhere = calledElsewhere || std::this_thread::get_id() != owner;
         Line kept{line.kind(), line.id(), line.listedId(), std::string(line.text()), {}};
         for (int i = 0; i < line.columnCount(); ++i) {
             const auto column = line.column(i);
@@ -50,6 +52,9 @@ class MemorySink final : public report::ReportSink {
     bool ended = false;
     int lineWidth = 0;
     std::vector<Line> lines;
+    // Whether a line came on another thread than the sink's maker.
+    const std::thread::id owner = std::this_thread::get_id();
+    bool calledElsewhere = false;
 };
 
 TEST(ReportEngine, WritesTheSameReportFileAsF5WithTheSameAnswers) {
@@ -140,6 +145,19 @@ TEST(ReportEngine, ASinkIsGivenEachLineWithItsKindItsPeopleAndItsColumns) {
         }
     }
     EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    // Made on other threads, the same lines and columns reach the sink on the caller's.
+    MemorySink threaded;
+    ASSERT_TRUE(run.run(control, threaded, ThreadedMakings[0]).finished());
+    EXPECT_FALSE(threaded.calledElsewhere);
+    ASSERT_EQ(threaded.lines.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(threaded.lines[i].kind, lines[i].kind) << i;
+        EXPECT_EQ(threaded.lines[i].id, lines[i].id) << i;
+        EXPECT_EQ(threaded.lines[i].listedId, lines[i].listedId) << i;
+        EXPECT_EQ(threaded.lines[i].text, lines[i].text) << i;
+        EXPECT_EQ(threaded.lines[i].columns, lines[i].columns) << i;
+    }
 }
 
 TEST(ReportEngine, ALineWiderThanThePageIsRefusedOrWrittenWiderAsThePolicySays) {

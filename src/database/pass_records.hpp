@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/address_record.hpp"
 #include "database/database.hpp"
 #include "database/misc_layout.hpp"
 #include "database/name_record.hpp"
@@ -71,6 +72,13 @@ class PassRecords {
     platform::ByteSpan address(std::int16_t item) const {
         const auto inPlace = db_.files.address.recordInMemory(item + 1L);
         return item > 0 && !inPlace.empty() ? inPlace : addressReadInto(item);
+    }
+    // The part of ADDRESS item n that both layouts share, its dates among it, at a length
+    // fixed here, so that the fields are read without a check each; an item that cannot be read
+    // whole reads as zeros.
+    std::span<const std::uint8_t, address_layout::ShortRecordLength> addressHead(
+        std::int16_t item) const {
+        return platform::wholeRecord<address_layout::ShortRecordLength>(address(item));
     }
     Database& database() const { return db_; }
 

@@ -19,13 +19,28 @@ namespace selection {
 // occurrence of its initial, while a family file names the same surnames again and again. A
 // text is remembered in one of the two slots of the set chosen by its hash, so a few kilobytes
 // serve any file. A pass asks for every candidate, so a remembered answer is found inline.
+// Other sound-alike patterns for the same field can be kept with the first, each answer taking
+// a bit of a text's slot, so that one look-up answers them all.
 class RememberingMatcher {
   public:
+    // Pattern n's answer is bit n of answersFor's.
+    using Answers = std::uint16_t;
+    static constexpr int MostPatterns = 16;
+
     RememberingMatcher(std::string_view pattern, int fieldLength);
 
-    bool matches(std::string_view text) {
+    // Takes the patterns of `other`, for the same field, in with this one's, forgetting what
+    // was remembered, and frees its slots: the bit of its first pattern, or -1, with `other`
+    // left as it was, when either's answers are not remembered or there would be more than
+    // MostPatterns.
+    int keep(RememberingMatcher&& other);
+
+    // Whether the answers are remembered: only those of a sound-alike pattern are.
+    bool remembers() const { return !slots_.empty(); }
+    bool matches(std::string_view text) { return (answersFor(text) & 1) != 0; }
+    Answers answersFor(std::string_view text) {
         if (slots_.empty() || text.size() > LongestKept) {
-            return matcher_.matches(text);
+            return answersWorkedOut(text);
         }
         // A record's field comes whole, so its length is known here and the text is hashed
         // and compared without a loop or a call.
@@ -54,7 +69,7 @@ class RememberingMatcher {
     struct Slot {
         std::array<char, LongestKept> text{};
         std::uint8_t length = LongestKept + 1; // no text is this long: the slot is free
-        bool answer = false;
+        Answers answers = 0;
     };
 
     // Whole words of the text, the last one reaching back over the one before it where the
@@ -83,25 +98,27 @@ class RememberingMatcher {
 
     // The text last met of a set is kept in its first slot, so two texts that share a set, met
     // in turns, are both kept.
-    bool remembered(std::string_view text) {
+    Answers remembered(std::string_view text) {
         Slot* set = &slots_[setOf(text) * Ways];
         const auto holds = [&text](const Slot& slot) {
             return slot.length == text.size() &&
                    std::memcmp(slot.text.data(), text.data(), text.size()) == 0;
         };
         if (holds(set[0])) {
-            return set[0].answer;
+            return set[0].answers;
         }
         if (holds(set[1])) {
             std::swap(set[0], set[1]);
-            return set[0].answer;
+            return set[0].answers;
         }
         return answerAndKeep(set, text);
     }
-    // The pattern's answer for a text the set does not hold, kept in its first slot.
-    bool answerAndKeep(Slot* set, std::string_view text);
+    // The patterns' answers for a text the set does not hold, kept in its first slot.
+    Answers answerAndKeep(Slot* set, std::string_view text);
+    Answers answersWorkedOut(std::string_view text) const;
 
-    PatternMatcher matcher_;
+    int fieldLength_;
+    std::vector<PatternMatcher> matchers_;
     std::vector<Slot> slots_;
 };
 

@@ -22,9 +22,9 @@ bool has(std::int16_t codes, std::int16_t bit) {
 bool latestResidenceGoesOn(const database::PassRecords& records, std::int16_t ownItem,
                            std::int16_t coupleItem) {
     const auto item = database::latestResidenceAmong(
-        [&records](std::int16_t n) { return records.address(n); }, ownItem, coupleItem);
+        [&records](std::int16_t n) { return records.addressHead(n); }, ownItem, coupleItem);
     return item > 0 &&
-           database::AddressView(records.address(item), records.database().addressLayout())
+           database::AddressView(records.addressHead(item), records.database().addressLayout())
                .isCurrent();
 }
 

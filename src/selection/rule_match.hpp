@@ -5,10 +5,12 @@
 #include "database/record_views.hpp"
 #include "selection/pattern_match.hpp"
 #include "selection/remembering_matcher.hpp"
+#include "selection/shared_answers.hpp"
 #include "selection/selection_rule.hpp"
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace selection {
 
@@ -63,10 +65,18 @@ class RuleTest {
             !(person.placesRec() > 0 ? placesHold(records, person) : blankPlacesHold_)) {
             return false;
         }
-        if (usesSurname_ && !surname_.matches(person.surname())) {
+        if (usesSurname_ && !surnameMatches(person.surname())) {
             return false;
         }
         return !usesGiven_ || given_.matches(person.given());
+    }
+    // Has the surname answered from `shared`, with the other rules' surnames kept there, where
+    // its answers are remembered; `shared` must outlast the test.
+    void shareSurname(SharedAnswers& shared) {
+        if (usesSurname_) {
+            surnameBit_ = shared.keep(std::move(surname_));
+            sharedSurname_ = surnameBit_ >= 0 ? &shared : nullptr;
+        }
     }
     // What testing the rule costs, lowest first: the NAME record's own numbers and dates, then
     // the status codes and places, which read MISC and ADDRESS records, then the names, which
@@ -74,6 +84,10 @@ class RuleTest {
     int cost() const;
 
   private:
+    bool surnameMatches(std::string_view surname) {
+        return sharedSurname_ != nullptr ? sharedSurname_->matches(surnameBit_, surname)
+                                         : surname_.matches(surname);
+    }
     bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
     // Year and month-and-day are separate bounds, not one chronological range.
     static bool within(database::DateValue date, database::DateValue low,
@@ -115,6 +129,8 @@ class RuleTest {
     bool usesSurname_;
     bool usesGiven_;
     RememberingMatcher surname_;
+    SharedAnswers* sharedSurname_ = nullptr;
+    int surnameBit_ = -1;
     RememberingMatcher given_;
     PatternMatcher birthPlace_;
     PatternMatcher deathPlace_;

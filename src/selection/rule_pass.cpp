@@ -65,6 +65,7 @@ class RuleOrder {
             tests_.emplace_back(rules[r]);
         }
         for (auto& test : tests_) {
+            test.shareSurname(surnames_);
             tried_.push_back({&test, test.cost()});
         }
         reorder();
@@ -81,6 +82,7 @@ class RuleOrder {
             untilReorder_ = CandidatesBetweenReorders;
         }
         ++candidatesSinceCount_;
+        surnames_.nextCandidate();
         const auto facts = statusFactsOf(person);
         for (auto& rule : tried_) {
             if (rule.test->holdsFor(records, id, person, facts)) {
@@ -128,6 +130,8 @@ class RuleOrder {
         candidatesSinceCount_ = 0;
     }
 
+    // Declared before the tests, which point to it.
+    SharedAnswers surnames_;
     std::vector<RuleTest> tests_;
     std::vector<TriedRule> tried_;
     long untilReorder_ = CandidatesBetweenReorders;

@@ -6,6 +6,7 @@
 #include "dbkit/session_defaults.hpp"
 #include "platform/bytes.hpp"
 #include "screens/selection/apply_rules.hpp"
+#include "selection/rule_match.hpp"
 #include "selection/rule_pass.hpp"
 #include "selection/rule_with.hpp"
 #include "support/fixed_clock.hpp"
@@ -13,6 +14,7 @@
 #include "support/scripted_keys.hpp"
 #include "support/temp_dir.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -696,6 +698,42 @@ TEST_F(RulePassTest, TheOrderOfTheRulesChangesNoMark) {
         EXPECT_NE(results[0].table[static_cast<std::size_t>(kept)] & mark::Selected, 0) << kept;
     }
     EXPECT_EQ(results[0].table[id::Enos], 0);
+}
+
+// Sound-alike surname rules answer together from one memory of the surnames met; each rule
+// still keeps exactly whom it keeps on its own, a given-names pattern and a negated surname
+// included, and the surnames met again are answered as when first met.
+TEST_F(RulePassTest, SoundAlikeSurnameRulesKeepWhomEachRuleKeepsAlone) {
+    dbkit::FamilyBuilder b;
+    const char* surnames[] = {"SMITH", "SMYTHE", "JONES", "JOHNSON", "THOMPSON", "BROWN"};
+    for (int round = 0; round < 3; ++round) {
+        for (const char* surname : surnames) {
+            b.add(surname, round == 1 ? "Mary" : "John", round == 1 ? 'F' : 'M');
+        }
+    }
+    write(b.family());
+    const std::vector<SelectionRule> rules = {
+        ruleWith([](auto& r) { r.surname = "^^~JOHN", r.given = "#^Mary"; }),
+        ruleWith([](auto& r) { r.surname = "~SMITH"; }),
+        ruleWith([](auto& r) { r.surname = "#~THOMPSON"; }),
+        ruleWith([](auto& r) { r.surname = "=BROWN"; }),
+    };
+    for (std::size_t first = 0; first < rules.size(); ++first) {
+        const std::vector<SelectionRule> some(rules.begin() + static_cast<long>(first),
+                                              rules.end());
+        setRules(some);
+        chooseFullFile();
+        openPassFiles();
+        selection::BatchPassControl batch;
+        const auto pass = selection::applyRulePass(db, ruleSet, state, {}, batch);
+        for (std::int16_t i = 1; i <= 18; ++i) {
+            const bool anyHolds = std::ranges::any_of(
+                some, [&](const SelectionRule& rule) { return selection::ruleMatches(db, rule, i); });
+            EXPECT_EQ(pass.selection.table[static_cast<std::size_t>(i)], anyHolds ? mark::Selected : 0)
+                << "ID " << i << " from rule " << first;
+        }
+        files.closeAll();
+    }
 }
 
 TEST_F(RulePassTest, WithoutABaseNothingChanges) {

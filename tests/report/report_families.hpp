@@ -194,8 +194,6 @@ inline dbkit::Family addresses() {
     return b.family();
 }
 
-// Women under their husbands' surnames, one who keeps her own; IDs 4 and 5 came after the
-// index was built.
 // Addresses whose parts hold runs of blanks, start with them, are left blank or fill their
 // fields, so that where a part ends, where the commas go and where the line ends are all tried.
 inline dbkit::Family awkwardAddresses() {
@@ -237,6 +235,8 @@ inline dbkit::Family awkwardAddresses() {
     return b.family();
 }
 
+// Women under their husbands' surnames, one who keeps her own; IDs 4 and 5 came after the
+// index was built.
 inline dbkit::Family husbandsSurnames() {
     dbkit::FamilyBuilder b;
     const auto tom = b.add(person("BAKER", "Tom", 'M'));

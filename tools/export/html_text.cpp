@@ -35,6 +35,16 @@ bool passesAsIs(char c) {
     return c >= 0x20 && c < 0x7F && referenceFor(c) == nullptr;
 }
 
+// Most of a text is plain: it goes in as one piece up to the first byte that is not, and is
+// dropped from `text`. False when nothing is left.
+bool appendPlainRun(std::string& out, std::string_view& text) {
+    const auto plain = static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), passesAsIs) - text.begin());
+    out.append(text.substr(0, plain));
+    text.remove_prefix(plain);
+    return !text.empty();
+}
+
 } // namespace
 
 std::string htmlEscaped(std::string_view text) {
@@ -47,14 +57,7 @@ std::string htmlEscaped(std::string_view text) {
 void appendHtmlEscapedPc(std::string& out, std::string_view pcText) {
     // Printable ASCII reads the same in both: it is escaped as it stands, and only from the
     // first other byte on is the text made UTF-8, a byte at a time, as the rest is.
-    while (!pcText.empty()) {
-        const auto plain = static_cast<std::size_t>(
-            std::find_if_not(pcText.begin(), pcText.end(), passesAsIs) - pcText.begin());
-        out.append(pcText.substr(0, plain));
-        pcText.remove_prefix(plain);
-        if (pcText.empty()) {
-            return;
-        }
+    while (appendPlainRun(out, pcText)) {
         const char* reference = referenceFor(pcText.front());
         if (reference == nullptr) {
             appendHtmlEscaped(out, platform::codePage437ToUtf8(pcText));
@@ -66,15 +69,7 @@ void appendHtmlEscapedPc(std::string& out, std::string_view pcText) {
 }
 
 void appendHtmlEscaped(std::string& out, std::string_view text) {
-    while (!text.empty()) {
-        // Most of a text is plain: it goes in as one piece up to the first byte that is not.
-        const auto plain = static_cast<std::size_t>(
-            std::find_if_not(text.begin(), text.end(), passesAsIs) - text.begin());
-        out.append(text.substr(0, plain));
-        text.remove_prefix(plain);
-        if (text.empty()) {
-            return;
-        }
+    while (appendPlainRun(out, text)) {
         const auto byte = static_cast<std::uint8_t>(text.front());
         std::size_t taken = 1;
         if (byte < 0x20) {

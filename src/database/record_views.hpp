@@ -56,10 +56,12 @@ class NameView {
     std::string_view surname() const { return text(name_at::Surname, name_at::SurnameWidth); }
     std::string_view given() const { return text(name_at::Given, name_at::GivenWidth); }
     platform::ByteSpan bytes() const { return bytes_; }
-    // The next child in `parentId`'s chain after this one, as the father's or the mother's.
+    // The next child in `parentId`'s chain after this one, as the father's or the mother's; both
+    // are read and one chosen, as spouseAndNextOf chooses.
     std::int16_t nextChildOf(std::int16_t parentId) const {
-        return fatherId() == parentId ? word(name_at::NextChildOfFather)
-                                      : word(name_at::NextChildOfMother);
+        const std::int16_t ofFather = word(name_at::NextChildOfFather);
+        const std::int16_t ofMother = word(name_at::NextChildOfMother);
+        return fatherId() == parentId ? ofFather : ofMother;
     }
 
   private:
@@ -145,13 +147,16 @@ class MarriageView {
         return !DateValue::read(bytes_, misc_layout::marriage::EndDate).isEmpty();
     }
     // The other partner of `individualId` and the next marriage in `individualId`'s chain, as
-    // spouseAndNext gives them.
+    // spouseAndNext gives them. Both sides are read and one is chosen: which side an individual
+    // is on follows the couples of the file, and a branch on it is guessed wrong half the time.
     SpouseAndNext spouseAndNextOf(std::int16_t individualId) const {
         using namespace misc_layout::marriage;
-        if (word(Partner1Id) == individualId) {
-            return {word(Partner2Id), word(Partner1NextMarriage)};
-        }
-        return {word(Partner1Id), word(Partner2NextMarriage)};
+        const std::int16_t partner1 = word(Partner1Id);
+        const std::int16_t partner2 = word(Partner2Id);
+        const std::int16_t next1 = word(Partner1NextMarriage);
+        const std::int16_t next2 = word(Partner2NextMarriage);
+        const bool first = partner1 == individualId;
+        return {first ? partner2 : partner1, first ? next1 : next2};
     }
 
   private:

@@ -13,11 +13,14 @@ class Marks {
         : table_(state.table.data()), size_(static_cast<std::uint32_t>(state.individualCount)) {}
 
     void set(std::int16_t x, std::int16_t bit) {
-        // IDs 0 and below wrap round past the table's size.
+        // IDs 0 and below wrap round past the table's size. An ID outside sets nothing in entry
+        // 0, which no ID uses, rather than taking a branch: the links of a walk are as likely
+        // to be 0 as not.
         const auto index = static_cast<std::uint32_t>(x - 1);
-        if (index < size_) {
-            table_[index + 1] = static_cast<std::int16_t>(table_[index + 1] | bit);
-        }
+        const std::uint32_t inside = 0U - static_cast<std::uint32_t>(index < size_);
+        const std::uint32_t at = (index + 1) & inside;
+        const auto added = static_cast<std::int16_t>(bit & static_cast<std::int16_t>(inside));
+        table_[at] = static_cast<std::int16_t>(table_[at] | added);
     }
 
   private:

@@ -33,8 +33,7 @@ bool latestResidenceGoesOn(const database::PassRecords& records, std::int16_t ow
 RuleTest::RuleTest(const SelectionRule& rule)
     : rule_(rule), usesOwnFields_(uses(field::IdRange) || uses(field::Sex) ||
                                   uses(field::BirthDates) || uses(field::DeathDates)),
-      usesSex_(uses(field::Sex)), usesBirthDates_(uses(field::BirthDates)),
-      usesDeathDates_(uses(field::DeathDates)), usesStatus_(uses(field::StatusCodes)),
+      usesStatus_(uses(field::StatusCodes)),
       usesPlaces_(uses(field::BirthPlace) || uses(field::DeathPlace)),
       usesSurname_(uses(field::Surname)), usesGiven_(uses(field::Given)),
       surname_(rule.surname.view(), layout::SurnameWidth),
@@ -44,6 +43,14 @@ RuleTest::RuleTest(const SelectionRule& rule)
     lowId_ = ranged ? rule.lowid : std::numeric_limits<std::int16_t>::min();
     highId_ = ranged ? rule.hiid : std::numeric_limits<std::int16_t>::max();
     blankPlacesHold_ = placesMatch({}, {});
+    constexpr auto lowest = std::numeric_limits<std::int16_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int16_t>::max();
+    constexpr DateBounds everyDate{{lowest, lowest}, {highest, highest}};
+    birthBounds_ = uses(field::BirthDates) ? DateBounds{rule.lowbirth, rule.hibirth} : everyDate;
+    deathBounds_ = uses(field::DeathDates) ? DateBounds{rule.lowdeath, rule.hideath} : everyDate;
+    // Or-ing every bit into both sides makes any sex compare equal.
+    anySex_ = uses(field::Sex) ? '\0' : static_cast<char>(0xFF);
+    sex_ = static_cast<char>(rule.sex[0] | anySex_);
     for (std::size_t facts = 0; facts < statusByFacts_.size(); ++facts) {
         statusByFacts_[facts] = statusAnswerFor(rule.statusCodes, static_cast<StatusFacts>(facts));
     }

@@ -42,14 +42,14 @@ class RuleTest {
     explicit RuleTest(const SelectionRule& rule);
 
     // The ID range is tested before anything is read.
-    bool acceptsId(std::int16_t id) const { return lowId_ <= id && id <= highId_; }
+    bool acceptsId(std::int16_t id) const { return (lowId_ <= id) & (id <= highId_); }
     // Every condition, the ID range included, for candidate `id`, whose NAME record is `person`
     // and whose status facts are `facts`; the NAME buffer is not read again. What the record's own
     // fields decide is tested here, where the pass asks, so that only the conditions that read
     // other records or match texts cost a call.
     bool holdsFor(const database::PassRecords& records, std::int16_t id,
                   const database::NameView& person, StatusFacts facts) {
-        if (usesOwnFields_ && !(acceptsId(id) && ownFieldsHold(person))) {
+        if (usesOwnFields_ && !ownFieldsHold(id, person)) {
             return false;
         }
         if (usesStatus_) {
@@ -89,16 +89,21 @@ class RuleTest {
                                          : surname_.matches(surname);
     }
     bool uses(std::int16_t fieldBit) const { return (rule_.fieldMask & fieldBit) != 0; }
-    // Year and month-and-day are separate bounds, not one chronological range.
-    static bool within(database::DateValue date, database::DateValue low,
-                       database::DateValue high) {
-        return low.year <= date.year && date.year <= high.year && low.monthDay <= date.monthDay &&
-               date.monthDay <= high.monthDay;
-    }
-    bool ownFieldsHold(const database::NameView& person) const {
-        return (!usesSex_ || person.sex() == rule_.sex[0]) &&
-               (!usesBirthDates_ || within(person.birthDate(), rule_.lowbirth, rule_.hibirth)) &&
-               (!usesDeathDates_ || within(person.deathDate(), rule_.lowdeath, rule_.hideath));
+    // Year and month-and-day are separate bounds, not one chronological range. The bounds are
+    // compared without a branch each: whether a candidate's dates fall inside no predictor can
+    // guess.
+    struct DateBounds {
+        database::DateValue low;
+        database::DateValue high;
+        bool hold(database::DateValue date) const {
+            return (low.year <= date.year) & (date.year <= high.year) &
+                   (low.monthDay <= date.monthDay) & (date.monthDay <= high.monthDay);
+        }
+    };
+    // A field not in use has bounds every value lies within, and a sex that every record has.
+    bool ownFieldsHold(std::int16_t id, const database::NameView& person) const {
+        return acceptsId(id) & ((person.sex() | anySex_) == sex_) &
+               birthBounds_.hold(person.birthDate()) & deathBounds_.hold(person.deathDate());
     }
     // What the status codes come to for each combination of status facts: the links rule
     // codes out before the marriage or an address is read, the individual's own address being
@@ -119,10 +124,11 @@ class RuleTest {
     std::int16_t lowId_;
     std::int16_t highId_;
     std::array<StatusAnswer, status_fact::Combinations> statusByFacts_{};
+    DateBounds birthBounds_;
+    DateBounds deathBounds_;
+    char sex_;
+    char anySex_;
     bool usesOwnFields_;
-    bool usesSex_;
-    bool usesBirthDates_;
-    bool usesDeathDates_;
     bool usesStatus_;
     bool usesPlaces_;
     bool blankPlacesHold_;

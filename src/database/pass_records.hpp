@@ -8,6 +8,7 @@
 #include "platform/record_file.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -35,6 +36,16 @@ template <std::size_t Length> class WholeItems {
     bool holds(std::int16_t item) const { return indexOf(item) < count_; }
     // Only for an item held.
     Item at(std::int16_t item) const { return Item(base_ + indexOf(item) * Length, Length); }
+    // Whether the item is neither held nor 0: one compare, as 0 is the least item number
+    // and those below it wrap round past any count.
+    bool beyond(std::int16_t item) const {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(item)) > count_;
+    }
+    // The item where it is held, else a record of zeros.
+    Item atOrZeros(std::int16_t item) const {
+        static constexpr std::array<std::uint8_t, Length> Zeros{};
+        return Item(holds(item) ? base_ + indexOf(item) * Length : Zeros.data(), Length);
+    }
 
   private:
     // Items 0 and below wrap round to an index past any count.
@@ -59,6 +70,20 @@ class PassRecords {
     NameView name(std::int16_t id) const {
         return names_.holds(id) ? NameView(std::in_place, names_.at(id)) : nameReadInto(id);
     }
+    // As name() and marriage(), where item 0, which links to nothing, reads as a record of zeros
+    // (no individual, no marriage) without a branch: a walk meets links of 0 as often as not.
+    NameView nameOrNone(std::int16_t id) const {
+        if (names_.beyond(id)) [[unlikely]] {
+            return nameReadInto(id);
+        }
+        return NameView(std::in_place, names_.atOrZeros(id));
+    }
+    MarriageView marriageOrNone(std::int16_t item) const {
+        if (misc_.beyond(item)) [[unlikely]] {
+            return MarriageView(miscReadInto(item));
+        }
+        return MarriageView(std::in_place, misc_.atOrZeros(item));
+    }
     MarriageView marriage(std::int16_t item) const {
         return misc_.holds(item) ? MarriageView(std::in_place, misc_.at(item))
                                  : MarriageView(miscReadInto(item));
@@ -76,8 +101,8 @@ class PassRecords {
     // The part of ADDRESS item n that both layouts share, its dates among it, at a length
     // fixed here, so that the fields are read without a check each; an item that cannot be read
     // whole reads as zeros.
-    std::span<const std::uint8_t, address_layout::ShortRecordLength> addressHead(
-        std::int16_t item) const {
+    std::span<const std::uint8_t, address_layout::ShortRecordLength>
+    addressHead(std::int16_t item) const {
         return platform::wholeRecord<address_layout::ShortRecordLength>(address(item));
     }
     Database& database() const { return db_; }

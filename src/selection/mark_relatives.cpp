@@ -54,8 +54,9 @@ void markRelatives(const database::PassRecords& records, SelectionState& state,
                 marks.set(c, mark::Child);
             }
             // Only the child's latest marriage, the one its own record names, counts.
-            if (childSpouses && latest != 0) {
-                marks.set(records.marriage(latest).spouseAndNextOf(c).spouseId, mark::ChildSpouse);
+            if (childSpouses) {
+                marks.set(records.marriageOrNone(latest).spouseAndNextOf(c).spouseId,
+                          mark::ChildSpouse);
             }
             c = next;
         }
@@ -69,8 +70,8 @@ void markRelatives(const database::PassRecords& records, SelectionState& state,
             if (spouses) {
                 marks.set(spouse, mark::Spouse);
             }
-            if (spouseParents && spouse != 0) {
-                const auto spouseRecord = records.name(spouse);
+            if (spouseParents) {
+                const auto spouseRecord = records.nameOrNone(spouse);
                 marks.set(spouseRecord.fatherId(), mark::SpouseParent);
                 marks.set(spouseRecord.motherId(), mark::SpouseParent);
             }

@@ -736,6 +736,42 @@ TEST_F(RulePassTest, SoundAlikeSurnameRulesKeepWhomEachRuleKeepsAlone) {
     }
 }
 
+// A spouse's ID or a child's latest marriage past the end of its file marks nobody, as a link
+// of 0 does, while the walk goes on to the links after it.
+TEST_F(RulePassTest, SpousesAndMarriagesPastTheEndOfTheirFilesMarkNobody) {
+    namespace ind = database::name_layout::individual;
+    namespace wed = database::misc_layout::marriage;
+    auto images = dbkit::encodeDatabase(firstFamily()).image.value();
+    const auto latestOf = [&images](int individual) {
+        return platform::readInt16(images.name.item(individual), ind::MarriageRec);
+    };
+    // Adam's latest marriage, to Naamah, names a wife past the end; Cain's latest, to Azura, a
+    // husband past it; Abel's latest marriage is past the end of the MISC file.
+    images.misc.setItemInt16(latestOf(id::Adam), wed::Partner2Id, 30000);
+    images.misc.setItemInt16(latestOf(id::Cain), wed::Partner1Id, 30000);
+    images.name.setItemInt16(id::Abel, ind::MarriageRec, 32000);
+    ASSERT_TRUE(dbkit::writeImages(folder.path(), images));
+    setRules({givenIs("Adam")});
+    chooseFullFile();
+    openPassFiles();
+    selection::SecondaryOptions options;
+    options.bits = secondary::Spouse | secondary::SpouseParent | secondary::ChildSpouse;
+    selection::BatchPassControl batch;
+    const auto pass = selection::applyRulePass(db, ruleSet, state, options, batch);
+    EXPECT_EQ(pass.outcome, selection::PassOutcome::Done);
+    std::map<int, int> marked;
+    for (int i = 0; i < static_cast<int>(pass.selection.table.size()); ++i) {
+        if (pass.selection.table[static_cast<std::size_t>(i)] != 0) {
+            marked[i] = pass.selection.table[static_cast<std::size_t>(i)];
+        }
+    }
+    EXPECT_EQ(marked, (std::map<int, int>{{id::Adam, mark::Selected},
+                                          {id::Eve, mark::Spouse},
+                                          {id::Zillah, mark::Spouse},
+                                          {id::Enos, mark::SpouseParent},
+                                          {id::Ada, mark::SpouseParent}}));
+}
+
 TEST_F(RulePassTest, WithoutABaseNothingChanges) {
     write(firstFamily());
     chooseOnly(11, {id::Adam});

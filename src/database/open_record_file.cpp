@@ -36,7 +36,7 @@ bool openAndReadHeader(platform::RecordFile& file, const platform::FixedText& st
     }
     const auto path = platform::resolveFileName(storedName.view());
     errno = 0;
-    if (!platform::canRead(path) || !file.open(path, recordLength) || !file.read(1, header)) {
+    if (!file.open(path, recordLength) || !file.read(1, header)) {
         reason = systemReason(path, storedName);
         file.close();
         header.assign(static_cast<std::size_t>(recordLength), 0);

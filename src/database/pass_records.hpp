@@ -36,8 +36,8 @@ template <std::size_t Length> class WholeItems {
     bool holds(std::int16_t item) const { return indexOf(item) < count_; }
     // Only for an item held.
     Item at(std::int16_t item) const { return Item(base_ + indexOf(item) * Length, Length); }
-    // Whether the item is neither held nor 0: one compare, as 0 is the least item number
-    // and those below it wrap round past any count.
+    // Whether the item is neither held nor 0, in one compare: items below 0 wrap round past
+    // any count.
     bool beyond(std::int16_t item) const {
         return static_cast<std::uint64_t>(static_cast<std::int64_t>(item)) > count_;
     }

@@ -102,8 +102,11 @@ class RuleTest {
     };
     // A field not in use has bounds every value lies within, and a sex that every record has.
     bool ownFieldsHold(std::int16_t id, const database::NameView& person) const {
-        return acceptsId(id) & ((person.sex() | anySex_) == sex_) &
-               birthBounds_.hold(person.birthDate()) & deathBounds_.hold(person.deathDate());
+        const bool inRange = acceptsId(id);
+        const bool sexHolds = (person.sex() | anySex_) == sex_;
+        const bool birthHolds = birthBounds_.hold(person.birthDate());
+        const bool deathHolds = deathBounds_.hold(person.deathDate());
+        return inRange & sexHolds & birthHolds & deathHolds;
     }
     // What the status codes come to for each combination of status facts: the links rule
     // codes out before the marriage or an address is read, the individual's own address being

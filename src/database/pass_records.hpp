@@ -72,6 +72,8 @@ class PassRecords {
     }
     // As name() and marriage(), where item 0, which links to nothing, reads as a record of zeros
     // (no individual, no marriage) without a branch: a walk meets links of 0 as often as not.
+    // The scan and the chains of children never look up 0, and there name() and marriage(),
+    // which test for an item held first, cost fewer instructions and fewer guesses.
     NameView nameOrNone(std::int16_t id) const {
         if (names_.beyond(id)) [[unlikely]] {
             return nameReadInto(id);
